@@ -1,0 +1,15 @@
+#!/bin/sh
+# Installs the Debian packages the build needs when they are missing (a fresh machine of this
+# kind has the compiler, CMake, GoogleTest and Google Benchmark already).
+set -e
+PACKAGES="cmake g++ libgtest-dev libbenchmark-dev"
+missing=""
+for p in $PACKAGES; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+  SUDO=""
+  [ "$(id -u)" = 0 ] || SUDO="sudo"
+  $SUDO apt-get update -q
+  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing
+fi

@@ -1,0 +1,37 @@
+#!/bin/sh
+# Command-line checks of uiproto: exit codes and the output lines scripts rely on.
+set -u
+UIPROTO="$1"
+fail=0
+check() {  # description, expected status, command...
+  desc="$1"; want="$2"; shift 2
+  "$@" >/tmp/uiproto_cli_out.$$ 2>/tmp/uiproto_cli_err.$$
+  got=$?
+  if [ "$got" != "$want" ]; then
+    echo "FAIL: $desc: exit $got, want $want"; cat /tmp/uiproto_cli_err.$$; fail=1
+  fi
+}
+expect_out() {  # description, grep pattern
+  if ! grep -q -- "$2" /tmp/uiproto_cli_out.$$; then
+    echo "FAIL: $1: output lacks '$2'"; cat /tmp/uiproto_cli_out.$$; fail=1
+  fi
+}
+expect_err_lines() {  # description, expected line count
+  n=$(wc -l </tmp/uiproto_cli_err.$$)
+  if [ "$n" != "$2" ]; then echo "FAIL: $1: $n stderr lines, want $2"; fail=1; fi
+}
+
+check "list" 0 "$UIPROTO" list
+expect_out "list" "^client_ext.ui.empty$"
+expect_out "list" "^client_ext.ui.invisible$"
+check "dump invisible" 0 "$UIPROTO" dump client_ext.ui.invisible
+expect_out "dump invisible" "visible: false"
+expect_out "dump invisible" 'name: "invisible"'
+check "unknown key" 2 "$UIPROTO" dump client_ext.ui.no_such_thing
+expect_err_lines "unknown key" 1
+check "unknown command" 2 "$UIPROTO" frobnicate
+expect_err_lines "unknown command" 1
+check "dump without key" 2 "$UIPROTO" dump
+rm -f /tmp/uiproto_cli_out.$$ /tmp/uiproto_cli_err.$$
+[ "$fail" = 0 ] && echo "uiproto CLI checks passed"
+exit $fail
