@@ -1,0 +1,32 @@
+// The client's translation table: texts by key and context.
+//
+// One table is the host's (the language the client runs in): load-time translation reads it while
+// modules load, so a host sets its texts before the first load. Bindings translate live against
+// the table of the client they run in.
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace ui {
+
+class Translations {
+ public:
+  void set(std::string_view key, std::string text, std::string_view context = {});
+  // The text of `key` in `context`, if the table has one.
+  std::optional<std::string> find(std::string_view key, std::string_view context = {}) const;
+  void clear();
+
+ private:
+  mutable std::mutex mutex_;
+  std::map<std::pair<std::string, std::string>, std::string, std::less<>> texts_;
+};
+
+// The host's table.
+Translations& host_translations();
+
+}  // namespace ui
