@@ -4,6 +4,7 @@
 #pragma once
 
 #include "runtime/values/enum_type.hpp"
+#include "runtime/values/enums/layout.hpp"
 
 namespace ui {
 

@@ -1,0 +1,237 @@
+#include "client_ext/ui/stdlib/buttons.hpp"
+
+#include <stdexcept>
+#include <string>
+
+#include "client_ext/ui/stdlib/align.hpp"
+#include "client_ext/ui/stdlib/anchor.hpp"
+#include "client_ext/ui/stdlib/color.hpp"
+#include "client_ext/ui/stdlib/consts.hpp"
+#include "client_ext/ui/stdlib/controls.hpp"
+#include "client_ext/ui/stdlib/prop_checks.hpp"
+#include "client_ext/ui/stdlib/shapes.hpp"
+#include "client_ext/ui/stdlib/size.hpp"
+#include "client_ext/ui/stdlib/states.hpp"
+#include "client_ext/ui/stdlib/text.hpp"
+#include "client_ext/ui/stdlib/utils.hpp"
+#include "runtime/values/dump.hpp"
+#include "runtime/values/enums/layout.hpp"
+#include "ui_std/std/__dsl.hpp"
+
+namespace ui {
+
+namespace {
+
+// The look's props of one state, `prefix` being "normal_", "pressed_" or "disabled_".
+Value look_prop(const Record& props, std::string_view prefix, std::string_view name) {
+  const Value& own = props[std::string(prefix) + std::string(name)];
+  if (prefix == "normal_") return own;
+  return or_default(own, props["normal_" + std::string(name)]);
+}
+
+Value extra_variables(const Record& props, std::string_view state) {
+  const Value& own = props["ext_" + std::string(state) + "_props"];
+  if (state == "normal") return own;
+  return or_default(own, props["ext_normal_props"]);
+}
+
+// The state holder of a ready-made look: "normal", "pressed" and "disabled", each taking the
+// `variables` from the state's props (pressed and disabled falling back to normal) and the
+// state's extra variables as a fragment.
+Node look_states(const Record& props, std::initializer_list<std::string_view> variables) {
+  Record entries;
+  for (std::string_view state : {"normal", "pressed", "disabled"}) {
+    const std::string prefix = std::string(state) + "_";
+    Record vars;
+    for (std::string_view var : variables) vars.set(var, look_prop(props, prefix, var));
+    vars.append(extra_variables(props, state));
+    entries.set(state, StateEntry(vars));
+  }
+  return StateHolder({{"state", "normal"}, StateList(entries)});
+}
+
+// Only a given `enabled` makes an input switch; a literal false disables the button for good.
+Value input_switch(const Record& props) {
+  const Value& enabled = props["enabled"];
+  if (!present(enabled)) return {};
+  return kind_root("InputSwitch")({{"enabled", enabled}});
+}
+
+// The label sits 2 points inside the frame. A bound border cannot be added to at load, so the
+// sum becomes a binding of its own.
+Value label_inset(const Value& border) {
+  if (!holds(border)) return 2;
+  if (border.is_number()) return border.number() + 2;
+  if (border.is_binding() && border.expression().mode == BindingMode::Live) {
+    const Expression& e = border.expression();
+    return Value::binding("(" + e.text + ") + 2", BindingMode::Live, e.site);
+  }
+  throw std::invalid_argument(
+      "bordered_button: `border` must be a number or a live binding for the label's inset, got " +
+      dump_scalar(border));
+}
+
+enum class LabelPlace { InsideBorder, Filling };
+
+Value label(const Record& props, LabelPlace place) {
+  if (!present(props["text"])) return {};
+  return control()({
+      {"name", "label"},
+      place == LabelPlace::InsideBorder ? Anchor({{"fill", label_inset(props["border"])}})
+                                        : Size({{"fill", 1}}),
+      Align({{"align", Alignment.CENTER | Alignment.MIDDLE}}),
+      Colorize({{"color", state_var("text_color")}}),
+      Text({{"text", props["text"]},
+            {"font", props["font"]},
+            {"word_wrap", props["word_wrap"]},
+            {"fitting", props["fitting"]}}),
+  });
+}
+
+Value cap(const Record& props, const char* side) {
+  return or_default(props[side], or_default(props["caps"], 0.0));
+}
+
+}  // namespace
+
+Node Button(const Record& props, const Site& site) {
+  TraceScope frame(site);
+  const Value& mode = props["event_mode"];
+  prop_checks::check_enum("Button", "event_mode", mode, ButtonEventMode.type);
+  Record fields{
+      {"event_mode", or_default(mode, ButtonEventMode.ON_RELEASE)},
+      {"emit_outside_rect", or_default(props["emit_outside_rect"], false)},
+  };
+  for (const char* trigger : {"on_click", "on_press", "on_release"})
+    fields.set(trigger, props[trigger]);
+  return kind_root("Button")(fields);
+}
+
+Node OverlayButton(const Record& props, const Site& site) {
+  TraceScope frame(site);
+  const Value& track_self = props["track_self"];
+  Record fields{
+      {"emit_inside_rect", or_default(props["emit_inside_rect"], false)},
+      {"track_self", present(track_self) ? track_self : Value(true)},
+      {"track_children", or_default(props["track_children"], false)},
+  };
+  fields.set("on_press", props["on_press"]);
+  return kind_root("OverlayButton")(fields);
+}
+
+Node ButtonStateSwitch(const Record& props, const Site& site) {
+  TraceScope frame(site);
+  const Value normal = or_default(props["normal_state"], "normal");
+  Record fields;
+  fields.set("enabled", props["enabled"]);
+  fields.set("normal_state", normal);
+  fields.set("pressed_state", or_default(props["pressed_state"], "pressed"));
+  fields.set("pressed_outside_state", or_default(props["pressed_outside_state"], normal));
+  fields.set("hovered_state", or_default(props["hovered_state"], normal));
+  fields.set("disabled_state", or_default(props["disabled_state"], "disabled"));
+  return kind_root("ButtonStateSwitch")(fields);
+}
+
+Node Hover(const Record& props, const Site& site) {
+  TraceScope frame(site);
+  return kind_root("Hover")({Value(props)});
+}
+
+Node button(const Record& props, const Site& site) {
+  TraceScope frame(site);
+  return control()({
+      Button(props),
+      kind_root("PointerInput")({{"hit_test", HitTestShape.RECT}}),
+  });
+}
+
+Node text_button(const Record& props, const Site& site) {
+  TraceScope frame(site);
+  const Node states = StateHolder({
+      {"state", "normal"},
+      StateList({
+          {"normal", StateEntry({{"color", or_default(props["normal_color"], COLOR.WHITE)}})},
+          {"pressed",
+           StateEntry({{"color", or_default(props["pressed_color"], Color(1.0, 1.0, 1.0, 0.5))}})},
+      }),
+  });
+  const Value& align = props["text_align"];
+  prop_checks::check_enum("text_button", "text_align", align, Alignment.type);
+  return button(props)({
+      states,
+      ColorRect({{"color", state_var("color")}}),
+      ButtonStateSwitch(),
+      control()({
+          {"name", "text"},
+          Align({{"align", or_default(align, Alignment.CENTER | Alignment.MIDDLE)}}),
+          holds(props["text_autosize"]) ? Size({{"content", 1}}) : Size({{"fill", 1}}),
+          Text(props),
+      }),
+  });
+}
+
+Node bordered_button(const Record& props, const Site& site) {
+  TraceScope frame(site);
+  const Value& border = props["border"];
+  prop_checks::check_number("bordered_button", "border", border);
+  const bool framed = holds(border);
+  return button()({
+      input_switch(props),
+      look_states(props, {"border_color", "fill_color", "text_color"}),
+      ButtonStateSwitch(),
+      control()({
+          {"name", "bg"},
+          Anchor({{"fill", or_default(border, 0)}}),
+          ColorRect({{"color", state_var("fill_color")}, {"material", props["material"]}}),
+      }),
+      fif(framed, Value(control()({
+                      {"name", "border"},
+                      Size({{"fill", 1}}),
+                      ColorNinePatchRect({{"color", state_var("border_color")},
+                                          {"center_enabled", false},
+                                          {"cap", border}}),
+                  }))),
+      label(props, LabelPlace::InsideBorder),
+  });
+}
+
+Node textured_button(const Record& props, const Site& site) {
+  TraceScope frame(site);
+  for (const char* prop : {"caps", "left_cap", "right_cap", "top_cap", "bottom_cap"})
+    prop_checks::check_number("textured_button", prop, props[prop]);
+  return button()({
+      input_switch(props),
+      look_states(props, {"fill_color", "text_color"}),
+      ButtonStateSwitch(),
+      control()({
+          {"name", "bg"},
+          Size({{"fill", 1}}),
+          TextureNinePatchRect({{"sprite", props["sprite"]},
+                                {"color", state_var("fill_color")},
+                                {"left_cap", cap(props, "left_cap")},
+                                {"right_cap", cap(props, "right_cap")},
+                                {"top_cap", cap(props, "top_cap")},
+                                {"bottom_cap", cap(props, "bottom_cap")}}),
+      }),
+      label(props, LabelPlace::Filling),
+  });
+}
+
+Node blur_button(const Record& props, const Site& site) {
+  TraceScope frame(site);
+  return bordered_button({
+      {"enabled", props["enabled"]},
+      {"text", props["text"]},
+      {"font", props["font"]},
+      {"ext_normal_props", props["ext_normal_props"]},
+      {"ext_pressed_props", props["ext_pressed_props"]},
+      {"ext_disabled_props", props["ext_disabled_props"]},
+      {"normal_fill_color", Color(0.1, 0.1, 0.1, 1.0)},
+      {"pressed_fill_color", Color(0.05, 0.05, 0.05, 1.0)},
+      {"normal_border_color", Color(1.0, 1.0, 1.0, 0.5)},
+      {"border", 2},
+      {"material", MATERIALS.BLUR_3D_ADD},
+  });
+}
+
+}  // namespace ui
