@@ -4,7 +4,6 @@
 #pragma once
 
 #include "runtime/values/enum_type.hpp"
-#include "runtime/values/enums/layout.hpp"
 
 namespace ui {
 
@@ -33,3 +32,8 @@ UI_DEFINE_ENUM(FlowViewInjectMode, false, UI_FLOW_VIEW_INJECT_MODE_MEMBERS);
 UI_DEFINE_ENUM(NinePatchTileMode, false, UI_NINE_PATCH_TILE_MODE_MEMBERS);
 
 }  // namespace ui
+
+#include "runtime/values/enums/drawing.hpp"
+#include "runtime/values/enums/input.hpp"
+#include "runtime/values/enums/input_modes.hpp"
+#include "runtime/values/enums/layout.hpp"

@@ -1,6 +1,6 @@
 #include "client_ext/ui/empty.hpp"
 
-#include "client_ext/ui/stdlib/controls.hpp"
+#include "client_ext/ui/stdlib.hpp"
 #include "runtime/registry/registry.hpp"
 
 namespace ui {

@@ -1,7 +1,6 @@
 #include "client_ext/ui/invisible.hpp"
 
-#include "client_ext/ui/stdlib/controls.hpp"
-#include "client_ext/ui/stdlib/visibility.hpp"
+#include "client_ext/ui/stdlib.hpp"
 #include "runtime/registry/registry.hpp"
 
 namespace ui {
