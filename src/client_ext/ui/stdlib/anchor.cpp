@@ -2,19 +2,20 @@
 
 #include <string_view>
 
-#include "client_ext/ui/stdlib/layout_props.hpp"
+#include "client_ext/ui/stdlib/prop_checks.hpp"
 #include "ui_std/std/__dsl.hpp"
 
 namespace ui {
 
-namespace lp = layout_props;
+using namespace prop_checks;
 
 Node Anchor(const Record& props, const Site& site) {
   TraceScope frame(site);
+  const Checker check("Anchor", props, site);
   Record fields;
   auto side = [&](std::string_view key, std::string_view fallback) {
-    const lp::Chosen c = lp::first_holding({{key, props[key]}, {fallback, props[fallback]}});
-    fields.set(key, lp::number_or_live("Anchor", c.key, c.value, site));
+    const Chosen c = first_holding(props, {key, fallback});
+    fields.set(key, check.when_present(c.key, c.value, number().or_live()));
   };
   side("left", "fill");
   side("right", "fill");
@@ -27,16 +28,15 @@ Node Anchor(const Record& props, const Site& site) {
 
 Node SafeAreaAnchor(const Record& props, const Site& site) {
   TraceScope frame(site);
+  const Checker check("SafeAreaAnchor", props, site);
   Record fields;
   auto side = [&](std::string_view key, std::string_view axis_key) {
-    const lp::Chosen c =
-        lp::first_present({{"all", props["all"]}, {axis_key, props[axis_key]}, {key, props[key]}});
+    const Chosen c = first_present(props, {"all", axis_key, key});
     if (c.value.is_flag()) {
       fields.set(key, c.value.flag() ? SafeAreaOperation.SUM : SafeAreaOperation.DISABLED);
       return;
     }
-    fields.set(key,
-               lp::enum_or_live("SafeAreaAnchor", c.key, c.value, SafeAreaOperation.type, site));
+    fields.set(key, check.when_present(c.key, c.value, member(SafeAreaOperation.type).or_live()));
   };
   side("left", "horizontal");
   side("right", "horizontal");

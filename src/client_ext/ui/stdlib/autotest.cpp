@@ -1,19 +1,15 @@
 #include "client_ext/ui/stdlib/autotest.hpp"
 
-#include <stdexcept>
-#include <string>
-
-#include "runtime/values/dump.hpp"
+#include "client_ext/ui/stdlib/prop_checks.hpp"
 #include "ui_std/std/__dsl.hpp"
 
 namespace ui {
 
+using namespace prop_checks;
+
 Node AutotestTag(const Value& key, const Site& site) {
   TraceScope frame(site);
-  if (!((key.is_text() && !key.text().empty()) || key.is_live()))
-    throw std::invalid_argument(
-        "AutotestTag: the key must be a non-empty text or a live binding, got " + dump_scalar(key) +
-        " (at " + repo_relative(site.file_name()) + ":" + std::to_string(site.line()) + ")");
+  Checker("AutotestTag", site).required("key", key, non_empty_text().or_live());
   return kind_root("AutotestTag")({{"key", key}});
 }
 

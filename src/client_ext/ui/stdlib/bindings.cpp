@@ -1,12 +1,10 @@
 #include "client_ext/ui/stdlib/bindings.hpp"
 
 #include <array>
-#include <cmath>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
-#include "runtime/values/dump.hpp"
+#include "client_ext/ui/stdlib/prop_checks.hpp"
 #include "runtime/values/enums.hpp"
 #include "ui_std/std/__dsl.hpp"
 
@@ -14,11 +12,7 @@ namespace ui {
 
 namespace {
 
-// What a prop must hold, and how to say so in an error.
-struct Rule {
-  std::string_view want;
-  bool (*accepts)(const Value&);
-};
+using namespace prop_checks;
 
 bool is_identifier(std::string_view s) {
   if (s.empty()) return false;
@@ -34,176 +28,130 @@ bool is_identifier(std::string_view s) {
   return true;
 }
 
-bool non_empty_text(const Value& v) {
-  return v.is_text() && !v.text().empty();
+// Data-scope names and the texts that say where data comes from are written out: a binding could
+// not name a scope before the scope exists.
+Rule scope_name() {
+  return Rule(
+      "a name that bindings can read (letters, digits and '_', not starting with a digit, not a "
+      "word of the binding language)",
+      [](const Value& v) { return v.is_text() && is_identifier(v.text()); });
 }
 
-constexpr Rule kScopeName{
-    "a name that bindings can read (letters, digits and '_', not starting with a digit, not a "
-    "word of the binding language)",
-    [](const Value& v) { return v.is_text() && is_identifier(v.text()); }};
-constexpr Rule kText{"a non-empty text", non_empty_text};
-constexpr Rule kFlag{"a flag", [](const Value& v) { return v.is_flag(); }};
-constexpr Rule kExprObject{"an expression object (expr(\"...\"))",
-                           [](const Value& v) { return v.is_expr_object(); }};
-constexpr Rule kWritableRef{
-    "an expression object holding a writable reference (expr(\"@name\")) or a live binding that "
-    "yields one",
-    [](const Value& v) { return v.is_expr_object() || v.is_binding(); }};
-constexpr Rule kPrototypeKey{"a prototype key (a non-empty text) or a live binding yielding one",
-                             [](const Value& v) { return non_empty_text(v) || v.is_binding(); }};
-constexpr Rule kTextList{"a list of non-empty texts (list(\"A\", \"B\"))", [](const Value& v) {
-                           if (!v.is_record() || !v.record().named().empty()) return false;
-                           for (const Value& e : v.record().positional())
-                             if (!non_empty_text(e)) return false;
-                           return true;
-                         }};
-constexpr Rule kCount{"a whole number, 0 or more", [](const Value& v) {
-                        return v.is_number() && std::isfinite(v.number()) && v.number() >= 0 &&
-                               v.number() == std::floor(v.number());
-                      }};
-constexpr Rule kTrigger{"a member of Trigger or the name of a named trigger", [](const Value& v) {
-                          return (v.is_enum() && v.enum_value().type == &Trigger.type) ||
-                                 non_empty_text(v);
-                        }};
-constexpr Rule kWorldName{
-    "one of the worlds \"BattleWorld\", \"Flow\" and \"BackgroundFxWorld\"", [](const Value& v) {
-      return v.is_text() &&
-             (v.text() == "BattleWorld" || v.text() == "Flow" || v.text() == "BackgroundFxWorld");
-    }};
+Rule writable_ref() {
+  return Rule(
+      "an expression object holding a writable reference (expr(\"@name\")) or a live binding that "
+      "yields one",
+      [](const Value& v) { return v.is_expr_object() || v.is_binding(); });
+}
 
-// Reads and checks the props of one builder call.
-class Props {
- public:
-  Props(std::string_view builder, const Record& props, const Site& site)
-      : builder_(builder), props_(props), site_(site) {}
+Rule prototype_key() {
+  return Rule("a prototype key (a non-empty text) or a live binding yielding one",
+              [](const Value& v) { return non_empty_text().accepts(v) || v.is_binding(); });
+}
 
-  const Value& required(std::string_view key, const Rule& rule) const {
-    const Value& v = props_.get(key);
-    if (v.is_absent())
-      fail("\"" + std::string(key) + "\" is missing; it must be " + std::string(rule.want));
-    return check(key, v, rule);
-  }
+Rule world_name() {
+  return Rule(
+      "one of the worlds \"BattleWorld\", \"Flow\" and \"BackgroundFxWorld\"", [](const Value& v) {
+        return v.is_text() &&
+               (v.text() == "BattleWorld" || v.text() == "Flow" || v.text() == "BackgroundFxWorld");
+      });
+}
 
-  const Value& optional(std::string_view key, const Rule& rule) const {
-    const Value& v = props_.get(key);
-    return v.is_absent() ? v : check(key, v, rule);
-  }
-
-  // For builders that hand on the whole record: every entry must be named.
-  void only_named_entries() const {
-    if (props_.positional().empty()) return;
-    fail("the entry " + dump_scalar(props_.positional().front()) +
-         " has no name; every entry of this record is a named value");
-  }
-
-  [[noreturn]] void fail(const std::string& what) const {
-    throw std::invalid_argument(std::string(builder_) + ": " + what + " (called at " +
-                                repo_relative(site_.file_name()) + ":" +
-                                std::to_string(site_.line()) + ")");
-  }
-
-  const Value& check(std::string_view key, const Value& v, const Rule& rule) const {
-    if (!rule.accepts(v))
-      fail("\"" + std::string(key) + "\" must be " + std::string(rule.want) + ", not " +
-           std::string(kind_name(v.kind())) + " " + dump_scalar(v));
-    return v;
-  }
-
- private:
-  std::string_view builder_;
-  const Record& props_;
-  const Site& site_;
-};
+// For builders that hand on the whole record: every entry must be named.
+void only_named_entries(const Checker& check, const Record& props) {
+  if (props.positional().empty()) return;
+  check.fail("the entry " + describe(props.positional().front()) +
+             " has no name; every entry of this record is a named value");
+}
 
 }  // namespace
 
 Node DBContext(const Record& props, const Site& site) {
   TraceScope frame(site);
-  const Props p("DBContext", props, site);
-  p.only_named_entries();
+  const Checker check("DBContext", props, site);
+  only_named_entries(check, props);
   for (const auto& [key, value] : props.named()) {
     if (key == "expose_to_children")
-      p.check(key, value, kFlag);
+      check.required(key, value, flag());
     else if (!is_identifier(key))
-      p.fail("the value name \"" + key + "\" must be " + std::string(kScopeName.want));
+      check.fail("the value name \"" + key + "\" must be " + scope_name().want());
   }
   return kind_root("DBContext")(props);
 }
 
 Node DBExpose(const Record& props, const Site& site) {
   TraceScope frame(site);
-  const Props p("DBExpose", props, site);
+  const Checker check("DBExpose", props, site);
   return kind_root("DBExpose")({
-      {"name", p.required("name", kScopeName)},
-      {"component_type", p.required("component_type", kText)},
+      {"name", check.required("name", scope_name())},
+      {"component_type", check.required("component_type", non_empty_text())},
   });
 }
 
 Node DBComponentGroup(const Record& props, const Site& site) {
   TraceScope frame(site);
-  const Props p("DBComponentGroup", props, site);
+  const Checker check("DBComponentGroup", props, site);
   return kind_root("DBComponentGroup")({
-      {"name", p.required("name", kScopeName)},
-      {"component_type", p.required("component_type", kText)},
-      {"world_name", p.required("world_name", kWorldName)},
-      {"required_components", p.optional("required_components", kTextList)},
-      {"numeric_indices", p.optional("numeric_indices", kFlag)},
+      {"name", check.required("name", scope_name())},
+      {"component_type", check.required("component_type", non_empty_text())},
+      {"world_name", check.required("world_name", world_name())},
+      {"required_components", check.when_present("required_components", text_list())},
+      {"numeric_indices", check.when_present("numeric_indices", flag())},
   });
 }
 
 Node DBFlowData(const Record& props, const Site& site) {
   TraceScope frame(site);
-  const Props p("DBFlowData", props, site);
+  const Checker check("DBFlowData", props, site);
   return kind_root("DBFlowData")({
-      {"name", p.required("name", kScopeName)},
-      {"data_type", p.required("data_type", kText)},
+      {"name", check.required("name", scope_name())},
+      {"data_type", check.required("data_type", non_empty_text())},
   });
 }
 
 Node DBJavaScriptContext(const Record& props, const Site& site) {
   TraceScope frame(site);
-  const Props p("DBJavaScriptContext", props, site);
-  p.only_named_entries();
-  p.required("name", kScopeName);
-  p.required("model_name", kText);
+  const Checker check("DBJavaScriptContext", props, site);
+  only_named_entries(check, props);
+  check.required("name", scope_name());
+  check.required("model_name", non_empty_text());
   return kind_root("DBJavaScriptContext")(props);
 }
 
 Node DBForEach(const Record& props, const Site& site) {
   TraceScope frame(site);
-  const Props p("DBForEach", props, site);
+  const Checker check("DBForEach", props, site);
   return kind_root("DBForEach")({
-      {"name", p.optional("name", kText)},
-      {"expression", p.required("expression", kExprObject)},
-      {"prototype_key", p.required("prototype_key", kPrototypeKey)},
-      {"sorting_key_reflection_path", p.optional("sorting_key_reflection_path", kTextList)},
-      {"item_context_param", p.optional("item_context_param", kScopeName)},
-      {"key_context_param", p.optional("key_context_param", kScopeName)},
-      {"recycle_controls", p.optional("recycle_controls", kFlag)},
-      {"preload_controls_count", p.optional("preload_controls_count", kCount)},
-      {"key_reflection_path", p.optional("key_reflection_path", kTextList)},
+      {"name", check.when_present("name", non_empty_text())},
+      {"expression", check.required("expression", expression_object())},
+      {"prototype_key", check.required("prototype_key", prototype_key())},
+      {"sorting_key_reflection_path",
+       check.when_present("sorting_key_reflection_path", text_list())},
+      {"item_context_param", check.when_present("item_context_param", scope_name())},
+      {"key_context_param", check.when_present("key_context_param", scope_name())},
+      {"recycle_controls", check.when_present("recycle_controls", flag())},
+      {"preload_controls_count", check.when_present("preload_controls_count", whole(0))},
+      {"key_reflection_path", check.when_present("key_reflection_path", text_list())},
   });
 }
 
 Node DBChildFactory(const Record& props, const Site& site) {
   TraceScope frame(site);
-  const Props p("DBChildFactory", props, site);
+  const Checker check("DBChildFactory", props, site);
   return kind_root("DBChildFactory")({
-      {"name", p.optional("name", kText)},
-      {"prototype_expression", p.required("prototype_expression", kExprObject)},
+      {"name", check.when_present("name", non_empty_text())},
+      {"prototype_expression", check.required("prototype_expression", expression_object())},
   });
 }
 
 Node DBSetValue(const Record& props, const Site& site) {
   TraceScope frame(site);
-  const Props p("DBSetValue", props, site);
-  const Value& trigger = props.get("trigger");
+  const Checker check("DBSetValue", props, site);
   return kind_root("DBSetValue")({
-      {"name", p.optional("name", kText)},
-      {"trigger", holds(trigger) ? p.check("trigger", trigger, kTrigger) : Value(Trigger.CLICK)},
-      {"property_expression", p.required("property_expression", kWritableRef)},
-      {"value_expression", p.required("value_expression", kExprObject)},
+      {"name", check.when_present("name", non_empty_text())},
+      {"trigger", or_default(check.when_holds("trigger", trigger()), Trigger.CLICK)},
+      {"property_expression", check.required("property_expression", writable_ref())},
+      {"value_expression", check.required("value_expression", expression_object())},
   });
 }
 

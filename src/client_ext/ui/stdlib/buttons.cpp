@@ -1,7 +1,7 @@
 #include "client_ext/ui/stdlib/buttons.hpp"
 
-#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "client_ext/ui/stdlib/align.hpp"
 #include "client_ext/ui/stdlib/anchor.hpp"
@@ -14,11 +14,12 @@
 #include "client_ext/ui/stdlib/states.hpp"
 #include "client_ext/ui/stdlib/text.hpp"
 #include "client_ext/ui/stdlib/utils.hpp"
-#include "runtime/values/dump.hpp"
 #include "runtime/values/enums/layout.hpp"
 #include "ui_std/std/__dsl.hpp"
 
 namespace ui {
+
+using namespace prop_checks;
 
 namespace {
 
@@ -59,25 +60,23 @@ Value input_switch(const Record& props) {
 
 // The label sits 2 points inside the frame. A bound border cannot be added to at load, so the
 // sum becomes a binding of its own.
-Value label_inset(const Value& border) {
+Value label_inset(const Checker& check, const Value& border) {
   if (!holds(border)) return 2;
   if (border.is_number()) return border.number() + 2;
   if (border.is_binding() && border.expression().mode == BindingMode::Live) {
     const Expression& e = border.expression();
     return Value::binding("(" + e.text + ") + 2", BindingMode::Live, e.site);
   }
-  throw std::invalid_argument(
-      "bordered_button: `border` must be a number or a live binding for the label's inset, got " +
-      dump_scalar(border));
+  check.refuse("border", border, "a number or a live binding for the label's inset");
 }
 
 enum class LabelPlace { InsideBorder, Filling };
 
-Value label(const Record& props, LabelPlace place) {
+Value label(const Checker& check, const Record& props, LabelPlace place) {
   if (!present(props["text"])) return {};
   return control()({
       {"name", "label"},
-      place == LabelPlace::InsideBorder ? Anchor({{"fill", label_inset(props["border"])}})
+      place == LabelPlace::InsideBorder ? Anchor({{"fill", label_inset(check, props["border"])}})
                                         : Size({{"fill", 1}}),
       Align({{"align", Alignment.CENTER | Alignment.MIDDLE}}),
       Colorize({{"color", state_var("text_color")}}),
@@ -88,8 +87,8 @@ Value label(const Record& props, LabelPlace place) {
   });
 }
 
-Value cap(const Record& props, const char* side) {
-  return or_default(props[side], or_default(props["caps"], 0.0));
+Value cap(const Record& props, std::string_view side) {
+  return first_holding_or(props, {side, "caps"}, 0.0);
 }
 
 }  // namespace
@@ -97,7 +96,8 @@ Value cap(const Record& props, const char* side) {
 Node Button(const Record& props, const Site& site) {
   TraceScope frame(site);
   const Value& mode = props["event_mode"];
-  prop_checks::check_enum("Button", "event_mode", mode, ButtonEventMode.type);
+  Checker("Button", props, site)
+      .when_holds("event_mode", mode, member(ButtonEventMode.type).or_live());
   Record fields{
       {"event_mode", or_default(mode, ButtonEventMode.ON_RELEASE)},
       {"emit_outside_rect", or_default(props["emit_outside_rect"], false)},
@@ -156,7 +156,8 @@ Node text_button(const Record& props, const Site& site) {
       }),
   });
   const Value& align = props["text_align"];
-  prop_checks::check_enum("text_button", "text_align", align, Alignment.type);
+  Checker("text_button", props, site)
+      .when_holds("text_align", align, member(Alignment.type).or_live());
   return button(props)({
       states,
       ColorRect({{"color", state_var("color")}}),
@@ -172,8 +173,9 @@ Node text_button(const Record& props, const Site& site) {
 
 Node bordered_button(const Record& props, const Site& site) {
   TraceScope frame(site);
+  const Checker check("bordered_button", props, site);
   const Value& border = props["border"];
-  prop_checks::check_number("bordered_button", "border", border);
+  check.when_holds("border", border, number().or_live());
   const bool framed = holds(border);
   return button()({
       input_switch(props),
@@ -191,14 +193,15 @@ Node bordered_button(const Record& props, const Site& site) {
                                           {"center_enabled", false},
                                           {"cap", border}}),
                   }))),
-      label(props, LabelPlace::InsideBorder),
+      label(check, props, LabelPlace::InsideBorder),
   });
 }
 
 Node textured_button(const Record& props, const Site& site) {
   TraceScope frame(site);
+  const Checker check("textured_button", props, site);
   for (const char* prop : {"caps", "left_cap", "right_cap", "top_cap", "bottom_cap"})
-    prop_checks::check_number("textured_button", prop, props[prop]);
+    check.when_holds(prop, number().or_live());
   return button()({
       input_switch(props),
       look_states(props, {"fill_color", "text_color"}),
@@ -213,7 +216,7 @@ Node textured_button(const Record& props, const Site& site) {
                                 {"top_cap", cap(props, "top_cap")},
                                 {"bottom_cap", cap(props, "bottom_cap")}}),
       }),
-      label(props, LabelPlace::Filling),
+      label(check, props, LabelPlace::Filling),
   });
 }
 

@@ -1,27 +1,18 @@
 #include "client_ext/ui/stdlib/color.hpp"
 
-#include <initializer_list>
-
 #include "client_ext/ui/stdlib/prop_checks.hpp"
 #include "runtime/values/enums.hpp"
 #include "ui_std/std/__dsl.hpp"
 
 namespace ui {
 
-namespace {
-
-Value first_present(const Record& props, std::initializer_list<const char*> keys) {
-  for (const char* k : keys)
-    if (present(props[k])) return props[k];
-  return {};
-}
-
-}  // namespace
+using namespace prop_checks;
 
 Node Colorize(const Record& props, const Site& site) {
   TraceScope frame(site);
-  prop_checks::check_color("Colorize", "color", props["color"]);
-  prop_checks::check_enum("Colorize", "color_inherit", props["color_inherit"], ColorInherit.type);
+  const Checker check("Colorize", props, site);
+  check.when_holds("color", color().or_live());
+  check.when_holds("color_inherit", member(ColorInherit.type).or_live());
   return kind_root("Colorize")({
       {"color", props["color"]},
       {"color_inherit", props["color_inherit"]},
@@ -30,14 +21,15 @@ Node Colorize(const Record& props, const Site& site) {
 
 Node QuadGradient(const Record& props, const Site& site) {
   TraceScope frame(site);
+  const Checker check("QuadGradient", props, site);
   for (const char* k : {"tl_color", "tr_color", "bl_color", "br_color", "t_color", "b_color",
                         "l_color", "r_color", "color"})
-    prop_checks::check_color("QuadGradient", k, props[k]);
+    check.when_holds(k, color().or_live());
   return kind_root("QuadGradient")({
-      {"tl_color", first_present(props, {"tl_color", "t_color", "l_color", "color"})},
-      {"tr_color", first_present(props, {"tr_color", "t_color", "r_color", "color"})},
-      {"bl_color", first_present(props, {"bl_color", "b_color", "l_color", "color"})},
-      {"br_color", first_present(props, {"br_color", "b_color", "r_color", "color"})},
+      {"tl_color", first_present(props, {"tl_color", "t_color", "l_color", "color"}).value},
+      {"tr_color", first_present(props, {"tr_color", "t_color", "r_color", "color"}).value},
+      {"bl_color", first_present(props, {"bl_color", "b_color", "l_color", "color"}).value},
+      {"br_color", first_present(props, {"br_color", "b_color", "r_color", "color"}).value},
   });
 }
 

@@ -1,59 +1,31 @@
 #include "client_ext/ui/stdlib/events.hpp"
 
-#include <cmath>
-#include <stdexcept>
-#include <string>
 #include <string_view>
 
-#include "runtime/values/dump.hpp"
+#include "client_ext/ui/stdlib/prop_checks.hpp"
 #include "ui_std/std/__dsl.hpp"
 
 namespace ui {
 namespace {
 
+using namespace prop_checks;
+
 constexpr std::string_view BACK_TRIGGER = "OnBackEvent";
 
-[[noreturn]] void bad_prop(std::string_view builder, std::string_view rule, const Value& got,
-                           const Site& site) {
-  throw std::invalid_argument(std::string(builder) + ": " + std::string(rule) + ", got " +
-                              dump_scalar(got) + " (at " + repo_relative(site.file_name()) + ":" +
-                              std::to_string(site.line()) + ")");
-}
-
-bool is_member_of(const Value& v, const EnumType& type) {
-  return v.is_enum() && v.enum_value().type == &type;
-}
-
-Value trigger_of(std::string_view builder, const Record& props, const Site& site) {
-  const Value& t = props["trigger"];
-  if (!holds(t)) return Trigger.CLICK;
-  if (is_member_of(t, Trigger.type) || (t.is_text() && !t.text().empty()) || t.is_live()) return t;
-  bad_prop(builder, "`trigger` must be a Trigger member or a named trigger text", t, site);
+Value trigger_of(const Checker& check) {
+  return or_default(check.when_holds("trigger", trigger().or_live()), Trigger.CLICK);
 }
 
 // A name may be left out (the emitter then sends nothing), but when given it must be able to
 // yield a text.
-const Value& name_of(std::string_view builder, const Record& props, const Site& site) {
-  const Value& n = props["name"];
-  if (present(n) && !n.is_text() && !n.is_live())
-    bad_prop(builder, "`name` must be a text or a live binding", n, site);
-  return n;
+const Value& name_of(const Checker& check) {
+  return check.when_present("name", any_text().or_live());
 }
 
-const Value& required_text(std::string_view builder, std::string_view key, const Record& props,
-                           const Site& site) {
-  const Value& v = props[key];
-  if (!((v.is_text() && !v.text().empty()) || v.is_live()))
-    bad_prop(builder, "`" + std::string(key) + "` must be a non-empty text or a live binding", v,
-             site);
-  return v;
-}
-
-Node flow_event_emitter(std::string_view builder, const Record& props, Value target,
-                        const Site& site) {
+Node flow_event_emitter(const Checker& check, const Record& props, Value target) {
   return kind_root("EmitFlowEvent")({
-      {"trigger", trigger_of(builder, props, site)},
-      {"name", name_of(builder, props, site)},
+      {"trigger", trigger_of(check)},
+      {"name", name_of(check)},
       {"data", props["data"]},
       {"target_state", std::move(target)},
   });
@@ -67,21 +39,20 @@ Node keyboard_shortcut(EnumValue key, std::string_view on_press) {
 
 Node EmitFlowEvent(const Record& props, const Site& site) {
   TraceScope frame(site);
-  const Value& target = props["target_state"];
-  if (present(target) && !is_member_of(target, EventTarget.type) && !target.is_live())
-    bad_prop("EmitFlowEvent", "`target_state` must be an EventTarget member or a live binding",
-             target, site);
-  return flow_event_emitter("EmitFlowEvent", props, target, site);
+  const Checker check("EmitFlowEvent", props, site);
+  const Value& target = check.when_present("target_state", member(EventTarget.type).or_live());
+  return flow_event_emitter(check, props, target);
 }
 
 Node EmitFlowEventToSelf(const Record& props, const Site& site) {
   TraceScope frame(site);
-  return flow_event_emitter("EmitFlowEventToSelf", props, EventTarget.OWNER, site);
+  return flow_event_emitter(Checker("EmitFlowEventToSelf", props, site), props, EventTarget.OWNER);
 }
 
 Node EmitFlowEventToParent(const Record& props, const Site& site) {
   TraceScope frame(site);
-  return flow_event_emitter("EmitFlowEventToParent", props, EventTarget.PARENT, site);
+  return flow_event_emitter(Checker("EmitFlowEventToParent", props, site), props,
+                            EventTarget.PARENT);
 }
 
 List EmitBackFlowEvent(const Record& props, const Site& site) {
@@ -92,37 +63,29 @@ List EmitBackFlowEvent(const Record& props, const Site& site) {
       {"trigger", BACK_TRIGGER}, {"name", props["name"]}, {"data", props["data"]}};
   return list(keyboard_shortcut(KeyCode.ESCAPE, BACK_TRIGGER),
               keyboard_shortcut(KeyCode.BACK, BACK_TRIGGER),
-              flow_event_emitter("EmitBackFlowEvent", emitter_props, EventTarget.OWNER, site));
+              flow_event_emitter(Checker("EmitBackFlowEvent", emitter_props, site), emitter_props,
+                                 EventTarget.OWNER));
 }
 
 Node EmitExternalAction(const Record& props, const Site& site) {
   TraceScope frame(site);
-  constexpr std::string_view builder = "EmitExternalAction";
-  const Value& process_once = props["process_once"];
-  if (present(process_once) && !process_once.is_flag() && !process_once.is_live())
-    bad_prop(builder, "`process_once` must be a flag or a live binding", process_once, site);
-  const Value& digital = props["digital"];
-  if (present(digital) && !digital.is_live() &&
-      !(digital.is_number() && std::trunc(digital.number()) == digital.number()))
-    bad_prop(builder, "`digital` must be an integer or a live binding", digital, site);
-  const Value& analog = props["analog"];
-  if (present(analog) && !analog.is_number() && !analog.is_vec2() && !analog.is_live())
-    bad_prop(builder, "`analog` must be a number, a 2D vector or a live binding", analog, site);
+  const Checker check("EmitExternalAction", props, site);
   return kind_root("EmitExternalAction")({
-      {"trigger", trigger_of(builder, props, site)},
-      {"world_name", required_text(builder, "world_name", props, site)},
-      {"action", required_text(builder, "action", props, site)},
-      {"process_once", process_once},
-      {"digital", digital},
-      {"analog", analog},
+      {"trigger", trigger_of(check)},
+      {"world_name", check.required("world_name", non_empty_text().or_live())},
+      {"action", check.required("action", non_empty_text().or_live())},
+      {"process_once", check.when_present("process_once", flag().or_live())},
+      {"digital", check.when_present("digital", whole().or_live())},
+      {"analog", check.when_present("analog", (number() | vector()).or_live())},
   });
 }
 
 Node EmitSoundEvent(const Record& props, const Site& site) {
   TraceScope frame(site);
+  const Checker check("EmitSoundEvent", props, site);
   return kind_root("EmitSoundEvent")({
-      {"trigger", trigger_of("EmitSoundEvent", props, site)},
-      {"name", name_of("EmitSoundEvent", props, site)},
+      {"trigger", trigger_of(check)},
+      {"name", name_of(check)},
   });
 }
 

@@ -1,33 +1,20 @@
 #include "client_ext/ui/stdlib/focus.hpp"
 
-#include <stdexcept>
-#include <string>
-#include <string_view>
-
-#include "runtime/values/dump.hpp"
+#include "client_ext/ui/stdlib/prop_checks.hpp"
 #include "ui_std/std/__dsl.hpp"
 
 namespace ui {
-namespace {
 
-const Value& switch_prop(const Record& props, std::string_view key, const Site& site) {
-  const Value& v = props[key];
-  if (present(v) && !v.is_flag() && !v.is_live())
-    throw std::invalid_argument("Focus: `" + std::string(key) +
-                                "` must be a flag or a live binding, got " + dump_scalar(v) +
-                                " (at " + repo_relative(site.file_name()) + ":" +
-                                std::to_string(site.line()) + ")");
-  return v;
-}
-
-}  // namespace
+using namespace prop_checks;
 
 Node Focus(const Record& props, const Site& site) {
   TraceScope frame(site);
+  const Checker check("Focus", props, site);
+  const Rule switch_rule = flag().or_live();
   return kind_root("Focus")({
-      {"auto_focus", switch_prop(props, "auto_focus", site)},
-      {"request_focus", switch_prop(props, "request_focus", site)},
-      {"request_blur", switch_prop(props, "request_blur", site)},
+      {"auto_focus", check.when_present("auto_focus", switch_rule)},
+      {"request_focus", check.when_present("request_focus", switch_rule)},
+      {"request_blur", check.when_present("request_blur", switch_rule)},
   });
 }
 

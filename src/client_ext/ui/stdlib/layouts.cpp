@@ -4,14 +4,14 @@
 #include <string_view>
 
 #include "client_ext/ui/stdlib/controls.hpp"
-#include "client_ext/ui/stdlib/layout_props.hpp"
+#include "client_ext/ui/stdlib/prop_checks.hpp"
 #include "client_ext/ui/stdlib/size.hpp"
 #include "runtime/values/value.hpp"
 #include "ui_std/std/__dsl.hpp"
 
 namespace ui {
 
-namespace lp = layout_props;
+using namespace prop_checks;
 
 namespace {
 
@@ -34,14 +34,15 @@ void pass_present(Record& fields, const Record& props, std::string_view key) {
   fields.set(key, props[key]);
 }
 
-void pass_number(std::string_view builder, Record& fields, const Record& props,
-                 std::string_view key, const Site& site) {
-  if (holds(props[key])) fields.set(key, lp::number_or_live(builder, key, props[key], site));
+// Handed on only when it holds: a false count or span leaves the runtime's default.
+void pass_number(const Checker& check, Record& fields, const Record& props, std::string_view key) {
+  if (holds(props[key])) fields.set(key, check.required(key, props[key], number().or_live()));
 }
 
 Node spacer(std::string_view builder, std::string_view size_key, const Record& props,
             const Site& site) {
-  const Value& length = lp::required_number(builder, "length", props["length"], site);
+  const Value& length =
+      Checker(builder, site).required("length", props["length"], number().or_live());
   return control()({Size({{size_key, length}})});
 }
 
@@ -54,10 +55,7 @@ Node IgnoreLayout(const Record& props, const Site& site) {
 
 Node LinearLayout(const Record& props, const Site& site) {
   TraceScope frame(site);
-  const Value& axis = props["axis"];
-  if (!holds(axis))
-    lp::refuse("LinearLayout", "axis", axis, "given (Vec2::X, Vec2::Y or a live value)", site);
-  lp::enum_or_live("LinearLayout", "axis", axis, Axis.type, site);
+  Checker("LinearLayout", props, site).required("axis", member(Axis.type).or_live());
   return kind_root("LinearLayout")(props);
 }
 
@@ -79,10 +77,10 @@ Node LinearLayoutBegin(const Record& props, const Site& site) {
 
 Node LinearLayoutHint(const Record& props, const Site& site) {
   TraceScope frame(site);
+  const Checker check("LinearLayoutHint", props, site);
   const Value& grow = props["grow"];
-  Record fields{{"grow", holds(grow) ? lp::number_or_live("LinearLayoutHint", "grow", grow, site)
-                                     : Value(1.0)}};
-  pass_number("LinearLayoutHint", fields, props, "shrink", site);
+  Record fields{{"grow", or_default(check.when_holds("grow", grow, number().or_live()), 1.0)}};
+  pass_number(check, fields, props, "shrink");
   return kind_root("LinearLayoutHint")(fields);
 }
 
@@ -112,30 +110,33 @@ Node FlowLayoutHint(const Record& props, const Site& site) {
 
 Node GridLayout(const Record& props, const Site& site) {
   TraceScope frame(site);
+  const Checker check("GridLayout", props, site);
   const Value& axis = props["axis"];
-  Record fields{{"axis", holds(axis) ? lp::enum_or_live("GridLayout", "axis", axis, Axis.type, site)
-                                     : Value(Vec2::X)}};
+  Record fields{
+      {"axis", or_default(check.when_holds("axis", axis, member(Axis.type).or_live()), Vec2::X)}};
   for (std::string_view key : {"column_count", "column_spacing", "row_spacing"})
-    pass_number("GridLayout", fields, props, key, site);
+    pass_number(check, fields, props, key);
   return kind_root("GridLayout")(fields);
 }
 
 Node GridLayoutHint(const Record& props, const Site& site) {
   TraceScope frame(site);
+  const Checker check("GridLayoutHint", props, site);
   Record fields;
-  pass_number("GridLayoutHint", fields, props, "row_span", site);
-  pass_number("GridLayoutHint", fields, props, "col_span", site);
+  pass_number(check, fields, props, "row_span");
+  pass_number(check, fields, props, "col_span");
   return kind_root("GridLayoutHint")(fields);
 }
 
 Node AnimateLayout(const Record& props, const Site& site) {
   TraceScope frame(site);
+  const Checker check("AnimateLayout", props, site);
   Record fields;
-  pass_number("AnimateLayout", fields, props, "duration", site);
+  pass_number(check, fields, props, "duration");
   const Value& easing = props["interpolation_func"];
   if (holds(easing))
     fields.set("interpolation_func",
-               lp::enum_or_live("AnimateLayout", "interpolation_func", easing, Easing.type, site));
+               check.required("interpolation_func", easing, member(Easing.type).or_live()));
   return kind_root("AnimateLayout")(fields);
 }
 

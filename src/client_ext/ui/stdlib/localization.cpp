@@ -1,10 +1,8 @@
 #include "client_ext/ui/stdlib/localization.hpp"
 
-#include <stdexcept>
-
+#include "client_ext/ui/stdlib/prop_checks.hpp"
 #include "runtime/client/translations.hpp"
 #include "runtime/values/diagnostics.hpp"
-#include "runtime/values/dump.hpp"
 
 namespace ui {
 namespace {
@@ -28,9 +26,10 @@ std::string tr(const Value& key, std::string_view context, const Site& site) {
     return lookup(k.key, context.empty() ? std::string_view(k.context) : context, site);
   }
   if (!key.is_text())
-    throw std::invalid_argument("tr: the key must be a text or a translation key object, got " +
-                                dump_scalar(key) + " (at " + where(site) +
-                                "); bound texts translate with the binding language's tr");
+    prop_checks::Checker("tr", site)
+        .refuse_entry("the key", key,
+                      "a text or a translation key object (bound texts translate with the "
+                      "binding language's tr)");
   return lookup(key.text(), context, site);
 }
 

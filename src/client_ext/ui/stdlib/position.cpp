@@ -2,25 +2,23 @@
 
 #include <string_view>
 
-#include "client_ext/ui/stdlib/layout_props.hpp"
+#include "client_ext/ui/stdlib/prop_checks.hpp"
 #include "ui_std/std/__dsl.hpp"
 
 namespace ui {
 
-namespace lp = layout_props;
+using namespace prop_checks;
 
 namespace {
 
-constexpr std::string_view kBuilder = "Position";
-
 // The value of one axis and the anchor that its source implies, if any.
 struct AxisValue {
-  lp::Chosen chosen;
+  Chosen chosen;
   Value implied_anchor;
 };
 
 AxisValue axis_value(const Record& props, std::string_view own, bool vertical) {
-  const lp::Chosen c = lp::first_holding({{own, props[own]}, {"value", props["value"]}});
+  const Chosen c = first_holding(props, {own, "value"});
   if (holds(c.value)) return {c, Value()};
   if (vertical) {
     if (holds(props["vcenter"])) return {{"vcenter", props["vcenter"]}, PositionAnchor.CENTER};
@@ -34,35 +32,33 @@ AxisValue axis_value(const Record& props, std::string_view own, bool vertical) {
 
 Node Position(const Record& props, const Site& site) {
   TraceScope frame(site);
+  const Checker check("Position", props, site);
   Record fields;
   const Value& position = props["position"];
   const bool whole = holds(position);
-  fields.set("position",
-             lp::vector_or_live(kBuilder, "position", whole ? position : Value(), site));
+  if (whole) fields.set("position", check.required("position", position, vector().or_live()));
 
   auto axis = [&](std::string_view value_key, std::string_view anchor_key,
                   std::string_view parent_key, bool vertical) {
     Value implied;
     if (!whole) {
       const AxisValue a = axis_value(props, value_key, vertical);
-      fields.set(value_key, lp::number_or_live(kBuilder, a.chosen.key, a.chosen.value, site));
+      fields.set(value_key, check.when_present(a.chosen.key, a.chosen.value, number().or_live()));
       implied = a.implied_anchor;
     }
-    const lp::Chosen anchor =
-        lp::first_holding({{anchor_key, props[anchor_key]}, {"anchors", props["anchors"]}});
+    const Chosen anchor = first_holding(props, {anchor_key, "anchors"});
     fields.set(anchor_key,
-               lp::enum_or_live(kBuilder, anchor.key, holds(anchor.value) ? anchor.value : implied,
-                                PositionAnchor.type, site));
-    const lp::Chosen share =
-        lp::first_holding({{parent_key, props[parent_key]}, {"parent", props["parent"]}});
-    fields.set(parent_key, lp::number_or_live(kBuilder, share.key, share.value, site));
+               check.when_present(anchor.key, holds(anchor.value) ? anchor.value : implied,
+                                  member(PositionAnchor.type).or_live()));
+    const Chosen share = first_holding(props, {parent_key, "parent"});
+    fields.set(parent_key, check.when_present(share.key, share.value, number().or_live()));
   };
   axis("x_value", "x_anchor", "hparent", false);
   axis("y_value", "y_anchor", "vparent", true);
 
   const Value& units = props["units"];
-  fields.set("units", lp::enum_or_live(kBuilder, "units", holds(units) ? units : Value(),
-                                       PositionUnits.type, site));
+  if (holds(units))
+    fields.set("units", check.required("units", units, member(PositionUnits.type).or_live()));
   return kind_root("Position")(fields);
 }
 

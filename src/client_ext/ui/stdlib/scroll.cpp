@@ -13,6 +13,8 @@
 
 namespace ui {
 
+using namespace prop_checks;
+
 namespace {
 
 struct AxisOption {
@@ -65,7 +67,7 @@ constexpr Physics kPhysics[] = {
     {"fling_friction", 0.015},   {"fling_inflexion", 0.35}, {"gravity", 20000},
 };
 
-Node scroll_area(std::string_view builder, const Record& props, DefaultAxis axis) {
+Node scroll_area(const Checker& check, const Record& props, DefaultAxis axis) {
   const auto [x, y] = fold_axis_options(props, axis);
   Record fields{{"x_options", x}, {"y_options", y}};
   fields.set("x_position", props["x_position"]);
@@ -73,21 +75,20 @@ Node scroll_area(std::string_view builder, const Record& props, DefaultAxis axis
   fields.set("target_anchor", props["target_anchor"]);
   for (const Physics& p : kPhysics) {
     const Value& v = props[p.prop];
-    prop_checks::check_number(builder, p.prop, v);
+    check.when_holds(p.prop, v, number().or_live());
     fields.set(p.prop, or_default(v, p.fallback));
   }
   const Value& align = props["fit_content_align"];
-  prop_checks::check_enum(builder, "fit_content_align", align, Alignment.type);
+  check.when_holds("fit_content_align", align, member(Alignment.type).or_live());
   fields.set("fit_content_align", or_default(align, Alignment.LEFT | Alignment.TOP));
   return kind_root("Scroll")(fields);
 }
 
 // The input components of a scroll control; `directions` absent leaves the interception to its
 // own default.
-Node scroll_control(std::string_view builder, const Record& props, const Value& directions,
-                    Node area) {
+Node scroll_control(const Checker& check, const Record& props, const Value& directions, Node area) {
   const Value& threshold = props["drag_threshold"];
-  prop_checks::check_number(builder, "drag_threshold", threshold);
+  check.when_holds("drag_threshold", threshold, number().or_live());
   Record drag;
   drag.set("directions", directions);
   drag.set("threshold", threshold);
@@ -110,17 +111,17 @@ Node scroll_indicator(EnumValue axis, const Record& props) {
 
 Node Scroll(const Record& props, const Site& site) {
   TraceScope frame(site);
-  return scroll_area("Scroll", props, DefaultAxis::None);
+  return scroll_area(Checker("Scroll", props, site), props, DefaultAxis::None);
 }
 
 Node VScroll(const Record& props, const Site& site) {
   TraceScope frame(site);
-  return scroll_area("VScroll", props, DefaultAxis::Y);
+  return scroll_area(Checker("VScroll", props, site), props, DefaultAxis::Y);
 }
 
 Node HScroll(const Record& props, const Site& site) {
   TraceScope frame(site);
-  return scroll_area("HScroll", props, DefaultAxis::X);
+  return scroll_area(Checker("HScroll", props, site), props, DefaultAxis::X);
 }
 
 Node ScrollAnchor(const Record& props, const Site& site) {
@@ -133,7 +134,8 @@ Node ScrollAnchor(const Record& props, const Site& site) {
 Node ScrollDynamicContentTarget(const Record& props, const Site& site) {
   TraceScope frame(site);
   const Value& frames = props["frames_to_wait"];
-  prop_checks::check_count("ScrollDynamicContentTarget", "frames_to_wait", frames, 0);
+  Checker("ScrollDynamicContentTarget", props, site)
+      .when_holds("frames_to_wait", frames, whole(0).or_live());
   Record fields;
   fields.set("target_anchor", props["target_anchor"]);
   fields.set("frames_to_wait", or_default(frames, 10));
@@ -170,19 +172,22 @@ List ScrollbarSwitch(const Record& props, const Site& site) {
 
 Node scroll(const Record& props, const Site& site) {
   TraceScope frame(site);
-  return scroll_control("scroll", props, Value(), scroll_area("scroll", props, DefaultAxis::None));
+  const Checker check("scroll", props, site);
+  return scroll_control(check, props, Value(), scroll_area(check, props, DefaultAxis::None));
 }
 
 Node vscroll(const Record& props, const Site& site) {
   TraceScope frame(site);
-  return scroll_control("vscroll", props, DragDirection.UP | DragDirection.DOWN,
-                        scroll_area("vscroll", props, DefaultAxis::Y));
+  const Checker check("vscroll", props, site);
+  return scroll_control(check, props, DragDirection.UP | DragDirection.DOWN,
+                        scroll_area(check, props, DefaultAxis::Y));
 }
 
 Node hscroll(const Record& props, const Site& site) {
   TraceScope frame(site);
-  return scroll_control("hscroll", props, DragDirection.LEFT | DragDirection.RIGHT,
-                        scroll_area("hscroll", props, DefaultAxis::X));
+  const Checker check("hscroll", props, site);
+  return scroll_control(check, props, DragDirection.LEFT | DragDirection.RIGHT,
+                        scroll_area(check, props, DefaultAxis::X));
 }
 
 Node scroll_content(const Record&, const Site& site) {

@@ -24,18 +24,6 @@ using namespace prop_checks;
 
 constexpr int kDefaultSegmentCount = 36;
 
-Value or_else(const Value& v, Value fallback) {
-  return holds(v) ? v : std::move(fallback);
-}
-
-// The first of `keys` whose prop holds, else `fallback`.
-Value first_holding(const Record& props, std::initializer_list<const char*> keys,
-                    Value fallback = {}) {
-  for (const char* k : keys)
-    if (holds(props[k])) return props[k];
-  return fallback;
-}
-
 Node material(const Value& path) {
   return kind_root("Material")({{"path", path}});
 }
@@ -53,22 +41,22 @@ Node white_fill_image() {
       {{"sprite", Value(WHITE_FILL_SPRITE)}, {"sampler", Sampler.COLOR}});
 }
 
-void check_sprite_core(std::string_view builder, const Record& p) {
-  check_count(builder, "frame", p["frame"], 0);
-  check_enum(builder, "sampler", p["sampler"], Sampler.type);
+void check_sprite_core(const Checker& check) {
+  check.when_holds("frame", whole(0).or_live());
+  check.when_holds("sampler", member(Sampler.type).or_live());
 }
 
 // The sprite image props that `TextureRadial` reads.
 Record sprite_core(const Record& p) {
   return {
       {"sprite", p["sprite"]},
-      {"frame", or_else(p["frame"], 0)},
-      {"sampler", or_else(p["sampler"], Sampler.COLOR)},
+      {"frame", or_default(p["frame"], 0)},
+      {"sampler", or_default(p["sampler"], Sampler.COLOR)},
   };
 }
 
-Node sprite_image(std::string_view builder, const Record& p) {
-  check_sprite_core(builder, p);
+Node sprite_image(const Checker& check, const Record& p) {
+  check_sprite_core(check);
   Record fields = sprite_core(p);
   fields.merge({
       {"name", p["sprite_comp_name"]},
@@ -89,33 +77,33 @@ List bundle(const Node& shape, const Value& material_path, const Record& props,
   return List{shape, material(material_path), tint(props), sprite, render_batch()};
 }
 
-Value material_or(const Record& props, std::string_view builder, const Value& fallback) {
+Value material_or(const Checker& check, const Record& props, const Value& fallback) {
   const Value& m = props["material"];
-  if (holds(m) && !m.is_live() && !m.is_text())
-    fail(builder, "material", "a material asset path", m);
-  return or_else(m, fallback);
+  check.when_holds("material", m, Rule("a material asset path", [](const Value& v) {
+                                    return v.is_text();
+                                  }).or_live());
+  return or_default(m, fallback);
 }
 
-void check_nine_patch_caps(std::string_view builder, const Record& p) {
+void check_nine_patch_caps(const Checker& check) {
   for (const char* k : {"left_cap", "right_cap", "top_cap", "bottom_cap", "hcap", "vcap", "cap"})
-    check_number(builder, k, p[k]);
+    check.when_holds(k, number().or_live());
 }
 
 // Side prop, else `hcap`/`vcap`, else `cap`, else 0.0.
 Record caps_with_axis_fallback(const Record& p) {
   return {
-      {"left_cap", first_holding(p, {"left_cap", "hcap", "cap"}, 0.0)},
-      {"right_cap", first_holding(p, {"right_cap", "hcap", "cap"}, 0.0)},
-      {"top_cap", first_holding(p, {"top_cap", "vcap", "cap"}, 0.0)},
-      {"bottom_cap", first_holding(p, {"bottom_cap", "vcap", "cap"}, 0.0)},
+      {"left_cap", first_holding_or(p, {"left_cap", "hcap", "cap"}, 0.0)},
+      {"right_cap", first_holding_or(p, {"right_cap", "hcap", "cap"}, 0.0)},
+      {"top_cap", first_holding_or(p, {"top_cap", "vcap", "cap"}, 0.0)},
+      {"bottom_cap", first_holding_or(p, {"bottom_cap", "vcap", "cap"}, 0.0)},
   };
 }
 
-void check_radial(std::string_view builder, const Record& p) {
-  check_number(builder, "angle_start", p["angle_start"]);
-  check_number(builder, "angle_end", p["angle_end"]);
-  check_number(builder, "progress", p["progress"]);
-  check_count(builder, "segment_count", p["segment_count"], 1);
+void check_radial(const Checker& check) {
+  for (const char* k : {"angle_start", "angle_end", "progress"})
+    check.when_holds(k, number().or_live());
+  check.when_holds("segment_count", whole(1).or_live());
 }
 
 // Angles and progress are handed on only when given: a radial shape with none of them is a
@@ -125,27 +113,26 @@ Record radial_sweep(const Record& p) {
       {"angle_start", p["angle_start"]},
       {"angle_end", p["angle_end"]},
       {"progress", p["progress"]},
-      {"segment_count", or_else(p["segment_count"], kDefaultSegmentCount)},
+      {"segment_count", or_default(p["segment_count"], kDefaultSegmentCount)},
   };
 }
 
-void check_points(std::string_view builder, const Value& points) {
+void check_points(const Checker& check, const Value& points) {
   if (points.is_live()) return;
-  if (!holds(points)) fail(builder, "points", "a list of polygon points", points);
-  if (!points.is_record() || !points.record().named().empty())
-    fail(builder, "points", "a list of polygon points", points);
+  if (!holds(points) || !points.is_record() || !points.record().named().empty())
+    check.refuse("points", points, "a list of polygon points");
   const Record::Positional& list = points.record().positional();
-  if (list.size() < 3) fail(builder, "points", "a list of at least 3 polygon points", points);
+  if (list.size() < 3) check.refuse("points", points, "a list of at least 3 polygon points");
   for (const Value& pt : list) {
     const bool ok = pt.is_vec2() || (pt.is_record() && pt.get("point").is_vec2() &&
                                      (!present(pt.get("offset")) || pt.get("offset").is_vec2()));
-    if (!ok) fail(builder, "points", "polygon points (see polygon_point)", pt);
+    if (!ok) check.refuse("points", pt, "polygon points (see polygon_point)");
   }
 }
 
-void check_tint(std::string_view builder, const Record& p) {
-  check_color(builder, "color", p["color"]);
-  check_enum(builder, "color_inherit", p["color_inherit"], ColorInherit.type);
+void check_tint(const Checker& check) {
+  check.when_holds("color", color().or_live());
+  check.when_holds("color_inherit", member(ColorInherit.type).or_live());
 }
 
 // The ring of `radial_progress`, drawn with `shape`.
@@ -156,8 +143,8 @@ Node ring(const Record& props, RadialShape shape) {
   const Node fill = control()({Value(shape(
       {
           {"color", props["fill_color"]},
-          {"angle_start", or_else(props["angle_start"], -std::numbers::pi / 2)},
-          {"angle_end", or_else(props["angle_end"], 3 * std::numbers::pi / 2)},
+          {"angle_start", or_default(props["angle_start"], -std::numbers::pi / 2)},
+          {"angle_end", or_default(props["angle_end"], 3 * std::numbers::pi / 2)},
           {"progress", props["progress"]},
       },
       here))});
@@ -176,34 +163,38 @@ Value polygon_point(double x, double y, Vec2 offset) {
 
 List ColorRect(const Record& props, const Site& site) {
   TraceScope frame(site);
-  check_tint("ColorRect", props);
+  const Checker check("ColorRect", props, site);
+  check_tint(check);
   return bundle(kind_root("RectShape")({{"draw_mode", DrawMode.UNTEXTURED}}),
-                material_or(props, "ColorRect", MATERIALS.COLOR), props);
+                material_or(check, props, MATERIALS.COLOR), props);
 }
 
 List BattleColorRect(const Record& props, const Site& site) {
   TraceScope frame(site);
-  check_tint("BattleColorRect", props);
+  const Checker check("BattleColorRect", props, site);
+  check_tint(check);
   return bundle(kind_root("RectShape")({{"draw_mode", DrawMode.STRETCH_CENTER}}), MATERIALS.TEXTURE,
                 props, white_fill_image());
 }
 
 List ColorPolygon(const Record& props, const Site& site) {
   TraceScope frame(site);
-  check_points("ColorPolygon", props["points"]);
-  check_tint("ColorPolygon", props);
+  const Checker check("ColorPolygon", props, site);
+  check_points(check, props["points"]);
+  check_tint(check);
   return bundle(kind_root("PolygonShape")({
                     {"points", props["points"]},
                     {"draw_mode", DrawMode.UNTEXTURED},
                 }),
-                material_or(props, "ColorPolygon", MATERIALS.COLOR), props);
+                material_or(check, props, MATERIALS.COLOR), props);
 }
 
 List BattleColorPolygon(const Record& props, const Site& site) {
   TraceScope frame(site);
-  check_points("BattleColorPolygon", props["points"]);
-  check_enum("BattleColorPolygon", "indices_mode", props["indices_mode"], PolygonIndicesMode.type);
-  check_tint("BattleColorPolygon", props);
+  const Checker check("BattleColorPolygon", props, site);
+  check_points(check, props["points"]);
+  check.when_holds("indices_mode", member(PolygonIndicesMode.type).or_live());
+  check_tint(check);
   return bundle(kind_root("PolygonShape")({
                     {"points", props["points"]},
                     {"indices_mode", props["indices_mode"]},
@@ -215,54 +206,57 @@ List BattleColorPolygon(const Record& props, const Site& site) {
 List BlurRect(const Record& props, const Site& site) {
   TraceScope frame(site);
   return List{ColorRect({
-      {"color", or_else(props["color"], COLOR.BLUR_HIGH)},
+      {"color", or_default(props["color"], COLOR.BLUR_HIGH)},
       {"color_inherit", props["color_inherit"]},
-      {"material", or_else(props["material"], MATERIALS.BLUR_3D)},
+      {"material", or_default(props["material"], MATERIALS.BLUR_3D)},
   })};
 }
 
 List Chart(const Record& props, const Site& site) {
   TraceScope frame(site);
+  const Checker check("Chart", props, site);
   for (const char* k : {"x_min", "y_min", "x_max", "y_max", "line_width"})
-    check_number("Chart", k, props[k]);
-  check_color("Chart", "line_color", props["line_color"]);
-  check_tint("Chart", props);
+    check.when_holds(k, number().or_live());
+  check.when_holds("line_color", color().or_live());
+  check_tint(check);
   return bundle(kind_root("LineChart")({
-                    {"x_min", or_else(props["x_min"], 0)},
-                    {"y_min", or_else(props["y_min"], 0)},
-                    {"x_max", or_else(props["x_max"], 1)},
-                    {"y_max", or_else(props["y_max"], 1)},
-                    {"line_color", or_else(props["line_color"], COLOR.WHITE)},
-                    {"line_width", or_else(props["line_width"], 2.0)},
+                    {"x_min", or_default(props["x_min"], 0)},
+                    {"y_min", or_default(props["y_min"], 0)},
+                    {"x_max", or_default(props["x_max"], 1)},
+                    {"y_max", or_default(props["y_max"], 1)},
+                    {"line_color", or_default(props["line_color"], COLOR.WHITE)},
+                    {"line_width", or_default(props["line_width"], 2.0)},
                     {"chart_data", props["chart_data"]},
                 }),
-                material_or(props, "Chart", MATERIALS.COLOR), props);
+                material_or(check, props, MATERIALS.COLOR), props);
 }
 
 List ColorNinePatchRect(const Record& props, const Site& site) {
   TraceScope frame(site);
-  check_nine_patch_caps("ColorNinePatchRect", props);
-  check_enum("ColorNinePatchRect", "tile_mode", props["tile_mode"], NinePatchTileMode.type);
-  check_number("ColorNinePatchRect", "stretch_factor", props["stretch_factor"]);
-  check_tint("ColorNinePatchRect", props);
+  const Checker check("ColorNinePatchRect", props, site);
+  check_nine_patch_caps(check);
+  check.when_holds("tile_mode", member(NinePatchTileMode.type).or_live());
+  check.when_holds("stretch_factor", number().or_live());
+  check_tint(check);
   return bundle(kind_root("NinePatchShape")({
-                    {"left_cap", first_holding(props, {"left_cap", "cap"})},
-                    {"right_cap", first_holding(props, {"right_cap", "cap"})},
-                    {"top_cap", first_holding(props, {"top_cap", "cap"})},
-                    {"bottom_cap", first_holding(props, {"bottom_cap", "cap"})},
+                    {"left_cap", first_holding(props, {"left_cap", "cap"}).value},
+                    {"right_cap", first_holding(props, {"right_cap", "cap"}).value},
+                    {"top_cap", first_holding(props, {"top_cap", "cap"}).value},
+                    {"bottom_cap", first_holding(props, {"bottom_cap", "cap"}).value},
                     {"center_enabled", props["center_enabled"]},
-                    {"tile_mode", or_else(props["tile_mode"], NinePatchTileMode.STRETCH)},
-                    {"stretch_factor", or_else(props["stretch_factor"], 1.0)},
+                    {"tile_mode", or_default(props["tile_mode"], NinePatchTileMode.STRETCH)},
+                    {"stretch_factor", or_default(props["stretch_factor"], 1.0)},
                 }),
-                material_or(props, "ColorNinePatchRect", MATERIALS.COLOR), props);
+                material_or(check, props, MATERIALS.COLOR), props);
 }
 
 List BattleColorNinePatchRect(const Record& props, const Site& site) {
   TraceScope frame(site);
-  check_nine_patch_caps("BattleColorNinePatchRect", props);
-  check_color("BattleColorNinePatchRect", "edges_color", props["edges_color"]);
-  check_color("BattleColorNinePatchRect", "center_color", props["center_color"]);
-  check_tint("BattleColorNinePatchRect", props);
+  const Checker check("BattleColorNinePatchRect", props, site);
+  check_nine_patch_caps(check);
+  check.when_holds("edges_color", color().or_live());
+  check.when_holds("center_color", color().or_live());
+  check_tint(check);
   Record fields = caps_with_axis_fallback(props);
   fields.merge({
       {"center_enabled", props["center_enabled"]},
@@ -275,26 +269,27 @@ List BattleColorNinePatchRect(const Record& props, const Site& site) {
 
 List ColorRadial(const Record& props, const Site& site) {
   TraceScope frame(site);
-  check_radial("ColorRadial", props);
-  check_tint("ColorRadial", props);
+  const Checker check("ColorRadial", props, site);
+  check_radial(check);
+  check_tint(check);
   Record fields = radial_sweep(props);
   fields.set("draw_mode", DrawMode.UNTEXTURED);
-  return bundle(kind_root("RadialShape")(fields),
-                material_or(props, "ColorRadial", MATERIALS.COLOR), props);
+  return bundle(kind_root("RadialShape")(fields), material_or(check, props, MATERIALS.COLOR),
+                props);
 }
 
 List BattleColorRadial(const Record& props, const Site& site) {
   TraceScope frame(site);
-  constexpr std::string_view b = "BattleColorRadial";
-  check_radial(b, props);
-  check_tint(b, props);
-  check_enum(b, "form_mode", props["form_mode"], RadialFormMode.type);
-  check_number(b, "border", props["border"]);
-  check_color(b, "border_color", props["border_color"]);
-  check_color(b, "fill_color", props["fill_color"]);
-  check_count(b, "sectors_count", props["sectors_count"], 1);
-  check_number(b, "sectors_padding", props["sectors_padding"]);
-  check_number(b, "sectors_spacing", props["sectors_spacing"]);
+  const Checker check("BattleColorRadial", props, site);
+  check_radial(check);
+  check_tint(check);
+  check.when_holds("form_mode", member(RadialFormMode.type).or_live());
+  check.when_holds("border", number().or_live());
+  check.when_holds("border_color", color().or_live());
+  check.when_holds("fill_color", color().or_live());
+  check.when_holds("sectors_count", whole(1).or_live());
+  check.when_holds("sectors_padding", number().or_live());
+  check.when_holds("sectors_spacing", number().or_live());
   Record fields = radial_sweep(props);
   fields.merge({
       {"draw_mode", DrawMode.STRETCH_CENTER},
@@ -312,54 +307,55 @@ List BattleColorRadial(const Record& props, const Site& site) {
 
 List TextureRect(const Record& props, const Site& site) {
   TraceScope frame(site);
-  check_enum("TextureRect", "draw_mode", props["draw_mode"], DrawMode.type);
-  check_tint("TextureRect", props);
+  const Checker check("TextureRect", props, site);
+  check.when_holds("draw_mode", member(DrawMode.type).or_live());
+  check_tint(check);
   List out{
-      Align({{"align", or_else(props["align"], Alignment.CENTER | Alignment.MIDDLE)}}),
+      Align({{"align", or_default(props["align"], Alignment.CENTER | Alignment.MIDDLE)}}),
       fifnn(props["pivot"], Pivot({
                                 {"pivot", props["pivot"]},
                                 {"respect_in_layout", props["respect_in_layout"]},
                             })),
   };
   out.merge(bundle(kind_root("RectShape")({
-                       {"draw_mode", or_else(props["draw_mode"], DrawMode.STRETCH_LONGER_SIDE)},
-                       {"trim", or_else(props["trim"], false)},
-                       {"clip", or_else(props["clip"], false)},
+                       {"draw_mode", or_default(props["draw_mode"], DrawMode.STRETCH_LONGER_SIDE)},
+                       {"trim", or_default(props["trim"], false)},
+                       {"clip", or_default(props["clip"], false)},
                    }),
-                   material_or(props, "TextureRect", MATERIALS.TEXTURE), props,
-                   sprite_image("TextureRect", props)));
+                   material_or(check, props, MATERIALS.TEXTURE), props,
+                   sprite_image(check, props)));
   return out;
 }
 
 List TextureNinePatchRect(const Record& props, const Site& site) {
   TraceScope frame(site);
-  constexpr std::string_view b = "TextureNinePatchRect";
-  check_nine_patch_caps(b, props);
-  check_enum(b, "tile_mode", props["tile_mode"], NinePatchTileMode.type);
-  check_number(b, "stretch_factor", props["stretch_factor"]);
-  check_tint(b, props);
+  const Checker check("TextureNinePatchRect", props, site);
+  check_nine_patch_caps(check);
+  check.when_holds("tile_mode", member(NinePatchTileMode.type).or_live());
+  check.when_holds("stretch_factor", number().or_live());
+  check_tint(check);
   Record fields = caps_with_axis_fallback(props);
   fields.merge({
       {"textured", props["textured"]},
       {"center_enabled", props["center_enabled"]},
-      {"tile_mode", or_else(props["tile_mode"], NinePatchTileMode.STRETCH)},
-      {"stretch_factor", or_else(props["stretch_factor"], 1.0)},
+      {"tile_mode", or_default(props["tile_mode"], NinePatchTileMode.STRETCH)},
+      {"stretch_factor", or_default(props["stretch_factor"], 1.0)},
   });
-  return bundle(kind_root("NinePatchShape")(fields), material_or(props, b, MATERIALS.TEXTURE),
-                props, sprite_image(b, props));
+  return bundle(kind_root("NinePatchShape")(fields), material_or(check, props, MATERIALS.TEXTURE),
+                props, sprite_image(check, props));
 }
 
 List TextureRadial(const Record& props, const Site& site) {
   TraceScope frame(site);
-  constexpr std::string_view b = "TextureRadial";
-  check_radial(b, props);
-  check_enum(b, "draw_mode", props["draw_mode"], DrawMode.type);
-  check_tint(b, props);
-  check_sprite_core(b, props);
+  const Checker check("TextureRadial", props, site);
+  check_radial(check);
+  check.when_holds("draw_mode", member(DrawMode.type).or_live());
+  check_tint(check);
+  check_sprite_core(check);
   Record fields = radial_sweep(props);
-  fields.set("draw_mode", or_else(props["draw_mode"], DrawMode.STRETCH_LONGER_SIDE));
-  return bundle(kind_root("RadialShape")(fields), material_or(props, b, MATERIALS.TEXTURE), props,
-                kind_root("SpriteImage")(sprite_core(props)));
+  fields.set("draw_mode", or_default(props["draw_mode"], DrawMode.STRETCH_LONGER_SIDE));
+  return bundle(kind_root("RadialShape")(fields), material_or(check, props, MATERIALS.TEXTURE),
+                props, kind_root("SpriteImage")(sprite_core(props)));
 }
 
 #define UI_SHAPE_CONTROL(name, Shape)                \
@@ -385,7 +381,7 @@ Node progress_bar(const Record& props, const Site& site) {
   const Value& right = props["right"];
   const bool from_right = right.is_flag() && right.flag();
   const Node fill = control()({
-      Size({{"hfill", or_else(props["progress"], 0)}, {"vfill", 1}}),
+      Size({{"hfill", or_default(props["progress"], 0)}, {"vfill", 1}}),
       fif(from_right, Anchor({{"right", 0}})),
       ColorRect({{"color", props["fill_color"]}}),
   });

@@ -3,14 +3,14 @@
 #include <array>
 #include <string_view>
 
-#include "client_ext/ui/stdlib/layout_props.hpp"
+#include "client_ext/ui/stdlib/prop_checks.hpp"
 #include "ui_std/std/__dsl.hpp"
 
 namespace ui {
 
 namespace {
 
-namespace lp = layout_props;
+using namespace prop_checks;
 
 enum class KeyType { Number, Vector, Expression };
 
@@ -21,6 +21,10 @@ constexpr std::array<std::string_view, 2> kExpressionFamilies = {"max_expression
                                                                  "min_expression"};
 constexpr std::array<std::string_view, 6> kSingleKeys = {
     "hcross", "vcross", "padding_left", "padding_right", "padding_top", "padding_bottom"};
+
+bool is_text(const Value& v) {
+  return v.is_text();
+}
 
 bool in_family(std::string_view key, std::string_view family) {
   if (key == family) return true;
@@ -51,27 +55,26 @@ bool key_type(std::string_view key, KeyType& type) {
   return false;
 }
 
-void check(const Record& keys, const Site& site) {
+void check(const Record& keys, const Checker& check_key) {
   for (const auto& [key, value] : keys.named()) {
     KeyType type{};
-    if (!key_type(key, type)) lp::fail("Size", "unknown key \"" + key + "\"", site);
+    if (!key_type(key, type)) check_key.fail("unknown key `" + key + "`");
     switch (type) {
       case KeyType::Number:
-        lp::number_or_live("Size", key, value, site);
+        check_key.when_present(key, value, number().or_live());
         break;
       case KeyType::Vector:
-        lp::vector_or_live("Size", key, value, site);
+        check_key.when_present(key, value, vector().or_live());
         break;
       case KeyType::Expression:
-        if (!value.is_text() && !value.is_live())
-          lp::refuse("Size", key, value, "a size expression text or a live binding", site);
+        check_key.when_present(key, value, Rule("a size expression text", is_text).or_live());
         break;
     }
   }
   for (const Value& v : keys.positional()) {
     if (!v.is_record())
-      lp::refuse("Size", "(positional entry)", v, "a plain record of size keys", site);
-    check(v.record(), site);
+      check_key.refuse_entry("a positional entry", v, "a plain record of size keys");
+    check(v.record(), check_key);
   }
 }
 
@@ -79,7 +82,7 @@ void check(const Record& keys, const Site& site) {
 
 Node Size(const Record& keys, const Site& site) {
   TraceScope frame(site);
-  check(keys, site);
+  check(keys, Checker("Size", site));
   return kind_root("Size")(keys);
 }
 

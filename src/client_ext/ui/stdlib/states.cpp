@@ -1,27 +1,22 @@
 #include "client_ext/ui/stdlib/states.hpp"
 
-#include <stdexcept>
 #include <string>
 
-#include "runtime/values/dump.hpp"
+#include "client_ext/ui/stdlib/prop_checks.hpp"
 #include "ui_std/std/__dsl.hpp"
 
 namespace ui {
 
 namespace {
 
-[[noreturn]] void reject(std::string_view builder, const std::string& where, const Value& v,
-                         std::string_view expected) {
-  throw std::invalid_argument(std::string(builder) + ": " + where + " is " + dump_scalar(v) +
-                              ", expected " + std::string(expected));
-}
+using prop_checks::Checker;
 
 bool is_node_of(const Value& v, const Node& root) {
   return v.is_node() && v.node().is(root.kind());
 }
 
-bool names_a_state(const Value& v) {
-  return v.is_text() || v.is_live();
+prop_checks::Rule state_name() {
+  return prop_checks::Rule("a state name", [](const Value& v) { return v.is_text(); });
 }
 
 }  // namespace
@@ -41,16 +36,13 @@ const Node& state_transition_root() {
 
 Node StateHolder(const Record& props, const Site& site) {
   TraceScope frame(site);
+  const Checker check("StateHolder", props, site);
   Record fields;
-  for (const char* key : {"state", "previous_state"}) {
-    const Value& v = props[key];
-    if (present(v) && !names_a_state(v))
-      reject("StateHolder", std::string("`") + key + "`", v, "a state name or a live binding");
-    fields.set(key, v);
-  }
+  for (const char* key : {"state", "previous_state"})
+    fields.set(key, check.when_present(key, props[key], state_name().or_live()));
   for (const Value& v : props.positional()) {
     if (!is_node_of(v, state_list_root()))
-      reject("StateHolder", "a positional entry", v, "a state list");
+      check.refuse_entry("a positional entry", v, "a state list");
     fields.append(v);
   }
   return state_holder_root()(fields);
@@ -58,32 +50,31 @@ Node StateHolder(const Record& props, const Site& site) {
 
 Node StateList(const Record& entries, const Site& site) {
   TraceScope frame(site);
+  const Checker check("StateList", entries, site);
   for (const auto& [name, v] : entries.named())
     if (!is_node_of(v, state_entry_root()))
-      reject("StateList", "the entry under \"" + name + "\"", v, "a state entry");
+      check.refuse_entry("the entry under \"" + name + "\"", v, "a state entry");
   for (const Value& v : entries.positional())
     if (!is_node_of(v, state_transition_root()))
-      reject("StateList", "a positional entry", v, "a state transition");
+      check.refuse_entry("a positional entry", v, "a state transition");
   return state_list_root()(entries);
 }
 
 Node StateEntry(const Record& variables, const Site& site) {
   TraceScope frame(site);
+  const Checker check("StateEntry", variables, site);
   for (const Value& v : variables.positional())
     if (!v.is_record())
-      reject("StateEntry", "a positional entry", v, "a record of extra state variables");
+      check.refuse_entry("a positional entry", v, "a record of extra state variables");
   return state_entry_root()(variables);
 }
 
 Node StateTransition(const Record& props, const Site& site) {
   TraceScope frame(site);
+  const Checker check("StateTransition", props, site);
   Record fields;
-  for (const char* key : {"from", "to"}) {
-    const Value& v = props[key];
-    if (present(v) && !v.is_text())
-      reject("StateTransition", std::string("`") + key + "`", v, "a state name");
-    fields.set(key, v);
-  }
+  for (const char* key : {"from", "to"})
+    fields.set(key, check.when_present(key, props[key], state_name()));
   fields.set("animation", props["animation"]);
   fields.set("speed", props["speed"]);
   return state_transition_root()(fields);

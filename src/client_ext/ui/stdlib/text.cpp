@@ -8,13 +8,16 @@
 
 namespace ui {
 
+using namespace prop_checks;
+
 Node Text(const Record& props, const Site& site) {
   TraceScope frame(site);
-  prop_checks::check_color("Text", "color", props["color"]);
-  prop_checks::check_color("Text", "shadow_color", props["shadow_color"]);
-  prop_checks::check_vec2("Text", "shadow_offset", props["shadow_offset"]);
-  prop_checks::check_enum("Text", "color_inherit", props["color_inherit"], ColorInherit.type);
-  prop_checks::check_enum("Text", "fitting", props["fitting"], TextFitting.type);
+  const Checker check("Text", props, site);
+  check.when_holds("color", color().or_live());
+  check.when_holds("shadow_color", color().or_live());
+  check.when_holds("shadow_offset", vector().or_live());
+  check.when_holds("color_inherit", member(ColorInherit.type).or_live());
+  check.when_holds("fitting", member(TextFitting.type).or_live());
   return kind_root("Text")({
       {"text", props["text"]},
       {"font", props["font"]},

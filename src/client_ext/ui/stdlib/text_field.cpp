@@ -7,12 +7,14 @@
 
 namespace ui {
 
+using namespace prop_checks;
+
 Node TextField(const Record& props, const Site& site) {
   TraceScope frame(site);
-  prop_checks::check_color("TextField", "color", props["color"]);
-  prop_checks::check_count("TextField", "max_length", props["max_length"], 1);
-  prop_checks::check_enum("TextField", "native_return_key_type", props["native_return_key_type"],
-                          ReturnKeyType.type);
+  const Checker check("TextField", props, site);
+  check.when_holds("color", color().or_live());
+  check.when_holds("max_length", whole(1).or_live());
+  check.when_holds("native_return_key_type", member(ReturnKeyType.type).or_live());
   return kind_root("TextField")({
       {"text", props["text"]},
       {"font", props["font"]},

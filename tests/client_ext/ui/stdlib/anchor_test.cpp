@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -14,17 +13,12 @@ namespace {
 
 using layout_test::IsComponent;
 
-struct AnchorCase {
-  std::string name;
-  Record props;
-  Record sides;
-  friend void PrintTo(const AnchorCase& c, std::ostream* os) { *os << c.name; }
-};
+using AnchorCase = layout_test::FieldsCase;
 
 class LayoutAnchorRule : public ::testing::TestWithParam<AnchorCase> {};
 
 TEST_P(LayoutAnchorRule, SwitchesOnExactlyTheSidesWithAValue) {
-  EXPECT_TRUE(IsComponent(Anchor(GetParam().props), "Anchor", GetParam().sides));
+  EXPECT_TRUE(IsComponent(Anchor(GetParam().props), "Anchor", GetParam().fields));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,8 +70,8 @@ TEST(LayoutAnchor, RefusesADistanceThatIsNoNumberNamingTheProp) {
     Record props;
     std::string prop;
   };
-  for (const Bad& bad : {Bad{{{"left", "10"}}, "\"left\""}, Bad{{{"fill", "x"}}, "\"fill\""},
-                         Bad{{{"center", Vec2{1, 1}}}, "\"center\""}}) {
+  for (const Bad& bad : {Bad{{{"left", "10"}}, "`left`"}, Bad{{{"fill", "x"}}, "`fill`"},
+                         Bad{{{"center", Vec2{1, 1}}}, "`center`"}}) {
     try {
       Anchor(bad.props);
       ADD_FAILURE() << "accepted " << bad.prop;
@@ -90,17 +84,12 @@ TEST(LayoutAnchor, RefusesADistanceThatIsNoNumberNamingTheProp) {
   }
 }
 
-struct SafeAreaCase {
-  std::string name;
-  Record props;
-  Record sides;
-  friend void PrintTo(const SafeAreaCase& c, std::ostream* os) { *os << c.name; }
-};
+using SafeAreaCase = layout_test::FieldsCase;
 
 class LayoutSafeAreaRule : public ::testing::TestWithParam<SafeAreaCase> {};
 
 TEST_P(LayoutSafeAreaRule, BroadKeyWinsOverTheSide) {
-  EXPECT_TRUE(IsComponent(SafeAreaAnchor(GetParam().props), "SafeAreaAnchor", GetParam().sides));
+  EXPECT_TRUE(IsComponent(SafeAreaAnchor(GetParam().props), "SafeAreaAnchor", GetParam().fields));
 }
 
 constexpr EnumValue SUM = SafeAreaOperation.SUM;

@@ -12,10 +12,13 @@
 #include "client_ext/ui/stdlib/shapes.hpp"
 #include "runtime/values/dump.hpp"
 #include "runtime/values/enums/layout.hpp"
+#include "tests/client_ext/ui/stdlib/load_fault.hpp"
 #include "tests/client_ext/ui/stdlib/tree_query.hpp"
 
 namespace ui {
 namespace {
+
+using test::RefusedNaming;
 
 using test::child;
 using test::children;
@@ -88,12 +91,11 @@ TEST(ButtonBehaviour, OutsideEmissionOffAndTriggerNamesOnlyWhenGiven) {
 }
 
 TEST(ButtonBehaviour, EventModeOfAnotherSetIsRefused) {
-  try {
-    const Node n = Button({{"event_mode", Trigger.PRESS}});
-    ADD_FAILURE() << dump(n);
-  } catch (const std::invalid_argument& e) {
-    EXPECT_NE(std::string(e.what()).find("Button: `event_mode`"), std::string::npos) << e.what();
-  }
+  EXPECT_TRUE(RefusedNaming(
+      [] {
+        return Button({{"event_mode", Trigger.PRESS}});
+      },
+      {"Button: `event_mode`", "buttons_test.cpp"}));
 }
 
 TEST(OutsidePressWatcher, TrackSelfIsHandedOnWheneverPresent) {
@@ -397,13 +399,11 @@ TEST(BorderedButton, FillDrawsTheStateColourInTheGivenMaterial) {
 TEST(BorderedButton, ALiveBorderThatCannotBeOffsetIsRefusedForTheLabel) {
   // Without a label nothing needs the sum, so a state variable border is fine.
   EXPECT_NO_THROW(bordered_button({{"border", state_var("frame_width")}}));
-  try {
-    const Node n = bordered_button({{"border", state_var("frame_width")}, {"text", "OK"}});
-    ADD_FAILURE() << dump(n);
-  } catch (const std::invalid_argument& e) {
-    EXPECT_NE(std::string(e.what()).find("bordered_button: `border`"), std::string::npos)
-        << e.what();
-  }
+  EXPECT_TRUE(RefusedNaming(
+      [] {
+        return bordered_button({{"border", state_var("frame_width")}, {"text", "OK"}});
+      },
+      {"bordered_button: `border`", "buttons_test.cpp"}));
 }
 
 TEST(TexturedButton, CapsFallBackToCapsThenZero) {

@@ -8,9 +8,12 @@
 
 #include "runtime/values/dump.hpp"
 #include "runtime/values/enums.hpp"
+#include "tests/client_ext/ui/stdlib/load_fault.hpp"
 
 namespace ui {
 namespace {
+
+using test::RefusedNaming;
 
 TEST(QuadGradient, EachCornerTakesOwnThenTopOrBottomThenLeftOrRightThenColour) {
   const Value own = rgba(0x111111FF), top = rgba(0x222222FF), bottom = rgba(0x333333FF),
@@ -93,13 +96,8 @@ TEST(ColorLoadErrors, NameBuilderPropAndValue) {
       {"corner as number", {{"br_color", 0xFF}}, true, "QuadGradient: `br_color`"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    try {
-      c.gradient ? QuadGradient(c.props) : Colorize(c.props);
-      ADD_FAILURE() << "no error";
-    } catch (const std::invalid_argument& e) {
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-    }
+    auto build = [&] { return c.gradient ? QuadGradient(c.props) : Colorize(c.props); };
+    EXPECT_TRUE(RefusedNaming(build, {c.message})) << c.name;
   }
 }
 

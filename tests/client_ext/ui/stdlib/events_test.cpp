@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "runtime/values/dump.hpp"
+#include "tests/client_ext/ui/stdlib/load_fault.hpp"
 
 namespace ui {
 namespace {
+
+using test::RefusedNaming;
 
 using Builder = std::function<Node(const Record&)>;
 
@@ -251,16 +254,8 @@ TEST(EmitterErrors, BadLiteralPropsNameTheBuilderAndTheProp) {
        "EmitBackFlowEvent", "name"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.label);
-    try {
-      c.build();
-      ADD_FAILURE() << "no error";
-    } catch (const std::invalid_argument& e) {
-      const std::string what = e.what();
-      EXPECT_NE(what.find(c.builder), std::string::npos) << what;
-      EXPECT_NE(what.find(std::string("`") + c.prop + "`"), std::string::npos) << what;
-      EXPECT_NE(what.find("events_test.cpp"), std::string::npos) << what;
-    }
+    const std::string prop = std::string("`") + c.prop + "`";
+    EXPECT_TRUE(RefusedNaming(c.build, {c.builder, prop, "events_test.cpp"})) << c.label;
   }
 }
 

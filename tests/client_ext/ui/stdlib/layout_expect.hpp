@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <string_view>
 
 #include "runtime/values/dump.hpp"
@@ -10,6 +12,14 @@
 #include "runtime/values/record.hpp"
 
 namespace ui::layout_test {
+
+// A row of a builder's table: the props it is given and the fields its component must hold.
+struct FieldsCase {
+  std::string name;
+  Record props;
+  Record fields;
+  friend void PrintTo(const FieldsCase& c, std::ostream* os) { *os << c.name; }
+};
 
 // The node is a component of `kind` whose data is exactly `fields` (named entries compare as a
 // set).

@@ -103,12 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LayoutBoxes,
                                            BoxCase{"gridbox", &gridbox, &GridLayout}),
                          [](const auto& info) { return info.param.name; });
 
-struct HintCase {
-  std::string name;
-  Record props;
-  Record fields;
-  friend void PrintTo(const HintCase& c, std::ostream* os) { *os << c.name; }
-};
+using HintCase = layout_test::FieldsCase;
 
 class LayoutWeight : public ::testing::TestWithParam<HintCase> {};
 
@@ -178,12 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LayoutSpacers,
                                            SpacerCase{"vspacer", &vspacer, "vfixed"}),
                          [](const auto& info) { return info.param.name; });
 
-struct FlowCase {
-  std::string name;
-  Record props;
-  Record fields;
-  friend void PrintTo(const FlowCase& c, std::ostream* os) { *os << c.name; }
-};
+using FlowCase = layout_test::FieldsCase;
 
 class LayoutFlow : public ::testing::TestWithParam<FlowCase> {};
 

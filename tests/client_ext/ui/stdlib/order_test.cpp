@@ -6,9 +6,12 @@
 #include <string>
 
 #include "runtime/values/dump.hpp"
+#include "tests/client_ext/ui/stdlib/load_fault.hpp"
 
 namespace ui {
 namespace {
+
+using test::RefusedNaming;
 
 TEST(LayerRedirect, SwitchesAreHandedOnAsGiven) {
   // Absent `enabled` leaves the redirect on; a false or bound switch must reach the runtime.
@@ -34,15 +37,10 @@ TEST(LayerRedirect, NeedsALayerName) {
       {{"layer", "tutorial_layer"}, {"enabled", 1}},
       {{"layer", "tutorial_layer"}, {"reset_clip_rect", "no"}},
   };
-  for (const Record& props : bad) {
-    SCOPED_TRACE(dump(Value(props)));
-    try {
-      MoveToLayer(props);
-      ADD_FAILURE() << "no error";
-    } catch (const std::invalid_argument& e) {
-      EXPECT_NE(std::string(e.what()).find("MoveToLayer"), std::string::npos) << e.what();
-    }
-  }
+  for (const Record& props : bad)
+    EXPECT_TRUE(
+        RefusedNaming([&] { return MoveToLayer(props); }, {"MoveToLayer", "order_test.cpp"}))
+        << dump(Value(props));
 }
 
 }  // namespace

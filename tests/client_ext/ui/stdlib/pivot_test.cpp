@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -13,12 +12,7 @@ namespace {
 
 using layout_test::IsComponent;
 
-struct PivotCase {
-  std::string name;
-  Record props;
-  Record fields;
-  friend void PrintTo(const PivotCase& c, std::ostream* os) { *os << c.name; }
-};
+using PivotCase = layout_test::FieldsCase;
 
 class LayoutPivotRule : public ::testing::TestWithParam<PivotCase> {};
 
@@ -60,8 +54,8 @@ TEST(LayoutPivot, RefusesAxesThatAreNoNumbersNamingTheSource) {
     std::string prop;
   };
   for (const Bad& bad :
-       {Bad{{{"value", "half"}}, "\"value\""}, Bad{{{"x_value", Vec2{1, 1}}}, "\"x_value\""},
-        Bad{{{"pivot", 0.5}}, "\"pivot\""}}) {
+       {Bad{{{"value", "half"}}, "`value`"}, Bad{{{"x_value", Vec2{1, 1}}}, "`x_value`"},
+        Bad{{{"pivot", 0.5}}, "`pivot`"}}) {
     try {
       Pivot(bad.props);
       ADD_FAILURE() << "accepted " << bad.prop;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -18,12 +17,7 @@ constexpr EnumValue CENTER = PositionAnchor.CENTER;
 constexpr EnumValue TRAILING = PositionAnchor.TRAILING;
 constexpr EnumValue PERCENT = PositionUnits.PERCENT;
 
-struct PositionCase {
-  std::string name;
-  Record props;
-  Record fields;
-  friend void PrintTo(const PositionCase& c, std::ostream* os) { *os << c.name; }
-};
+using PositionCase = layout_test::FieldsCase;
 
 class PositionRule : public ::testing::TestWithParam<PositionCase> {};
 

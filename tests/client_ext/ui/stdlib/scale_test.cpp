@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -14,12 +13,7 @@ namespace {
 
 using layout_test::IsComponent;
 
-struct ScaleCase {
-  std::string name;
-  Record props;
-  Record fields;
-  friend void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.name; }
-};
+using ScaleCase = layout_test::FieldsCase;
 
 class LayoutScaleRule : public ::testing::TestWithParam<ScaleCase> {};
 

@@ -10,10 +10,13 @@
 #include "client_ext/ui/stdlib/states.hpp"
 #include "runtime/values/dump.hpp"
 #include "runtime/values/enums/layout.hpp"
+#include "tests/client_ext/ui/stdlib/load_fault.hpp"
 #include "tests/client_ext/ui/stdlib/tree_query.hpp"
 
 namespace ui {
 namespace {
+
+using test::RefusedNaming;
 
 using test::component;
 using test::components;
@@ -173,15 +176,7 @@ TEST(ScrollPhysics, LiteralsOfTheWrongKindAreRefused) {
        },
        "`frames_to_wait`"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.label);
-    try {
-      const Node n = c.build();
-      ADD_FAILURE() << "built " << dump(n);
-    } catch (const std::invalid_argument& e) {
-      EXPECT_NE(std::string(e.what()).find(c.message_part), std::string::npos) << e.what();
-    }
-  }
+  for (const auto& c : cases) EXPECT_TRUE(RefusedNaming(c.build, {c.message_part})) << c.label;
 }
 
 TEST(ScrollFields, PositionsAndTargetAreHandedOnOnlyWhenPresent) {

@@ -14,9 +14,12 @@
 #include "client_ext/ui/stdlib/controls.hpp"
 #include "runtime/values/dump.hpp"
 #include "runtime/values/enums/layout.hpp"
+#include "tests/client_ext/ui/stdlib/load_fault.hpp"
 
 namespace ui {
 namespace {
+
+using test::RefusedNaming;
 
 using ShapeFn = std::function<List(const Record&)>;
 using ControlFn = std::function<Node(const Record&)>;
@@ -755,15 +758,8 @@ TEST(ShapeLoadErrors, LiteralsOfTheWrongKindNameBuilderAndProp) {
        },
        "BattleColorRadial: `sectors_count`"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    try {
-      c.build();
-      ADD_FAILURE() << "no error";
-    } catch (const std::invalid_argument& e) {
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-    }
-  }
+  for (const Case& c : cases)
+    EXPECT_TRUE(RefusedNaming(c.build, {c.message, "shapes_test.cpp"})) << c.name;
 }
 
 TEST(ShapeLoadErrors, LiveValuesAreLeftToRunTime) {

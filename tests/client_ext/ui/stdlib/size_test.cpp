@@ -69,17 +69,16 @@ TEST_P(SizeRuleRefuses, NamingTheOffendingKey) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SizeRuleRefuses,
     ::testing::Values(
-        BadSize{"misspelt_key", {{"hfil", 1}}, "\"hfil\""},
-        BadSize{"cross_needs_an_axis", {{"cross", 1}}, "\"cross\""},
-        BadSize{"unknown_prefix", {{"xfixed", 1}}, "\"xfixed\""},
-        BadSize{"text_length", {{"hfixed", "10"}}, "\"hfixed\""},
-        BadSize{"false_length", {{"vfill", false}}, "\"vfill\""},
-        BadSize{
-            "not_a_number", {{"vfixed", std::numeric_limits<double>::infinity()}}, "\"vfixed\""},
-        BadSize{"number_for_a_vector", {{"fixed_vec", 10}}, "\"fixed_vec\""},
-        BadSize{"number_for_an_expression", {{"max_expression", 1}}, "\"max_expression\""},
+        BadSize{"misspelt_key", {{"hfil", 1}}, "`hfil`"},
+        BadSize{"cross_needs_an_axis", {{"cross", 1}}, "`cross`"},
+        BadSize{"unknown_prefix", {{"xfixed", 1}}, "`xfixed`"},
+        BadSize{"text_length", {{"hfixed", "10"}}, "`hfixed`"},
+        BadSize{"false_length", {{"vfill", false}}, "`vfill`"},
+        BadSize{"not_a_number", {{"vfixed", std::numeric_limits<double>::infinity()}}, "`vfixed`"},
+        BadSize{"number_for_a_vector", {{"fixed_vec", 10}}, "`fixed_vec`"},
+        BadSize{"number_for_an_expression", {{"max_expression", 1}}, "`max_expression`"},
         BadSize{"positional_number", {Value(1)}, "positional"},
-        BadSize{"bad_key_inside_a_fragment", {Value(Record{{"hfilll", 1}})}, "\"hfilll\""}),
+        BadSize{"bad_key_inside_a_fragment", {Value(Record{{"hfilll", 1}})}, "`hfilll`"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

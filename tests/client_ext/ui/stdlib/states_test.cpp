@@ -7,9 +7,12 @@
 #include <string>
 
 #include "runtime/values/dump.hpp"
+#include "tests/client_ext/ui/stdlib/load_fault.hpp"
 
 namespace ui {
 namespace {
+
+using test::RefusedNaming;
 
 const Node& some_entry() {
   static const Node n = StateEntry({{"color", Color(1, 1, 1, 1)}});
@@ -62,15 +65,7 @@ TEST(StateParts, MisplacedEntriesAreRefusedNamingBuilderAndPlace) {
        },
        "StateTransition: `from`"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.label);
-    try {
-      const Node n = c.build();
-      ADD_FAILURE() << "built " << dump(n);
-    } catch (const std::invalid_argument& e) {
-      EXPECT_NE(std::string(e.what()).find(c.message_part), std::string::npos) << e.what();
-    }
-  }
+  for (const auto& c : cases) EXPECT_TRUE(RefusedNaming(c.build, {c.message_part})) << c.label;
 }
 
 TEST(StateParts, HolderStateFieldsAreHandedOnOnlyWhenPresent) {

@@ -9,9 +9,12 @@
 #include "runtime/values/dump.hpp"
 #include "runtime/values/enums.hpp"
 #include "runtime/values/enums/drawing.hpp"
+#include "tests/client_ext/ui/stdlib/load_fault.hpp"
 
 namespace ui {
 namespace {
+
+using test::RefusedNaming;
 
 const char* const kFieldProps[] = {"text",
                                    "font",
@@ -68,15 +71,8 @@ TEST(TextFieldLoadErrors, NameBuilderPropAndValue) {
        {{"native_return_key_type", "send"}},
        "TextField: `native_return_key_type` must be a member of ReturnKeyType"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    try {
-      TextField(c.props);
-      ADD_FAILURE() << "no error";
-    } catch (const std::invalid_argument& e) {
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-    }
-  }
+  for (const Case& c : cases)
+    EXPECT_TRUE(RefusedNaming([&] { return TextField(c.props); }, {c.message})) << c.name;
   EXPECT_NO_THROW(TextField({{"max_length", bind("limits.name")}}));
 }
 

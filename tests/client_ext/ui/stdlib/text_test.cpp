@@ -10,9 +10,12 @@
 #include "runtime/values/dump.hpp"
 #include "runtime/values/enums.hpp"
 #include "runtime/values/enums/drawing.hpp"
+#include "tests/client_ext/ui/stdlib/load_fault.hpp"
 
 namespace ui {
 namespace {
+
+using test::RefusedNaming;
 
 const char* const kTextProps[] = {"text",          "font",        "color",        "color_inherit",
                                   "word_wrap",     "fitting",     "shadow_color", "shadow_offset",
@@ -87,15 +90,8 @@ TEST(TextLoadErrors, NameBuilderPropAndValue) {
        {{"color_inherit", TextFitting.FILL}},
        "Text: `color_inherit`"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    try {
-      Text(c.props);
-      ADD_FAILURE() << "no error";
-    } catch (const std::invalid_argument& e) {
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-    }
-  }
+  for (const Case& c : cases)
+    EXPECT_TRUE(RefusedNaming([&] { return Text(c.props); }, {c.message})) << c.name;
   EXPECT_NO_THROW(Text({{"fitting", state_var("fit")}, {"shadow_offset", bind("off")}}));
 }
 
