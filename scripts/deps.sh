@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs when they are missing (a fresh machine of this
 # kind has the compiler, CMake, GoogleTest and Google Benchmark already).
 set -e
-PACKAGES="cmake g++ libgtest-dev libbenchmark-dev"
+PACKAGES="cmake g++ libgtest-dev libbenchmark-dev nlohmann-json3-dev pkg-config"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -32,6 +32,23 @@ expect_err_lines "unknown key" 1
 check "unknown command" 2 "$UIPROTO" frobnicate
 expect_err_lines "unknown command" 1
 check "dump without key" 2 "$UIPROTO" dump
+
+# uiproto expr: one result a line as JSON, null for what does not compile; --check exits 1 on a
+# line that does not parse and names it.
+DATA=/tmp/uiproto_cli_data.$$.json
+echo '{"view": {"time": 12.6, "left": 0.5}}' >"$DATA"
+printf 'format("{:.0f}", [view.time])\nint(view.time)\nformat("{:.2f}", [view.left * 100])\n' >/tmp/uiproto_cli_in.$$
+check "expr with data" 0 sh -c "\"$UIPROTO\" expr --data \"$DATA\" </tmp/uiproto_cli_in.$$"
+expect_out "expr with data" '^"13"$'
+expect_out "expr with data" '^12$'
+expect_out "expr with data" '^"50.00"$'
+printf 'a.b\n1 +\n' >/tmp/uiproto_cli_in.$$
+check "expr --check" 1 sh -c "\"$UIPROTO\" expr --check </tmp/uiproto_cli_in.$$"
+expect_out "expr --check" "^line 2:"
+echo '{"view": ' >"$DATA"
+check "expr with malformed data" 2 sh -c "\"$UIPROTO\" expr --data \"$DATA\" </dev/null"
+expect_err_lines "expr with malformed data" 1
+rm -f "$DATA" /tmp/uiproto_cli_in.$$
 rm -f /tmp/uiproto_cli_out.$$ /tmp/uiproto_cli_err.$$
 [ "$fail" = 0 ] && echo "uiproto CLI checks passed"
 exit $fail

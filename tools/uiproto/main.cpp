@@ -11,6 +11,7 @@ std::span<const Command> commands() {
   static const Command table[] = {
       {"list", "list                 every registered prototype key, one a line", cmd_list},
       {"dump", "dump KEY [--trace]   the prototype's declaration tree", cmd_dump},
+      {"expr", "expr [--check] [--data FILE.json] [--use USE]   binding expressions from stdin", cmd_expr},
   };
   return table;
 }

@@ -1,0 +1,90 @@
+// The compact form of a compiled expression (private to runtime/expr).
+//
+// A flat array of instructions; operands are indices into the same array, the constant pool,
+// the name pool, the argument list pool or the pattern pool. Instruction 0 is never the root
+// unless the expression is a single instruction; `root` says which one is.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "runtime/expr/format.hpp"
+#include "runtime/values/value.hpp"
+
+namespace ui::expr_detail {
+
+enum class Op : std::uint8_t {
+  Const,      // consts[a]
+  Path,       // scope name names[a], then members names[b .. b+c)
+  Members,    // code[a], then members names[b .. b+c)
+  Index,      // code[a] [ code[b] ]
+  Call,       // built-in fn, arguments args[a .. a+b); format pattern patterns[c-1] when c > 0
+  CallValue,  // code[a] ( args[b .. b+c) )
+  Not,
+  Neg,
+  And,
+  Or,
+  Eq,
+  Ne,
+  Lt,
+  Le,
+  Gt,
+  Ge,
+  Add,
+  Sub,
+  Mul,
+  Div,
+  Mod,
+  If,      // if code[a] then code[b] else code[c]
+  List,    // args[a .. a+b)
+  Record,  // values args[a .. a+b), keys names[c .. c+b)
+  Ref,     // @names[a]
+};
+
+enum class Fn : std::uint8_t {
+  Truthy,
+  Falsy,
+  Tr,
+  Format,
+  FormatTr,
+  Int,
+  Floor,
+  Ceil,
+  Clamp,
+  Min,
+  Max,
+  Abs,
+  Truncate,
+  Parent,
+  Prototype,
+};
+
+struct Instr {
+  Op op;
+  Fn fn = Fn::Truthy;
+  std::uint32_t a = 0, b = 0, c = 0;
+  std::uint32_t pos = 0;  // byte offset in the text, for messages
+};
+
+struct Program {
+  std::vector<Instr> code;
+  std::vector<Value> consts;
+  std::vector<std::string> names;
+  std::vector<std::uint32_t> args;
+  std::vector<FormatPattern> patterns;
+  std::uint32_t root = 0;
+};
+
+struct FunctionInfo {
+  const char* name;
+  Fn fn;
+  int min_args;
+  int max_args;  // -1: any number
+};
+
+// The built-in functions, by name; null for an unknown name.
+const FunctionInfo* find_function(std::string_view name);
+std::string function_names();
+
+}  // namespace ui::expr_detail

@@ -1,0 +1,370 @@
+#include "runtime/json/json.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "runtime/expr/format.hpp"
+#include "runtime/values/dump.hpp"
+#include "runtime/values/record.hpp"
+
+namespace ui {
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+struct Where {
+  std::size_t line = 1;
+  std::size_t column = 1;
+};
+
+Where where_of(std::string_view text, std::size_t byte) {
+  Where w;
+  for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++w.line;
+      w.column = 1;
+    } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+      ++w.column;
+    }
+  }
+  return w;
+}
+
+[[noreturn]] void fail(std::string_view source, std::string_view path, const std::string& what) {
+  std::string m(source);
+  m += ": ";
+  if (!path.empty()) m += "at " + std::string(path) + ": ";
+  throw JsonError(m + what);
+}
+
+std::string child_path(std::string_view parent, std::string_view key) {
+  return parent.empty() ? std::string(key) : std::string(parent) + "." + std::string(key);
+}
+
+Value convert(const json& j, std::string_view source, const std::string& path);
+
+Value special(const json& j, const std::string& key, std::string_view source,
+              const std::string& path) {
+  const json& v = j.at(key);
+  if (key == "$enum") {
+    if (!v.is_string()) fail(source, path, "\"$enum\" takes a text \"Type.MEMBER\"");
+    const std::string s = v.get<std::string>();
+    const auto dot = s.find('.');
+    const EnumType* type =
+        dot == std::string::npos ? nullptr : find_enum(std::string_view(s).substr(0, dot));
+    if (!type) fail(source, path, "unknown enumeration in \"" + s + "\"");
+    auto m = type->find(std::string_view(s).substr(dot + 1));
+    if (!m)
+      fail(source, path,
+           "enumeration " + std::string(type->name) + " has no member \"" + s.substr(dot + 1) +
+               "\"");
+    return Value(EnumValue{type, *m});
+  }
+  if (key == "$tr") {
+    if (!v.is_string()) fail(source, path, "\"$tr\" takes a translation key text");
+    std::string ctx;
+    if (j.contains("context")) {
+      if (!j["context"].is_string()) fail(source, path, "a translation context is a text");
+      ctx = j["context"].get<std::string>();
+    }
+    return Value::tr_key(v.get<std::string>(), ctx);
+  }
+  if (key == "$prototype") {
+    if (!v.is_string()) fail(source, path, "\"$prototype\" takes a prototype key text");
+    return Value::proto_ref(v.get<std::string>());
+  }
+  if (key == "$vec2") {
+    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
+      fail(source, path, "\"$vec2\" takes two numbers");
+    return Value(Vec2{v[0].get<double>(), v[1].get<double>()});
+  }
+  if (key == "$color") {
+    if (v.is_string()) {
+      std::string s = v.get<std::string>();
+      std::string_view h(s);
+      if (h.starts_with("0x") || h.starts_with("0X")) h.remove_prefix(2);
+      std::uint32_t n = 0;
+      auto r = std::from_chars(h.data(), h.data() + h.size(), n, 16);
+      if (h.size() != 8 || r.ec != std::errc() || r.ptr != h.data() + h.size())
+        fail(source, path, "\"$color\" takes \"0xRRGGBBAA\", not \"" + s + "\"");
+      return Value(Color::rgba(n));
+    }
+    if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
+      for (const json& c : v)
+        if (!c.is_number()) fail(source, path, "\"$color\" channels are numbers");
+      return Value(Color(v[0].get<double>(), v[1].get<double>(), v[2].get<double>(),
+                         v.size() == 4 ? v[3].get<double>() : 1.0));
+    }
+    fail(source, path, "\"$color\" takes \"0xRRGGBBAA\" or three or four fractions");
+  }
+  fail(source, path,
+       "unknown special value \"" + key + "\" (known: $enum, $tr, $prototype, $vec2, $color)");
+}
+
+Value convert(const json& j, std::string_view source, const std::string& path) {
+  switch (j.type()) {
+    case json::value_t::null:
+      return Value();
+    case json::value_t::boolean:
+      return Value(j.get<bool>());
+    case json::value_t::number_integer:
+    case json::value_t::number_unsigned:
+    case json::value_t::number_float:
+      return Value(j.get<double>());
+    case json::value_t::string:
+      return Value(j.get<std::string>());
+    case json::value_t::array: {
+      List l;
+      std::size_t i = 0;
+      for (const json& e : j) l.append(convert(e, source, path + "[" + std::to_string(i++) + "]"));
+      return Value(std::move(l));
+    }
+    case json::value_t::object: {
+      for (const auto& [k, v] : j.items())
+        if (!k.empty() && k[0] == '$') return special(j, k, source, path);
+      Record r;
+      for (const auto& [k, v] : j.items()) r.set(k, convert(v, source, child_path(path, k)));
+      return Value(std::move(r));
+    }
+    default:
+      fail(source, path, "binary values are not supported");
+  }
+}
+
+void escape(std::string& out, std::string_view s) {
+  out += '"';
+  for (char c : s) {
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          static const char* hex = "0123456789abcdef";
+          out += "\\u00";
+          out += hex[(c >> 4) & 0xF];
+          out += hex[c & 0xF];
+        } else {
+          out += c;
+        }
+    }
+  }
+  out += '"';
+}
+
+void write(std::string& out, const Value& v) {
+  switch (v.kind()) {
+    case ValueKind::Absent:
+      out += "null";
+      return;
+    case ValueKind::Flag:
+      out += v.flag() ? "true" : "false";
+      return;
+    case ValueKind::Number:
+      if (!std::isfinite(v.number())) {
+        out += "null";
+        return;
+      }
+      append_number_text(out, v.number());
+      return;
+    case ValueKind::Text:
+      escape(out, v.text());
+      return;
+    case ValueKind::Record: {
+      const Record& r = v.record();
+      if (r.named().empty()) {
+        out += '[';
+        bool first = true;
+        for (const Value& e : r.positional()) {
+          if (!first) out += ',';
+          first = false;
+          write(out, e);
+        }
+        out += ']';
+        return;
+      }
+      out += '{';
+      bool first = true;
+      for (const auto& [k, e] : r.named()) {
+        if (!first) out += ',';
+        first = false;
+        escape(out, k);
+        out += ':';
+        write(out, e);
+      }
+      out += '}';
+      return;
+    }
+    case ValueKind::Enum: {
+      out += "{\"$enum\":";
+      escape(out, v.enum_value().describe());
+      out += '}';
+      return;
+    }
+    case ValueKind::TrKey: {
+      out += "{\"$tr\":";
+      escape(out, v.tr_key().key);
+      if (!v.tr_key().context.empty()) {
+        out += ",\"context\":";
+        escape(out, v.tr_key().context);
+      }
+      out += '}';
+      return;
+    }
+    case ValueKind::ProtoRef:
+      out += "{\"$prototype\":";
+      escape(out, v.text());
+      out += '}';
+      return;
+    case ValueKind::Vec2:
+      out += "{\"$vec2\":[";
+      append_number_text(out, v.vec2().x);
+      out += ',';
+      append_number_text(out, v.vec2().y);
+      out += "]}";
+      return;
+    case ValueKind::Color: {
+      char buf[16];
+      std::snprintf(buf, sizeof buf, "0x%08X", static_cast<unsigned>(v.color().to_rgba()));
+      out += "{\"$color\":\"";
+      out += buf;
+      out += "\"}";
+      return;
+    }
+    default:
+      escape(out, dump_scalar(v));
+      return;
+  }
+}
+
+const Record& section(const Value& v, std::string_view source, const std::string& path) {
+  if (!v.is_record() || !v.record().positional().empty()) fail(source, path, "expected an object");
+  return v.record();
+}
+
+}  // namespace
+
+Value parse_json(std::string_view text, std::string_view source) {
+  json j;
+  try {
+    j = json::parse(text.begin(), text.end());
+  } catch (const json::parse_error& e) {
+    const std::size_t byte = e.byte > 0 ? e.byte - 1 : 0;
+    const Where w = where_of(text, byte);
+    std::string what = e.what();
+    // nlohmann's text carries its own error id and position; keep the part that says what was
+    // wrong, since the position is given in lines and columns here.
+    const auto column = what.find("column ");
+    const auto colon = column == std::string::npos ? column : what.find(": ", column);
+    if (colon != std::string::npos) what = what.substr(colon + 2);
+    throw JsonError(std::string(source) + ":" + std::to_string(w.line) + ":" +
+                    std::to_string(w.column) + ": malformed JSON: " + what);
+  }
+  return convert(j, source, "");
+}
+
+Value load_json_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw JsonError(path + ": cannot open the file");
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return parse_json(ss.str(), path);
+}
+
+std::string to_json(const Value& v) {
+  std::string out;
+  write(out, v);
+  return out;
+}
+
+void load_client_fixture(const Value& doc, ClientData& client, std::string_view source) {
+  const Record& top = section(doc, source, "");
+  for (const auto& [key, v] : top.named()) {
+    if (key == "view_models") {
+      for (const auto& [name, model] : section(v, source, key).named())
+        client.view_model(name).set(Path{}, model);
+    } else if (key == "flow_data") {
+      for (const auto& [type, model] : section(v, source, key).named())
+        client.flow_data(type).set(Path{}, model);
+    } else if (key == "worlds") {
+      for (const auto& [wname, wv] : section(v, source, key).named()) {
+        const std::string wpath = child_path(key, wname);
+        if (!client.find_world(wname))
+          fail(source, wpath,
+               "no world \"" + wname +
+                   "\" (the worlds are BattleWorld, Flow and BackgroundFxWorld)");
+        World& w = client.world(wname);
+        for (const auto& [part, pv] : section(wv, source, wpath).named()) {
+          const std::string ppath = child_path(wpath, part);
+          if (part == "singles") {
+            for (const auto& [type, fields] : section(pv, source, ppath).named())
+              w.single(type).set(Path{}, fields);
+          } else if (part == "entities") {
+            if (!pv.is_record() || !pv.record().named().empty())
+              fail(source, ppath, "expected a list of entities");
+            std::size_t i = 0;
+            for (const Value& ev : pv.record().positional()) {
+              const std::string epath = ppath + "[" + std::to_string(i++) + "]";
+              const EntityId id = w.create_entity();
+              for (const auto& [type, fields] : section(ev, source, epath).named())
+                w.add_component(id, type, fields.is_record() ? fields : Value(Record{}));
+            }
+          } else if (part == "events") {
+            for (const auto& [type, list] : section(pv, source, ppath).named()) {
+              if (!list.is_record() || !list.record().named().empty())
+                fail(source, child_path(ppath, type), "expected a list of events");
+              for (const Value& e : list.record().positional()) w.post_event(type, e);
+            }
+          } else {
+            fail(source, ppath, "unknown part \"" + part + "\" (known: singles, entities, events)");
+          }
+        }
+      }
+    } else if (key == "translations") {
+      for (const auto& [k, text] : section(v, source, key).named()) {
+        if (!text.is_text()) fail(source, child_path(key, k), "a translation is a text");
+        client.set_translation(k, text.text());
+      }
+    } else if (key == "translation_contexts") {
+      for (const auto& [ctx, table] : section(v, source, key).named())
+        for (const auto& [k, text] : section(table, source, child_path(key, ctx)).named()) {
+          if (!text.is_text())
+            fail(source, child_path(child_path(key, ctx), k), "a translation is a text");
+          client.set_translation(k, text.text(), ctx);
+        }
+    } else if (key == "language") {
+      if (!v.is_text()) fail(source, key, "the language is a text");
+      client.set_language(v.text());
+    } else if (key == "grouping_separator") {
+      if (!v.is_text()) fail(source, key, "the grouping separator is a text");
+      client.set_grouping_separator(v.text());
+    } else {
+      fail(source, key,
+           "unknown section \"" + key +
+               "\" (known: view_models, flow_data, worlds, translations, translation_contexts, "
+               "language, grouping_separator)");
+    }
+  }
+}
+
+void load_client_fixture_file(const std::string& path, ClientData& client) {
+  load_client_fixture(load_json_file(path), client, path);
+}
+
+}  // namespace ui

@@ -1,0 +1,166 @@
+#include "runtime/data/data_tree.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "runtime/json/json.hpp"
+#include "runtime/values/record.hpp"
+
+namespace ui {
+namespace {
+
+// Records the paths a tree announces.
+struct Announced {
+  explicit Announced(const DataTree& t)
+      : sub(t.subscribe([this](const DataTree&, std::span<const std::string> p) {
+          paths.push_back(p.empty() ? "<root>" : join_path(p));
+        })) {}
+  std::vector<std::string> paths;
+  DataTree::Subscription sub;
+};
+
+TEST(DataTree, PathsSplitAndJoin) {
+  EXPECT_EQ(parse_path(""), Path{});
+  EXPECT_EQ(parse_path("a.b.0"), (Path{"a", "b", "0"}));
+  EXPECT_EQ(join_path(Path{"a", "0", "c"}), "a.0.c");
+}
+
+TEST(DataTree, ReadsMapsListsAndLeaves) {
+  DataTree t("view", parse_json(R"({"title": "X", "modes": [{"id": 1}, {"id": 2}], "flags": {}})"));
+  EXPECT_EQ(t.get("title"), Value("X"));
+  EXPECT_EQ(t.get("modes.1.id"), Value(2));
+  EXPECT_EQ(t.get("modes.2.id"), Value());
+  EXPECT_EQ(t.get("title.deeper"), Value());
+  EXPECT_TRUE(t.find("modes")->is_list());
+  EXPECT_EQ(t.find("modes")->size(), 2u);
+  EXPECT_EQ(t.find("modes.1")->path(), (Path{"modes", "1"}));
+  EXPECT_EQ(t.get("modes"), parse_json(R"([{"id": 1}, {"id": 2}])"));
+}
+
+TEST(DataTree, LargeMapsAreFoundByKey) {
+  Record r;
+  for (int i = 0; i < 500; ++i) r.set("field_" + std::to_string(i), i);
+  DataTree t("big", Value(r));
+  EXPECT_EQ(t.get("field_377"), Value(377));
+  t.set("field_1000", Value(1));
+  EXPECT_EQ(t.get("field_1000"), Value(1));
+  t.erase("field_0");
+  EXPECT_EQ(t.get("field_0"), Value());
+  EXPECT_EQ(t.get("field_499"), Value(499));
+}
+
+struct Change {
+  const char* start;  // JSON
+  const char* path;
+  const char* value;  // JSON; "erase" removes, "push:<json>" appends
+  std::vector<std::string> announced;
+};
+
+TEST(DataTree, ChangesAnnounceExactlyWhatChanged) {
+  const Change cases[] = {
+      {R"({"a": 1})", "a", "2", {"a"}},
+      {R"({"a": 1})", "a", "1", {}},
+      {R"({"a": 1})", "b", "true", {"b", "#size"}},
+      {R"({"a": 1})", "b.c.d", "5", {"b", "#size"}},
+      {R"({"m": {"x": 1, "y": 2}})", "m", R"({"x": 1, "y": 3})", {"m.y"}},
+      {R"({"m": {"x": 1, "y": 2}})", "m", R"({"x": 1})", {"m.y", "m.#size"}},
+      {R"({"m": {"x": 1}})", "m", R"({"x": 1, "z": 0})", {"m.z", "m.#size"}},
+      {R"({"m": {"x": 1}})", "m", "7", {"m"}},
+      {R"({"l": [1, 2, 3]})", "l", "[1, 5, 3]", {"l.1"}},
+      {R"({"l": [1, 2, 3]})", "l", "[1, 2]", {"l.2", "l.#size"}},
+      {R"({"l": [1]})", "l", "[1, 2]", {"l.1", "l.#size"}},
+      {R"({"l": [1, 2]})", "l.2", "3", {"l.2", "l.#size"}},
+      {R"({"l": [1, 2]})", "l", "push:9", {"l.2", "l.#size"}},
+      {R"({"l": [1, 2, 3]})", "l.2", "erase", {"l.2", "l.#size"}},
+      {R"({"l": [1, 2, 3]})", "l.0", "erase", {"l"}},
+      {R"({"m": {"x": 1}})", "m.x", "erase", {"m.x", "m.#size"}},
+      {R"({"m": {"x": 1}})", "m.nothing", "erase", {}},
+      {R"({"m": {"x": 1}})", "", "erase", {"<root>"}},
+      {R"({"m": {"x": {"deep": [1, {"k": "v"}]}}})",
+       "m",
+       R"({"x": {"deep": [1, {"k": "w"}]}})",
+       {"m.x.deep.1.k"}},
+  };
+  for (const Change& c : cases) {
+    SCOPED_TRACE(std::string(c.start) + " / " + c.path + " <- " + c.value);
+    DataTree t("t", parse_json(c.start));
+    Announced seen(t);
+    const std::string v = c.value;
+    if (v == "erase") {
+      t.erase(c.path);
+    } else if (v.starts_with("push:")) {
+      t.push(c.path, parse_json(v.substr(5)));
+    } else {
+      t.set(c.path, parse_json(v));
+    }
+    EXPECT_EQ(seen.paths, c.announced);
+  }
+}
+
+TEST(DataTree, MergingKeepsTheNodesWhosePathsSurvive) {
+  DataTree t("t", parse_json(R"({"items": [{"name": "a"}, {"name": "b"}], "sel": {"id": 1}})"));
+  const DataNode* first = t.find("items.0");
+  const DataNode* sel = t.find("sel");
+  t.set("", parse_json(
+                R"({"items": [{"name": "A"}, {"name": "b"}, {"name": "c"}], "sel": {"id": 2}})"));
+  EXPECT_EQ(t.find("items.0"), first);
+  EXPECT_EQ(t.find("sel"), sel);
+  EXPECT_EQ(t.get("items.0.name"), Value("A"));
+  EXPECT_EQ(t.find("items")->size(), 3u);
+}
+
+TEST(DataTree, BadWritesAreErrorsNamingThePath) {
+  DataTree t("view", parse_json(R"({"title": "X", "list": [1]})"));
+  try {
+    t.set("title.sub", Value(1));
+    FAIL();
+  } catch (const std::invalid_argument& e) {
+    EXPECT_NE(std::string(e.what()).find("\"title.sub\""), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("text"), std::string::npos) << e.what();
+  }
+  EXPECT_THROW(t.set("list.5", Value(1)), std::invalid_argument);
+  EXPECT_THROW(t.set("list.x", Value(1)), std::invalid_argument);
+  EXPECT_THROW(t.push("title", Value(1)), std::invalid_argument);
+}
+
+TEST(DataTree, SubscriptionsEndWithTheirHandle) {
+  DataTree t("t");
+  int calls = 0;
+  {
+    auto s = t.subscribe([&](const DataTree&, std::span<const std::string>) { ++calls; });
+    t.set("a", Value(1));
+    t.set("a", Value(2));
+  }
+  const int heard = calls;
+  EXPECT_GT(heard, 0);
+  t.set("a", Value(3));
+  EXPECT_EQ(calls, heard);
+  // A handle may outlive its tree.
+  DataTree::Subscription late;
+  {
+    DataTree gone("gone");
+    late = gone.subscribe([](const DataTree&, std::span<const std::string>) {});
+  }
+  late.reset();
+}
+
+TEST(DataTree, ViewsAnswerLengthsAndElements) {
+  DataTree t("t", parse_json(R"({"l": [10, {"x": 1}], "m": {"k": "v"}})"));
+  const DataNode& l = *t.find("l");
+  EXPECT_EQ(l.member("length", nullptr).value, Value(2));
+  EXPECT_EQ(l.member("hasAny", nullptr).value, Value(true));
+  std::string fault;
+  EXPECT_EQ(l.element(Value(0), nullptr, fault).value, Value(10));
+  EXPECT_TRUE(l.element(Value(1), nullptr, fault).is_view());
+  EXPECT_TRUE(fault.empty());
+  EXPECT_EQ(l.element(Value(2), nullptr, fault).value, Value());
+  EXPECT_FALSE(fault.empty());
+  std::vector<std::string> keys;
+  t.find("m")->each([&](const Value& k, const Datum&) { keys.push_back(k.text()); }, nullptr);
+  EXPECT_EQ(keys, std::vector<std::string>{"k"});
+}
+
+}  // namespace
+}  // namespace ui

@@ -1,0 +1,184 @@
+#include "runtime/data/dependencies.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "runtime/expr/expr.hpp"
+#include "runtime/json/json.hpp"
+#include "runtime/values/record.hpp"
+
+namespace ui {
+namespace {
+
+const char* kView = R"({
+  "title": "T",
+  "modes": [{"name": "a", "on": true}, {"name": "b"}],
+  "controls": {"minimap": {"x": 1}, "radar": {"x": 2}},
+  "selected": "minimap",
+  "flags": {"HUD": true}
+})";
+
+struct Bound {
+  Bound() : tree("view", parse_json(kView)) { scope.set("view", tree.root()); }
+
+  BindingId bind(const std::string& text) {
+    const BindingId id = index.add();
+    exprs.resize(id + 1);
+    exprs[id] = compile(text);
+    eval(id);
+    return id;
+  }
+  Value eval(BindingId id) {
+    auto rec = index.record(id);
+    return evaluate(*exprs[id], scope, env, &rec);
+  }
+
+  DataTree tree;
+  NameScope scope;
+  EvalEnv env;
+  DependencyIndex index;
+  std::vector<ExprPtr> exprs;
+};
+
+TEST(Dependencies, AnEvaluationRecordsExactlyWhatItRead) {
+  const struct {
+    const char* text;
+    std::vector<std::string> reads;
+  } cases[] = {
+      {"view.title", {"view:title"}},
+      {"view.missing.deeper", {"view:missing"}},
+      {"view.modes.length > 0", {"view:modes.#size"}},
+      {"view.modes[1].name", {"view:modes.1.name"}},
+      {"view.modes[5].name", {"view:modes.5"}},
+      {"view.controls[view.selected].x", {"view:controls.minimap.x", "view:selected"}},
+      {"truthy(view.controls)", {"view:controls"}},
+      {"if view.flags.HUD then view.title else view.selected", {"view:flags.HUD", "view:title"}},
+      {"view.title == view.title", {"view:title"}},
+      {"format(\"{}\", view.modes)", {"view:modes.#size", "view:modes.0", "view:modes.1"}},
+      {"1 + 2", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Bound b;
+    const BindingId id = b.bind(c.text);
+    EXPECT_EQ(b.index.reads(id), c.reads);
+    EXPECT_FALSE(b.index.is_dirty(id));
+  }
+}
+
+TEST(Dependencies, AChangeDirtiesOnlyTheBindingsThatReadIt) {
+  const struct {
+    const char* text;
+    const char* path;
+    const char* value;  // JSON
+    bool dirty;
+  } cases[] = {
+      {"view.title", "title", "\"U\"", true},
+      {"view.title", "title", "\"T\"", false},  // the same value is no change
+      {"view.title", "selected", "\"radar\"", false},
+      {"view.modes.length", "modes.0.name", "\"z\"", false},
+      {"view.modes.length", "modes.2", R"({"name": "c"})", true},
+      {"view.modes[1].name", "modes.0.name", "\"z\"", false},
+      {"view.modes[1].name", "modes.1", R"({"name": "B"})", true},
+      {"view.modes[1].name", "modes", R"([{"name": "b"}])", true},
+      {"view.controls[view.selected].x", "controls.radar.x", "5", false},
+      {"view.controls[view.selected].x", "controls.minimap.x", "5", true},
+      {"view.controls[view.selected].x", "selected", "\"radar\"", true},
+      {"view.missing.deeper", "missing.deeper", "1", true},
+      {"view.missing.deeper", "other", "1", false},
+      {"truthy(view.controls)", "controls.radar.x", "9", true},
+      {"view.flags.Home", "flags.Home", "true", true},
+      {"view.flags.Home", "flags.HUD", "false", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " after " + c.path + " = " + c.value);
+    Bound b;
+    const BindingId id = b.bind(c.text);
+    b.tree.set(c.path, parse_json(c.value));
+    EXPECT_EQ(b.index.is_dirty(id), c.dirty);
+  }
+}
+
+TEST(Dependencies, ReplacingOrRemovingAContainerDirtiesItsReaders) {
+  Bound b;
+  const BindingId inner = b.bind("view.controls.minimap.x");
+  const BindingId other = b.bind("view.title");
+  b.tree.erase("controls");
+  EXPECT_TRUE(b.index.is_dirty(inner));
+  EXPECT_FALSE(b.index.is_dirty(other));
+  EXPECT_EQ(b.eval(inner), Value());
+  b.tree.set("controls", parse_json(R"({"minimap": {"x": 7}})"));
+  EXPECT_TRUE(b.index.is_dirty(inner));
+  EXPECT_EQ(b.eval(inner), Value(7));
+}
+
+TEST(Dependencies, TheNextEvaluationReplacesTheReads) {
+  Bound b;
+  const BindingId id = b.bind("if view.flags.HUD then view.title else view.selected");
+  b.tree.set("flags.HUD", Value(false));
+  ASSERT_TRUE(b.index.is_dirty(id));
+  EXPECT_EQ(b.eval(id), Value("minimap"));
+  EXPECT_EQ(b.index.reads(id), (std::vector<std::string>{"view:flags.HUD", "view:selected"}));
+  b.tree.set("title", Value("no longer read"));
+  EXPECT_FALSE(b.index.is_dirty(id));
+  b.tree.set("selected", Value("radar"));
+  EXPECT_TRUE(b.index.is_dirty(id));
+}
+
+TEST(Dependencies, DirtyBindingsAreTakenOnceInOrder) {
+  Bound b;
+  const BindingId a = b.bind("view.title");
+  const BindingId s = b.bind("view.selected");
+  EXPECT_TRUE(b.index.take_dirty().empty());
+  b.tree.set("selected", Value("x"));
+  b.tree.set("title", Value("y"));
+  b.tree.set("selected", Value("z"));
+  EXPECT_EQ(b.index.take_dirty(), (std::vector<BindingId>{s, a}));
+  EXPECT_TRUE(b.index.take_dirty().empty());
+  b.index.remove(a);
+  b.tree.set("title", Value("gone"));
+  EXPECT_TRUE(b.index.take_dirty().empty());
+  const BindingId reused = b.index.add();
+  EXPECT_TRUE(b.index.is_dirty(reused));  // new bindings start dirty
+}
+
+TEST(Dependencies, OneFieldChangeAmongManyReadersDirtiesOnlyItsReaders) {
+  Record fields;
+  for (int i = 0; i < 10000; ++i) fields.set("f" + std::to_string(i), i);
+  DataTree model("model", Value(fields));
+  NameScope scope;
+  scope.set("m", model.root());
+  EvalEnv env;
+  DependencyIndex index;
+  std::vector<BindingId> ids;
+  for (int i = 0; i < 10000; ++i) {
+    const BindingId id = index.add();
+    auto rec = index.record(id);
+    evaluate(*compile("m.f" + std::to_string(i) + " > 5"), scope, env, &rec);
+    ids.push_back(id);
+  }
+  EXPECT_EQ(index.dirty_count(), 0u);
+  model.set("f4242", Value(-1));
+  EXPECT_EQ(index.take_dirty(), std::vector<BindingId>{ids[4242]});
+  // A frame without changes finds nothing to do.
+  EXPECT_TRUE(index.take_dirty().empty());
+}
+
+TEST(Dependencies, ATreeMayGoBeforeTheIndex) {
+  DependencyIndex index;
+  const BindingId id = index.add();
+  {
+    DataTree t("short lived", parse_json(R"({"a": 1})"));
+    NameScope scope;
+    scope.set("t", t.root());
+    auto rec = index.record(id);
+    evaluate(*compile("t.a"), scope, EvalEnv{}, &rec);
+  }
+  EXPECT_FALSE(index.is_dirty(id));
+  index.remove(id);
+}
+
+}  // namespace
+}  // namespace ui

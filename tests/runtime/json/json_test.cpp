@@ -1,0 +1,130 @@
+#include "runtime/json/json.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "runtime/values/enums/bindings.hpp"
+#include "runtime/values/record.hpp"
+
+namespace ui {
+namespace {
+
+TEST(Json, ValuesRoundTrip) {
+  const char* texts[] = {
+      "null",
+      "true",
+      "12",
+      "-0.5",
+      "\"a\\\"b\"",
+      "[1,2,3]",
+      "{\"b\":1,\"a\":[true,{\"x\":\"y\"}]}",
+      "{\"$enum\":\"Rarity.epic\"}",
+      "{\"$tr\":\"key\",\"context\":\"menu\"}",
+      "{\"$prototype\":\"client_ext.ui.empty\"}",
+      "{\"$vec2\":[1,2.5]}",
+      "{\"$color\":\"0xFF8000FF\"}",
+  };
+  for (const char* t : texts) EXPECT_EQ(to_json(parse_json(t)), t);
+}
+
+TEST(Json, SpecialObjectsMakeTheKindsJsonLacks) {
+  EXPECT_EQ(parse_json(R"({"$enum": "TeamIdConstantsUI.NONE"})"), Value(TeamIdConstantsUI.NONE));
+  EXPECT_EQ(parse_json(R"({"$color": [1, 0, 0]})"), Value(Color(1, 0, 0, 1)));
+  EXPECT_EQ(parse_json(R"({"a": null, "b": 1})"), Value(Record{{"b", 1}}));
+}
+
+TEST(Json, ErrorsNameTheSourceAndPosition) {
+  const struct {
+    const char* text;
+    const char* fragment;
+  } cases[] = {
+      {"{\n  \"a\": 1,\n  \"b\": }", "fixture.json:3:8: malformed JSON"},
+      {"[1, 2", "fixture.json:1:6: malformed JSON"},
+      {"", "fixture.json:1:1: malformed JSON"},
+      {R"({"x": {"$enum": "Nope.A"}})", "at x: unknown enumeration"},
+      {R"({"x": {"$enum": "Rarity.mythic"}})", "no member \"mythic\""},
+      {R"({"x": [{"$weird": 1}]})", "at x[0]: unknown special value \"$weird\""},
+      {R"({"$color": "red"})", "0xRRGGBBAA"},
+  };
+  for (const auto& c : cases) {
+    try {
+      parse_json(c.text, "fixture.json");
+      ADD_FAILURE() << c.text;
+    } catch (const JsonError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.fragment), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(Json, MissingFilesAreNamed) {
+  try {
+    load_json_file("/nonexistent/data.json");
+    FAIL();
+  } catch (const JsonError& e) {
+    EXPECT_NE(std::string(e.what()).find("/nonexistent/data.json"), std::string::npos);
+  }
+}
+
+TEST(Json, ClientFixturesFillEverything) {
+  const char* doc = R"({
+    "view_models": {"matchmaking_view": {"active": true, "time": 4.9}},
+    "flow_data": {"GameOptionsModel": {"dev_mode": true}},
+    "worlds": {
+      "Flow": {"singles": {"FlowSingleComponent": {"active_states": {"HUD": true}}}},
+      "BattleWorld": {
+        "entities": [{"PlayerComponent": {"hp": 1}, "SelfComponent": {}}, {"PlayerComponent": {"hp": 2}}],
+        "events": {"UIKillFeedEvent": [{"alive_enemies": 3}]}
+      }
+    },
+    "translations": {"play": "Play"},
+    "translation_contexts": {"menu": {"back": "Back"}},
+    "language": "de",
+    "grouping_separator": " "
+  })";
+  ClientData client;
+  load_client_fixture(parse_json(doc), client, "doc");
+  EXPECT_EQ(client.find_view_model("matchmaking_view")->get("time"), Value(4.9));
+  EXPECT_EQ(client.find_flow_data("GameOptionsModel")->get("dev_mode"), Value(true));
+  EXPECT_EQ(client.world("Flow").single("FlowSingleComponent").get("active_states.HUD"),
+            Value(true));
+  World& battle = client.world("BattleWorld");
+  const std::vector<std::string> self{"SelfComponent"};
+  EXPECT_EQ(battle.group("PlayerComponent", self, true).size(), 1u);
+  EXPECT_EQ(battle.group("PlayerComponent").size(), 2u);
+  EXPECT_EQ(battle.events("UIKillFeedEvent").root().size(), 1u);
+  EXPECT_EQ(client.translations().find("play"), "Play");
+  EXPECT_EQ(client.translations().find("back", "menu"), "Back");
+  EXPECT_EQ(client.language(), "de");
+  EXPECT_EQ(client.grouping_separator(), " ");
+}
+
+TEST(Json, BadFixturesAreErrorsNamingThePlace) {
+  const struct {
+    const char* doc;
+    const char* fragment;
+  } cases[] = {
+      {R"({"viewmodels": {}})", "unknown section \"viewmodels\""},
+      {R"({"worlds": {"Moon": {}}})", "at worlds.Moon: no world \"Moon\""},
+      {R"({"worlds": {"Flow": {"things": {}}}})", "at worlds.Flow.things: unknown part"},
+      {R"({"worlds": {"Flow": {"entities": {"a": 1}}}})", "expected a list of entities"},
+      {R"({"translations": {"a": 1}})", "at translations.a: a translation is a text"},
+      {R"({"language": 5})", "the language is a text"},
+      {R"([1])", "expected an object"},
+  };
+  for (const auto& c : cases) {
+    ClientData client;
+    try {
+      load_client_fixture(parse_json(c.doc), client, "f.json");
+      ADD_FAILURE() << c.doc;
+    } catch (const JsonError& e) {
+      EXPECT_NE(std::string(e.what()).find("f.json: "), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.fragment), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ui
