@@ -54,6 +54,8 @@ class Node {
   bool is_control() const { return d_->kind->category == NodeCategory::Control; }
   // Same node object (not just equal content).
   bool same(const Node& o) const { return d_ == o.d_; }
+  // The node object's identity, for caches of what is derived from a declaration.
+  const void* identity() const { return d_.get(); }
 
   // Structural equality: kind and data; traces are ignored.
   friend bool operator==(const Node& a, const Node& b);

@@ -24,5 +24,6 @@ int bad_input(std::string_view message);
 int cmd_list(Args args);
 int cmd_dump(Args args);
 int cmd_expr(Args args);
+int cmd_run(Args args);
 
 }  // namespace uiproto

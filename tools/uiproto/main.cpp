@@ -12,6 +12,7 @@ std::span<const Command> commands() {
       {"list", "list                 every registered prototype key, one a line", cmd_list},
       {"dump", "dump KEY [--trace]   the prototype's declaration tree", cmd_dump},
       {"expr", "expr [--check] [--data FILE.json] [--use USE]   binding expressions from stdin", cmd_expr},
+      {"run", "run SCENARIO.json    drive a screen through a scenario; one JSON line per report", cmd_run},
   };
   return table;
 }

@@ -1,0 +1,106 @@
+// Instantiation and live-update costs of the runtime's core.
+//
+// BM_Instantiate builds and destroys a 500-control screen of plain controls with two or three
+// components each; its items/s is controls per second. BM_IdleFrame steps a frame in which no
+// data changed, with 100 and with 10,000 live bindings: the two times should match. BM_OneFieldChange
+// changes one field read by one binding among 10,000 readers of other fields.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "client_ext/ui/stdlib/anchor.hpp"
+#include "client_ext/ui/stdlib/controls.hpp"
+#include "client_ext/ui/stdlib/size.hpp"
+#include "runtime/instance/ui_runtime.hpp"
+#include "ui_std/std/__dsl.hpp"
+
+namespace ui {
+namespace {
+
+struct NullPort final : ClientPort {
+  void flow_event(const FlowEventOut&) override {}
+  void world_action(const WorldActionOut&) override {}
+  void sound(std::string_view) override {}
+  void model_write(std::string_view, std::string_view, const Value&) override {}
+};
+
+// 1 root + 24 rows of 1 + 20 cells: 505 controls.
+Node plain_screen() {
+  Record rows;
+  for (int r = 0; r < 24; ++r) {
+    Record cells;
+    for (int c = 0; c < 20; ++c)
+      cells.append(control()({Size({{"hfixed", 10}, {"vfixed", 10}}), Anchor({{"left", c}})}));
+    rows.append(control()({Size({{"hfill", 1}, {"vfixed", 10}}), Value(cells)}));
+  }
+  return control()({{"name", "root"}, Size({{"fill", 1}}), Value(rows)});
+}
+
+void BM_Instantiate(benchmark::State& state) {
+  ClientData data;
+  NullPort port;
+  UiRuntime rt(data, port);
+  const Node tree = plain_screen();
+  rt.destroy(rt.instantiate(tree, "bench.plain", nullptr, "Bench"));  // read the templates once
+  for (auto _ : state) {
+    auto root = rt.instantiate(tree, "bench.plain", nullptr, "Bench");
+    benchmark::DoNotOptimize(root.get());
+    rt.destroy(std::move(root));
+  }
+  state.SetItemsProcessed(state.iterations() * 505);
+}
+BENCHMARK(BM_Instantiate)->Unit(benchmark::kMicrosecond);
+
+struct ViewContext final : Behavior {
+  void attach(UiRuntime& rt, Control& c, std::size_t) const override {
+    ContextEntry e;
+    e.name = "view";
+    e.kind = ContextEntry::Kind::View;
+    e.view = &rt.data().view_model("bench_view").root();
+    c.add_context(std::move(e));
+  }
+};
+
+struct LiveScreen {
+  ClientData data;
+  NullPort port;
+  UiRuntime rt{data, port};
+  std::unique_ptr<Control> root;
+  std::size_t changes = 0;
+
+  explicit LiveScreen(int bindings) {
+    rt.behaviors().add("BenchView", std::make_unique<ViewContext>());
+    DataTree& vm = data.view_model("bench_view");
+    for (int i = 0; i < bindings; ++i) vm.set("f" + std::to_string(i), i);
+    root = rt.instantiate(control()({kind_root("BenchView")()}), "bench.live", nullptr, "Bench");
+    for (int i = 0; i < bindings; ++i)
+      rt.watch(*root, bind("view.f" + std::to_string(i) + " + 1"),
+               [this](const Value&) { ++changes; });
+  }
+  ~LiveScreen() { rt.destroy(std::move(root)); }
+};
+
+void BM_IdleFrame(benchmark::State& state) {
+  LiveScreen s(static_cast<int>(state.range(0)));
+  for (auto _ : state) s.rt.step(0.016);
+  state.counters["evaluations"] = static_cast<double>(s.rt.evaluations());
+}
+BENCHMARK(BM_IdleFrame)->Arg(100)->Arg(10000);
+
+void BM_OneFieldChange(benchmark::State& state) {
+  LiveScreen s(10000);
+  DataTree& vm = s.data.view_model("bench_view");
+  const auto before = s.rt.evaluations();
+  int n = 0;
+  for (auto _ : state) {
+    vm.set("f5000", ++n);
+    s.rt.step(0.016);
+  }
+  state.counters["evaluations_per_change"] =
+      static_cast<double>(s.rt.evaluations() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_OneFieldChange);
+
+}  // namespace
+}  // namespace ui

@@ -1,0 +1,202 @@
+#include "runtime/bindings/cells.hpp"
+
+#include <algorithm>
+
+#include "runtime/bindings/contexts.hpp"
+#include "runtime/registry/registry.hpp"
+#include "runtime/values/dump.hpp"
+#include "runtime/values/record.hpp"
+
+namespace ui::bindings_detail {
+
+class Slots::Handle final : public DataView {
+ public:
+  // Returns whether the handle now stands for other data.
+  bool point_at(const DataView* view) {
+    const auto* node = dynamic_cast<const DataNode*>(view);
+    const DataTree* tree = node ? &node->tree() : nullptr;
+    Path path = node ? node->path() : Path{};
+    const bool changed = tree != tree_ || path != path_ || (!node && view != direct_);
+    tree_ = tree;
+    path_ = std::move(path);
+    direct_ = node ? nullptr : view;
+    return changed;
+  }
+
+  Datum member(std::string_view name, ReadRecorder* rec) const override {
+    const DataView* t = target();
+    return t ? t->member(name, rec) : Datum();
+  }
+  Datum element(const Value& key, ReadRecorder* rec, std::string& fault) const override {
+    const DataView* t = target();
+    return t ? t->element(key, rec, fault) : Datum();
+  }
+  Value snapshot(ReadRecorder* rec) const override {
+    const DataView* t = target();
+    return t ? t->snapshot(rec) : Value();
+  }
+  bool is_list() const override {
+    const DataView* t = target();
+    return t && t->is_list();
+  }
+  void each(const std::function<void(const Value&, const Datum&)>& fn,
+            ReadRecorder* rec) const override {
+    if (const DataView* t = target()) t->each(fn, rec);
+  }
+  void touch(ReadRecorder* rec) const override {
+    if (const DataView* t = target()) t->touch(rec);
+  }
+
+ private:
+  const DataView* target() const {
+    if (direct_) return direct_;
+    return tree_ ? tree_->find(path_) : nullptr;
+  }
+
+  const DataTree* tree_ = nullptr;
+  Path path_;
+  const DataView* direct_ = nullptr;
+};
+
+Slots::Slots(std::string tree_name) : tree_(std::make_unique<DataTree>(std::move(tree_name))) {}
+
+Slots::~Slots() = default;
+
+Datum Slots::through_handle(const std::string& name, const Datum& d, bool& changed) {
+  auto it = std::find_if(handles_.begin(), handles_.end(),
+                         [&](const auto& h) { return h.first == name; });
+  if (it == handles_.end()) {
+    handles_.emplace_back(name, std::make_unique<Handle>());
+    it = handles_.end() - 1;
+  }
+  changed = it->second->point_at(d.view);
+  return Datum(static_cast<const DataView&>(*it->second));
+}
+
+ContextEntry Slots::entry(std::string name, const Datum& first) {
+  ContextEntry e;
+  e.name = std::move(name);
+  e.kind = ContextEntry::Kind::Plain;
+  e.tree = tree_.get();
+  bool changed = false;
+  if (first.view)
+    e.plain = through_handle(e.name, first, changed);
+  else
+    tree_->set(Path{e.name}, first.value);
+  return e;
+}
+
+void Slots::hand_over(Control& root, const std::string& name, const Datum& d) {
+  ContextEntry* e = root.own_context(name, tree_.get());
+  if (!e) {
+    root.add_context(entry(name, d));
+    return;
+  }
+  const Path at{name};
+  if (!d.view) {
+    // Plain values live in the tree, which announces only the leaves that really changed.
+    e->plain = Datum();
+    tree_->set(at, d.value);
+    return;
+  }
+  bool changed = false;
+  e->plain = through_handle(name, d, changed);
+  // The entry carries the handle; a passing write tells the readers that it moved.
+  if (!tree_->erase(at) && changed) {
+    tree_->set(at, Value(true));
+    tree_->erase(at);
+  }
+}
+
+std::string describe(const Control& c, std::size_t component) {
+  const std::string path = c.path();
+  return std::string(c.component(component).kind_name()) + " on \"" +
+         (path.empty() ? c.instance_root().prototype_key() : path) + "\"";
+}
+
+std::unique_ptr<Control> make_instance(UiRuntime& rt, Control& parent, std::string_view key,
+                                       std::vector<ContextEntry> passed,
+                                       const std::string& source) {
+  if (!has_prototype(key)) {
+    rt.diagnostics().add(source, "no prototype is registered under the key \"" + std::string(key) +
+                                     "\"; no child is made");
+    return nullptr;
+  }
+  try {
+    return rt.instantiate(key, &parent, parent.instance_root().owner_state(), std::move(passed));
+  } catch (const std::exception& e) {
+    rt.diagnostics().add(
+        source, "the prototype \"" + std::string(key) + "\" cannot be instantiated: " + e.what());
+    return nullptr;
+  }
+}
+
+Value live_form(const Value& expression) {
+  if (!expression.is_expr_object()) return expression;
+  const Expression& e = expression.expression();
+  return Value::binding(e.text, BindingMode::Live, e.site);
+}
+
+std::string prototype_key_of(const Value& v, std::string& fault) {
+  if (v.is_proto_ref() || v.is_text()) return v.text();
+  if (!v.is_absent())
+    fault = "yields " + dump_scalar(v) + ", which is neither a prototype reference nor a key";
+  return {};
+}
+
+Datum read_path(const Datum& item, const Value& path, ReadRecorder* rec) {
+  std::vector<std::string> names;
+  if (path.is_text()) {
+    names.push_back(path.text());
+  } else if (path.is_record()) {
+    for (const Value& p : path.record().positional())
+      if (p.is_text()) names.push_back(p.text());
+  }
+  Datum d = item;
+  for (const std::string& n : names) {
+    if (d.view) {
+      d = d.view->member(n, rec);
+    } else if (d.value.is_record()) {
+      d = Datum(d.value.record().get(n));
+    } else {
+      return Datum();
+    }
+  }
+  return d;
+}
+
+void place_cells(UiRuntime& rt, Control& c, const std::vector<Cell*>& order) {
+  const auto& kids = c.children();
+  bool in_place = kids.size() >= order.size();
+  for (std::size_t k = 0; in_place && k < order.size(); ++k)
+    in_place = order[k]->live == kids[kids.size() - order.size() + k].get();
+  if (in_place) return;
+  for (Cell* cell : order)
+    if (cell->live) {
+      cell->spare = rt.release(*cell->live);
+      cell->live = nullptr;
+    }
+  for (Cell* cell : order) cell->live = &rt.adopt(c, std::move(cell->spare));
+}
+
+void discard(UiRuntime& rt, Cell& cell) {
+  if (cell.live) {
+    rt.remove(*cell.live);
+    cell.live = nullptr;
+  }
+  if (cell.spare) rt.destroy(std::move(cell.spare));
+}
+
+}  // namespace ui::bindings_detail
+
+namespace ui {
+
+std::size_t spare_cells(const Control& c) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < c.component_count(); ++i)
+    if (const auto* k = dynamic_cast<const bindings_detail::KeepsSpares*>(c.state(i)))
+      n += k->spare_count();
+  return n;
+}
+
+}  // namespace ui

@@ -1,0 +1,102 @@
+// What the data-driven facilities share: scopes over a control, values handed to the instances
+// they make, and the instances they keep.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/instance/ui_runtime.hpp"
+
+namespace ui::bindings_detail {
+
+// A control's scope as an expression scope, so that a facility can put names of its own on top.
+class ControlNames final : public Scope {
+ public:
+  ControlNames(UiRuntime& rt, const Control& c) : rt_(rt), c_(c) {}
+  std::optional<Datum> lookup(std::string_view name, ReadRecorder* rec) const override {
+    return rt_.lookup(c_, name, rec);
+  }
+
+ private:
+  UiRuntime& rt_;
+  const Control& c_;
+};
+
+// Values a facility hands to an instance root under names of its scope (a repeater's `item` and
+// `key`, an event's fields), replaceable for as long as the instance lives. Readers are told of
+// every hand-over through the slots' own tree.
+class Slots {
+ public:
+  explicit Slots(std::string tree_name);
+  ~Slots();
+  // The entry to pass to a new instance for a name, holding its first value.
+  ContextEntry entry(std::string name, const Datum& first);
+  // Hands `d` over under `name` on the instance root that carries this slots' entry of it; adds
+  // the entry first when the root has none.
+  void hand_over(Control& root, const std::string& name, const Datum& d);
+
+ private:
+  class Handle;
+  // Live data is handed over through a handle that finds its node by path on every read, so
+  // that an element removed from its list cannot leave a cell reading freed data before the
+  // facility has moved the cell on.
+  Datum through_handle(const std::string& name, const Datum& d, bool& changed);
+
+  std::unique_ptr<DataTree> tree_;
+  std::vector<std::pair<std::string, std::unique_ptr<Handle>>> handles_;
+};
+
+// One instance a facility made: a child of the facility's control while in use, kept out of the
+// tree while it waits for reuse.
+struct Cell {
+  std::unique_ptr<Slots> slots;
+  Control* live = nullptr;
+  std::unique_ptr<Control> spare;
+  Value identity;
+  std::string key;                 // the prototype it was made of
+  std::vector<std::string> names;  // what it was handed, for an event's fields
+  double taken_at = 0;             // when it took its current event
+
+  Control& control() const { return live ? *live : *spare; }
+};
+
+// What a data context keeps per instance: its values (literals, start values and what
+// set-value actions wrote).
+struct DataContextState final : ComponentState {
+  explicit DataContextState(std::string name) : tree(std::make_unique<DataTree>(std::move(name))) {}
+  std::unique_ptr<DataTree> tree;
+};
+
+// The per-instance state of a facility that keeps instances for reuse.
+struct KeepsSpares : ComponentState {
+  virtual std::size_t spare_count() const = 0;
+};
+
+// Names a component in diagnostics: its kind and its control's path.
+std::string describe(const Control& c, std::size_t component);
+
+// An instance of `key` made for `parent` (not yet adopted), or null with a diagnostic naming
+// `source` when the key is unknown or the prototype cannot be read.
+std::unique_ptr<Control> make_instance(UiRuntime& rt, Control& parent, std::string_view key,
+                                       std::vector<ContextEntry> passed, const std::string& source);
+
+// The live binding with an expression object's text, so that it can be watched.
+Value live_form(const Value& expression);
+
+// The prototype key a value names: a prototype reference's key or a text; empty for the empty
+// reference, absent or anything else (`fault` says why for anything else).
+std::string prototype_key_of(const Value& v, std::string& fault);
+
+// Reads a field path (a list of names, or one name) from an element.
+Datum read_path(const Datum& item, const Value& path, ReadRecorder* rec);
+
+// Puts cells (live or spare) as the last children of `c`, in the given order, moving only when
+// the order differs.
+void place_cells(UiRuntime& rt, Control& c, const std::vector<Cell*>& order);
+
+// Destroys an instance that is a child of the facility's control, or one kept out of the tree.
+void discard(UiRuntime& rt, Cell& cell);
+
+}  // namespace ui::bindings_detail

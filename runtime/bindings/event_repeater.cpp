@@ -1,0 +1,258 @@
+// Event repeaters: a child per world event of a type, with a maximum of children, recycling,
+// state replay on every hand-over and timed release.
+
+#include <algorithm>
+
+#include "runtime/bindings/cells.hpp"
+#include "runtime/bindings/registration.hpp"
+#include "runtime/instance/state_driver.hpp"
+#include "runtime/registry/registry.hpp"
+#include "runtime/states/states.hpp"
+#include "runtime/values/dump.hpp"
+
+namespace ui::bindings_detail {
+
+namespace {
+
+// Float sums of frame times fall short of a whole number of seconds by a rounding error.
+constexpr double kTimeSlack = 1e-9;
+
+struct EventRepeaterState final : KeepsSpares {
+  const DataTree* events = nullptr;
+  std::size_t delivered = 0;
+  std::vector<std::unique_ptr<Cell>> cells;  // in use, in the order they took their events
+  std::vector<std::unique_ptr<Cell>> spares;
+  std::size_t spare_count() const override { return spares.size(); }
+};
+
+using Fields = std::vector<std::pair<std::string, Datum>>;
+
+class EventRepeaterBehavior final : public Behavior {
+ public:
+  void ready(UiRuntime& rt, Control& c, std::size_t i) const override {
+    const ComponentTemplate& t = c.component(i);
+    const std::string world_name =
+        t.field("world").is_text() ? t.field("world").text() : std::string("BattleWorld");
+    const std::string type = t.field("event_type").is_text() ? t.field("event_type").text() : "";
+    World* world = nullptr;
+    try {
+      world = &rt.data().world(world_name);
+    } catch (const std::invalid_argument& e) {
+      rt.diagnostics().add(describe(c, i), e.what());
+      return;
+    }
+    auto state = std::make_unique<EventRepeaterState>();
+    EventRepeaterState& s = *state;
+    c.set_state(i, std::move(state));
+    s.events = &world->events(type);
+    // Only what happens from now on: a notice of an older event would come too late.
+    s.delivered = s.events->root().size();
+    preload(rt, c, i, s);
+    rt.watch_with(
+        c,
+        [events = s.events](ReadRecorder* rec) {
+          return to_value(events->root().member("length", rec), rec);
+        },
+        [&rt, &c, i](const Value&) { deliver(rt, c, i); });
+    rt.add_ticker(c, [&rt, &c, i](double) { release_due(rt, c, i); });
+  }
+
+  void detach(UiRuntime& rt, Control& c, std::size_t i) const override {
+    if (auto* s = c.state_as<EventRepeaterState>(i))
+      for (auto& cell : s->spares) discard(rt, *cell);
+  }
+
+ private:
+  static std::string current_key(UiRuntime& rt, Control& c, std::size_t i) {
+    std::string fault;
+    std::string key = prototype_key_of(rt.field(c, i, "prototype_key"), fault);
+    if (!fault.empty()) rt.diagnostics().add(describe(c, i), "the prototype key " + fault);
+    return key;
+  }
+
+  static void preload(UiRuntime& rt, Control& c, std::size_t i, EventRepeaterState& s) {
+    const Value& n = c.component(i).field("preload_controls_count");
+    if (!n.is_number() || n.number() < 1) return;
+    const std::string key = current_key(rt, c, i);
+    if (key.empty()) return;
+    for (double k = 0; k < n.number(); ++k) {
+      auto cell = make_cell(rt, c, i, key, {});
+      if (!cell) return;
+      s.spares.push_back(std::move(cell));
+    }
+  }
+
+  static std::unique_ptr<Cell> make_cell(UiRuntime& rt, Control& c, std::size_t i,
+                                         const std::string& key, const Fields& fields) {
+    auto cell = std::make_unique<Cell>();
+    cell->slots = std::make_unique<Slots>(c.path() + " event fields");
+    std::vector<ContextEntry> passed;
+    for (const auto& [name, d] : fields) {
+      passed.push_back(cell->slots->entry(name, d));
+      cell->names.push_back(name);
+    }
+    cell->spare = make_instance(rt, c, key, std::move(passed), describe(c, i));
+    if (!cell->spare) return nullptr;
+    cell->key = key;
+    return cell;
+  }
+
+  static void deliver(UiRuntime& rt, Control& c, std::size_t i) {
+    auto* s = c.state_as<EventRepeaterState>(i);
+    const DataNode& queue = s->events->root();
+    // A cleared queue starts over.
+    if (queue.size() < s->delivered) s->delivered = queue.size();
+    for (; s->delivered < queue.size(); ++s->delivered)
+      if (const DataNode* event = queue.at(s->delivered)) take(rt, c, i, *s, *event);
+  }
+
+  static Fields fields_of(const Control& c, std::size_t i, const DataNode& event) {
+    Fields out;
+    const Value& map = c.component(i).field("field_map");
+    if (map.is_record()) {
+      for (const auto& [name, from] : map.record().named())
+        out.emplace_back(
+            name, from.is_text() ? to_value(event.member(from.text(), nullptr), nullptr) : from);
+    } else {
+      // Copies: an event does not change, and a cleared queue must leave nothing dangling.
+      event.each(
+          [&](const Value& k, const Datum& d) {
+            if (k.is_text()) out.emplace_back(k.text(), to_value(d, nullptr));
+          },
+          nullptr);
+    }
+    return out;
+  }
+
+  static bool passes(UiRuntime& rt, const Control& c, std::size_t i, const DataNode& event) {
+    const Value& filter = c.component(i).field("filter");
+    if (!filter.is_expr_object()) return true;
+    ExprPtr e = rt.compile(filter);
+    if (!e) return false;
+    ControlNames outer(rt, c);
+    NodeScope scope(event, &outer);
+    return truthy(evaluate(*e, scope, rt.env()));
+  }
+
+  static void take(UiRuntime& rt, Control& c, std::size_t i, EventRepeaterState& s,
+                   const DataNode& event) {
+    if (!passes(rt, c, i, event)) return;
+    const std::string key = current_key(rt, c, i);
+    if (key.empty()) return;
+    const Fields fields = fields_of(c, i, event);
+    std::unique_ptr<Cell> cell;
+    const Value& max = c.component(i).field("max_children");
+    if (max.is_number() && static_cast<double>(s.cells.size()) >= max.number() &&
+        !s.cells.empty()) {
+      cell = std::move(s.cells.front());
+      s.cells.erase(s.cells.begin());
+      if (cell->key != key) {
+        discard(rt, *cell);
+        cell.reset();
+      }
+    }
+    if (!cell) {
+      auto it = std::find_if(s.spares.begin(), s.spares.end(),
+                             [&](const auto& sp) { return sp->key == key; });
+      if (it != s.spares.end()) {
+        cell = std::move(*it);
+        s.spares.erase(it);
+      }
+    }
+    if (cell) {
+      hand_over(*cell, fields);
+    } else {
+      cell = make_cell(rt, c, i, key, fields);
+      if (!cell) return;
+    }
+    cell->taken_at = rt.time();
+    s.cells.push_back(std::move(cell));
+    place(rt, c, i, s);
+    replay(rt, s.cells.back()->control());
+  }
+
+  static void hand_over(Cell& cell, const Fields& fields) {
+    Control& root = cell.control();
+    std::vector<std::string> now;
+    for (const auto& [name, d] : fields) {
+      cell.slots->hand_over(root, name, d);
+      now.push_back(name);
+    }
+    for (const std::string& old : cell.names)
+      if (std::find(now.begin(), now.end(), old) == now.end())
+        cell.slots->hand_over(root, old, Datum());
+    cell.names = std::move(now);
+  }
+
+  static void place(UiRuntime& rt, Control& c, std::size_t i, EventRepeaterState& s) {
+    std::vector<Cell*> order;
+    for (auto& cell : s.cells) order.push_back(cell.get());
+    if (holds(c.component(i).field("insert_front"))) std::reverse(order.begin(), order.end());
+    place_cells(rt, c, order);
+  }
+
+  // Every state replay in the child's instance puts its holder back at the start.
+  static void replay(UiRuntime& rt, Control& c) {
+    for (std::size_t k = 0; k < c.component_count(); ++k) {
+      if (c.component(k).kind_name() != "StateReplay") continue;
+      const Value holder = rt.field(c, k, "holder");
+      const Value previous = rt.field(c, k, "previous");
+      const Value state = rt.field(c, k, "state");
+      if (!previous.is_text() || !state.is_text()) continue;
+      StateDriver* driver = nullptr;
+      for (std::size_t j = 0; j < c.component_count() && !driver; ++j) {
+        auto* d = dynamic_cast<StateDriver*>(c.state(j));
+        if (!d) continue;
+        if (holder.is_text() ? d->holder_name() == holder.text() : d->declares_state(state.text()))
+          driver = d;
+      }
+      if (driver) {
+        driver->replay(rt, c, previous.text(), state.text());
+      } else if (c.find_component("StateHolder")) {
+        // Holders that take no driving play again from their assumed previous state.
+        replay_states(rt, c);
+      } else {
+        rt.diagnostics().add(describe(c, k),
+                             "no state holder on the control " +
+                                 (holder.is_text() ? "named \"" + holder.text() + "\""
+                                                   : "with the state \"" + state.text() + "\"") +
+                                 " to replay");
+      }
+    }
+    for (const auto& child : c.children())
+      if (!child->is_prototype_root()) replay(rt, *child);
+  }
+
+  static void release_due(UiRuntime& rt, Control& c, std::size_t i) {
+    auto* s = c.state_as<EventRepeaterState>(i);
+    if (!s) return;
+    const bool recycle = holds(c.component(i).field("recycle_controls"));
+    for (std::size_t k = 0; k < s->cells.size();) {
+      Cell& cell = *s->cells[k];
+      Control& root = cell.control();
+      const ComponentTemplate* release = root.find_component("TimedRelease");
+      const Value seconds = release ? rt.eval(root, release->field("seconds")) : Value();
+      if (!seconds.is_number() || rt.time() - cell.taken_at + kTimeSlack < seconds.number()) {
+        ++k;
+        continue;
+      }
+      std::unique_ptr<Cell> gone = std::move(s->cells[k]);
+      s->cells.erase(s->cells.begin() + static_cast<std::ptrdiff_t>(k));
+      if (recycle) {
+        gone->spare = rt.release(*gone->live);
+        gone->live = nullptr;
+        s->spares.push_back(std::move(gone));
+      } else {
+        discard(rt, *gone);
+      }
+    }
+  }
+};
+
+}  // namespace
+
+void add_event_repeater_behaviors(BehaviorTable& table) {
+  table.add("EventRepeater", std::make_unique<EventRepeaterBehavior>());
+}
+
+}  // namespace ui::bindings_detail

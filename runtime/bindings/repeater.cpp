@@ -1,0 +1,248 @@
+// Repeaters: one prototype instance per element of a list, kept per element across updates.
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <unordered_map>
+
+#include "runtime/bindings/cells.hpp"
+#include "runtime/bindings/registration.hpp"
+#include "runtime/registry/registry.hpp"
+#include "runtime/values/dump.hpp"
+#include "runtime/values/record.hpp"
+
+namespace ui::bindings_detail {
+
+namespace {
+
+struct Element {
+  Value key;  // 0-based position, or map key
+  Datum item;
+  Value identity;
+  Value sort;
+};
+
+// Texts before numbers would be as arbitrary as the reverse; what matters is one total order
+// that leaves elements without a sort key at the end, in list order.
+int rank(const Value& v) {
+  if (v.is_number() || v.is_enum()) return 0;
+  if (v.is_text()) return 1;
+  if (v.is_absent()) return 3;
+  return 2;
+}
+
+bool sorts_before(const Value& a, const Value& b) {
+  const int ra = rank(a), rb = rank(b);
+  if (ra != rb) return ra < rb;
+  if (ra == 0) {
+    auto n = [](const Value& v) {
+      return v.is_number() ? v.number() : static_cast<double>(v.enum_value().value);
+    };
+    return n(a) < n(b);
+  }
+  if (ra == 1) return a.text() < b.text();
+  return false;
+}
+
+// What decides the children: identities, keys and the data each element stands on, in order.
+Value token(const Datum& d) {
+  if (d.view) return Value(static_cast<double>(reinterpret_cast<std::uintptr_t>(d.view)));
+  return d.value;
+}
+
+struct RepeaterState final : KeepsSpares {
+  std::vector<std::unique_ptr<Cell>> cells;  // in use, in order
+  std::vector<std::unique_ptr<Cell>> spares;
+  std::string key;  // the prototype the cells are made of
+  std::size_t spare_count() const override { return spares.size(); }
+};
+
+class RepeaterBehavior final : public Behavior {
+ public:
+  void ready(UiRuntime& rt, Control& c, std::size_t i) const override {
+    auto state = std::make_unique<RepeaterState>();
+    RepeaterState& s = *state;
+    c.set_state(i, std::move(state));
+    const Value key =
+        rt.watch(c, c.component(i).field("prototype_key"), [&rt, &c, i](const Value& k) {
+          auto* s = c.state_as<RepeaterState>(i);
+          clear(rt, *s);
+          start(rt, c, i, *s, k);
+        });
+    const Value expression = c.component(i).field("expression");
+    rt.watch_with(
+        c,
+        [&rt, &c, i, expression](ReadRecorder* rec) {
+          return signature(gather(rt, c, i, expression, rec));
+        },
+        [&rt, &c, i](const Value&) { sync(rt, c, i, *c.state_as<RepeaterState>(i)); });
+    start(rt, c, i, s, key);
+  }
+
+  void detach(UiRuntime& rt, Control& c, std::size_t i) const override {
+    if (auto* s = c.state_as<RepeaterState>(i))
+      for (auto& cell : s->spares) discard(rt, *cell);
+  }
+
+ private:
+  static std::string name_of(const Control& c, std::size_t i, std::string_view prop,
+                             std::string_view fallback) {
+    const Value& v = c.component(i).field(prop);
+    return v.is_text() ? v.text() : std::string(fallback);
+  }
+
+  static void start(UiRuntime& rt, Control& c, std::size_t i, RepeaterState& s, const Value& key) {
+    std::string fault;
+    s.key = prototype_key_of(key, fault);
+    if (!fault.empty()) rt.diagnostics().add(describe(c, i), "the prototype key " + fault);
+    if (!s.key.empty() && !has_prototype(s.key)) {
+      rt.diagnostics().add(describe(c, i), "no prototype is registered under the key \"" + s.key +
+                                               "\"; the repeater makes no children");
+      s.key.clear();
+    }
+    const Value& preload = c.component(i).field("preload_controls_count");
+    const double n = preload.is_number() ? preload.number() : 0;
+    for (double k = 0; k < n && !s.key.empty(); ++k) {
+      auto cell = make_cell(rt, c, i, s, Element{});
+      if (!cell) break;
+      s.spares.push_back(std::move(cell));
+    }
+    sync(rt, c, i, s);
+  }
+
+  static void clear(UiRuntime& rt, RepeaterState& s) {
+    for (auto& cell : s.cells) discard(rt, *cell);
+    for (auto& cell : s.spares) discard(rt, *cell);
+    s.cells.clear();
+    s.spares.clear();
+  }
+
+  static std::vector<Element> gather(UiRuntime& rt, const Control& c, std::size_t i,
+                                     const Value& expression, ReadRecorder* rec) {
+    std::vector<Element> out;
+    const Datum list = rt.eval_datum(c, expression, rec);
+    const ComponentTemplate& t = c.component(i);
+    const Value& identity_path = t.field("key_reflection_path");
+    const Value& sort_path = t.field("sorting_key_reflection_path");
+    auto add = [&](const Value& each_key, const Value& key, const Datum& item) {
+      Element e{key, item, each_key, Value()};
+      if (present(identity_path)) e.identity = to_value(read_path(item, identity_path, rec), rec);
+      if (present(sort_path)) e.sort = to_value(read_path(item, sort_path, rec), rec);
+      out.push_back(std::move(e));
+    };
+    if (list.view) {
+      const bool positions = list.view->is_list();
+      std::size_t position = 0;
+      list.view->each(
+          [&](const Value& k, const Datum& item) {
+            add(k, positions ? Value(position) : k, item);
+            ++position;
+          },
+          rec);
+    } else if (list.value.is_record()) {
+      const Record& r = list.value.record();
+      for (std::size_t p = 0; p < r.positional().size(); ++p)
+        add(Value(p), Value(p), Datum(r.positional()[p]));
+      for (const auto& [k, v] : r.named()) add(Value(k), Value(k), Datum(v));
+    } else if (!list.value.is_absent()) {
+      rt.diagnostics().add(describe(c, i), "the expression \"" + expression.expression().text +
+                                               "\" yields " + dump_scalar(list.value) +
+                                               ", not a list");
+    }
+    if (present(sort_path))
+      std::stable_sort(out.begin(), out.end(), [](const Element& a, const Element& b) {
+        return sorts_before(a.sort, b.sort);
+      });
+    return out;
+  }
+
+  static Value signature(const std::vector<Element>& elements) {
+    List sig;
+    for (const Element& e : elements) sig.append(Value(list(e.identity, e.key, token(e.item))));
+    return Value(std::move(sig));
+  }
+
+  static std::unique_ptr<Cell> make_cell(UiRuntime& rt, Control& c, std::size_t i,
+                                         const RepeaterState& s, const Element& e) {
+    auto cell = std::make_unique<Cell>();
+    cell->slots = std::make_unique<Slots>(c.path() + " repeater cell");
+    std::vector<ContextEntry> passed;
+    passed.push_back(cell->slots->entry(name_of(c, i, "item_context_param", "item"), e.item));
+    passed.push_back(cell->slots->entry(name_of(c, i, "key_context_param", "key"), Datum(e.key)));
+    cell->spare = make_instance(rt, c, s.key, std::move(passed), describe(c, i));
+    if (!cell->spare) return nullptr;
+    cell->identity = e.identity;
+    cell->key = s.key;
+    return cell;
+  }
+
+  static void hand_over(const Control& c, std::size_t i, Cell& cell, const Element& e) {
+    Control& root = cell.control();
+    cell.slots->hand_over(root, name_of(c, i, "item_context_param", "item"), e.item);
+    cell.slots->hand_over(root, name_of(c, i, "key_context_param", "key"), Datum(e.key));
+    cell.identity = e.identity;
+  }
+
+  static void sync(UiRuntime& rt, Control& c, std::size_t i, RepeaterState& s) {
+    if (s.key.empty()) return;
+    const std::vector<Element> elements =
+        gather(rt, c, i, c.component(i).field("expression"), nullptr);
+    // Cells by identity; an identity met twice gives its second element a cell of its own.
+    std::unordered_map<std::string, std::vector<std::unique_ptr<Cell>>> kept;
+    for (auto& cell : s.cells) kept[dump(cell->identity)].push_back(std::move(cell));
+    for (auto& [id, list] : kept) std::reverse(list.begin(), list.end());
+    std::vector<std::unique_ptr<Cell>> next;
+    std::vector<const Element*> fresh;
+    next.reserve(elements.size());
+    for (const Element& e : elements) {
+      auto it = kept.find(dump(e.identity));
+      if (it != kept.end() && !it->second.empty()) {
+        next.push_back(std::move(it->second.back()));
+        it->second.pop_back();
+        hand_over(c, i, *next.back(), e);
+      } else {
+        next.push_back(nullptr);
+        fresh.push_back(&e);
+      }
+    }
+    // What left the list goes before anything new is made, so that it can be reused at once.
+    const bool recycle = holds(c.component(i).field("recycle_controls"));
+    for (auto& [id, list] : kept)
+      for (auto& cell : list) {
+        if (recycle) {
+          cell->spare = rt.release(*cell->live);
+          cell->live = nullptr;
+          // A spare stands on no element: the one it had may be gone.
+          hand_over(c, i, *cell, Element{});
+          s.spares.push_back(std::move(cell));
+        } else {
+          discard(rt, *cell);
+        }
+      }
+    std::size_t f = 0;
+    for (auto& slot : next) {
+      if (slot) continue;
+      const Element& e = *fresh[f++];
+      if (!s.spares.empty()) {
+        slot = std::move(s.spares.back());
+        s.spares.pop_back();
+        hand_over(c, i, *slot, e);
+      } else {
+        slot = make_cell(rt, c, i, s, e);
+      }
+    }
+    std::erase(next, nullptr);
+    std::vector<Cell*> order;
+    for (auto& cell : next) order.push_back(cell.get());
+    place_cells(rt, c, order);
+    s.cells = std::move(next);
+  }
+};
+
+}  // namespace
+
+void add_repeater_behaviors(BehaviorTable& table) {
+  table.add("DBForEach", std::make_unique<RepeaterBehavior>());
+}
+
+}  // namespace ui::bindings_detail

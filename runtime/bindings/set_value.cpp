@@ -1,0 +1,108 @@
+// Set-value actions: on their trigger, write a value into a data-context value of the screen.
+
+#include "runtime/bindings/cells.hpp"
+#include "runtime/bindings/registration.hpp"
+#include "runtime/values/dump.hpp"
+#include "runtime/values/enums.hpp"
+
+namespace ui::bindings_detail {
+
+namespace {
+
+struct Found {
+  const Control* owner = nullptr;
+  const ContextEntry* entry = nullptr;
+};
+
+// The entry a name resolves to from a control, by the scope rule of lookups: within an
+// instance every ancestor, beyond its boundary only controls that expose their contexts.
+Found find_entry(const Control& from, std::string_view name) {
+  bool crossed = false;
+  for (const Control* c = &from; c; c = c->parent()) {
+    if (!crossed || c->exposes_contexts()) {
+      const auto& ctx = c->contexts();
+      for (auto it = ctx.rbegin(); it != ctx.rend(); ++it)
+        if (it->name == name) return {c, &*it};
+    }
+    if (c->is_prototype_root()) crossed = true;
+  }
+  return {};
+}
+
+// The data context that owns an entry's tree, if a data context owns it.
+DataTree* data_context_tree(const Control& owner, const ContextEntry& e) {
+  if (!e.tree || (e.kind != ContextEntry::Kind::Member && e.kind != ContextEntry::Kind::Alias))
+    return nullptr;
+  for (std::size_t i = 0; i < owner.component_count(); ++i)
+    if (const auto* s = dynamic_cast<const DataContextState*>(owner.state(i)))
+      if (s->tree.get() == e.tree) return s->tree.get();
+  return nullptr;
+}
+
+std::string what_it_is(const ContextEntry& e) {
+  switch (e.kind) {
+    case ContextEntry::Kind::View:
+      return "live client data (a view model, a flow data model or a world component)";
+    case ContextEntry::Kind::Plain:
+      return "a value handed over by a repeater or another facility";
+    default:
+      return "not a data-context value";
+  }
+}
+
+struct SetValueBehavior final : Behavior {
+  void ready(UiRuntime& rt, Control& c, std::size_t i) const override {
+    if (rt.field(c, i, "trigger") == Value(Trigger.CREATION)) run(rt, c, i);
+  }
+
+  void trigger(UiRuntime& rt, Control& c, std::size_t i, const Value& fired) const override {
+    Value listened = rt.field(c, i, "trigger");
+    if (listened.is_absent()) listened = Trigger.CLICK;
+    if (listened == fired) run(rt, c, i);
+  }
+
+  static void run(UiRuntime& rt, Control& c, std::size_t i) {
+    const std::string source = describe(c, i);
+    const Value& target = c.component(i).field("property_expression");
+    Value reference;
+    if (target.is_expr_object()) {
+      if (ExprPtr e = rt.compile(target, ExprUse::Target)) {
+        ControlNames scope(rt, c);
+        reference = evaluate(*e, scope, rt.env());
+      }
+    } else {
+      reference = rt.eval(c, target);
+    }
+    const std::optional<std::string> name = reference_name(reference);
+    if (!name) {
+      rt.diagnostics().add(
+          source, "the target " + dump_scalar(target) + " yields " + dump_scalar(reference) +
+                      ", not a writable reference (\"@name\"); nothing is written");
+      return;
+    }
+    const Found found = find_entry(c, *name);
+    if (!found.entry) {
+      rt.diagnostics().add(source, "`" + *name +
+                                       "` is not declared by any data context in scope; a "
+                                       "set-value action writes only declared values");
+      return;
+    }
+    DataTree* tree = data_context_tree(*found.owner, *found.entry);
+    if (!tree) {
+      rt.diagnostics().add(source, "`" + *name + "` is " + what_it_is(*found.entry) +
+                                       "; a set-value action writes only data-context values "
+                                       "of the screen");
+      return;
+    }
+    tree->set(Path{*name},
+              to_value(rt.eval_datum(c, c.component(i).field("value_expression")), nullptr));
+  }
+};
+
+}  // namespace
+
+void add_set_value_behaviors(BehaviorTable& table) {
+  table.add("DBSetValue", std::make_unique<SetValueBehavior>());
+}
+
+}  // namespace ui::bindings_detail

@@ -1,0 +1,159 @@
+#include "runtime/client/client.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "runtime/flow/autotest.hpp"
+#include "runtime/flow/focus.hpp"
+#include "runtime/flow/keys.hpp"
+
+namespace ui {
+namespace {
+
+bool path_matches(const Control& c, std::string_view wanted) {
+  if (c.name().empty()) return false;
+  const std::string p = c.path();
+  if (p == wanted) return true;
+  return p.size() > wanted.size() && p.ends_with(wanted) && p[p.size() - wanted.size() - 1] == '/';
+}
+
+Control* find_path_in(Control& c, std::string_view wanted) {
+  if (path_matches(c, wanted)) return &c;
+  for (const auto& child : c.children())
+    if (Control* found = find_path_in(*child, wanted)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
+Client::Client() : rt_(data_, *this), flow_(rt_) {}
+
+Client::~Client() = default;
+
+Control& Client::open(std::string_view key, std::string_view state) {
+  Control& c = flow_.open(key, state);
+  dispatch();
+  return c;
+}
+
+Control& Client::inject(std::string_view key, std::string_view mountpoint, std::string_view state) {
+  Control& c = flow_.inject(key, mountpoint, state);
+  dispatch();
+  return c;
+}
+
+Control& Client::open(const Node& tree, std::string key, std::string_view state) {
+  Control& c = flow_.open(tree, std::move(key), state);
+  dispatch();
+  return c;
+}
+
+Control& Client::inject(const Node& tree, std::string key, std::string_view mountpoint,
+                        std::string_view state) {
+  Control& c = flow_.inject(tree, std::move(key), mountpoint, state);
+  dispatch();
+  return c;
+}
+
+void Client::close(const Control& screen) {
+  flow_.close(screen);
+  dispatch();
+}
+
+void Client::step(double dt) {
+  rt_.step(dt);
+  dispatch();
+}
+
+void Client::raise(Control& c, const Value& trigger) {
+  rt_.raise(c, trigger);
+  dispatch();
+}
+
+bool Client::key(EnumValue key, bool pressed) {
+  if (key.type != &KeyCode.type)
+    throw std::invalid_argument("a key must be a KeyCode member, got " + key.describe());
+  const bool taken = deliver_key(rt_, key, pressed);
+  dispatch();
+  return taken;
+}
+
+bool Client::press_key(EnumValue k) {
+  const bool pressed = key(k, true);
+  const bool released = key(k, false);
+  return pressed || released;
+}
+
+Control* Client::find_by_tag(std::string_view tag) {
+  for (Control* screen : flow_.top_level())
+    if (Control* c = ui::find_by_tag(rt_, *screen, tag)) return c;
+  return nullptr;
+}
+
+Control* Client::find_by_path(std::string_view path) {
+  while (path.starts_with('/')) path.remove_prefix(1);
+  if (path.empty()) return nullptr;
+  for (Control* screen : flow_.top_level())
+    if (Control* c = find_path_in(*screen, path)) return c;
+  return nullptr;
+}
+
+Control* Client::find(std::string_view tag_or_path) {
+  if (Control* c = find_by_tag(tag_or_path)) return c;
+  return find_by_path(tag_or_path);
+}
+
+Control* Client::focused() {
+  return ui::focused(rt_);
+}
+
+std::vector<std::string> Client::sound_names() const {
+  std::vector<std::string> names;
+  for (const SoundRecord& s : sounds_) names.push_back(s.name);
+  return names;
+}
+
+std::vector<SentRecord> Client::sent() const {
+  std::vector<SentRecord> all;
+  for (const auto& r : flow_.events()) all.emplace_back(r);
+  for (const auto& r : world_actions_) all.emplace_back(r);
+  for (const auto& r : sounds_) all.emplace_back(r);
+  for (const auto& r : model_writes_) all.emplace_back(r);
+  std::sort(all.begin(), all.end(), [](const SentRecord& a, const SentRecord& b) {
+    const auto seq = [](const SentRecord& r) {
+      return std::visit([](const auto& x) { return x.seq; }, r);
+    };
+    return seq(a) < seq(b);
+  });
+  return all;
+}
+
+void Client::clear_records() {
+  flow_.clear_events();
+  world_actions_.clear();
+  sounds_.clear();
+  model_writes_.clear();
+}
+
+void Client::flow_event(const FlowEventOut& e) {
+  flow_.receive(e, ++seq_);
+}
+
+void Client::world_action(const WorldActionOut& a) {
+  world_actions_.push_back({a, ++seq_});
+}
+
+void Client::sound(std::string_view name) {
+  sounds_.push_back({std::string(name), ++seq_});
+}
+
+void Client::model_write(std::string_view model, std::string_view path, const Value& v) {
+  model_writes_.push_back({std::string(model), std::string(path), v, ++seq_});
+  try {
+    data_.view_model(model).set(path, v);
+  } catch (const std::invalid_argument& err) {
+    data_.diagnostics().add(std::string(model) + "." + std::string(path), err.what());
+  }
+}
+
+}  // namespace ui

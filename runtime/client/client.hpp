@@ -1,0 +1,116 @@
+// The client stub: what sits around the screens in tests and in `uiproto run`.
+//
+// It owns the client's data, the UI runtime and the flow machine, takes everything screens send
+// (it is their ClientPort) and records it in order: flow events with the states they reached,
+// world actions, sounds (by the sound table's names, "click") and model writes, which it also
+// applies to the view model written.
+//
+//   Client client;
+//   Control& lobby = client.open("client_ext.ui.lobby.root", "Home");
+//   client.inject("client_ext.ui.lobby.play_tab", "fullscreen_tab_mountpoint", "Play");
+//   client.press_key(KeyCode.ESCAPE);
+//   client.step(0.016);
+//   client.flow_events().back().name;   // "back"
+//
+// Flow event handlers run after the call that made the screens send them returns (a raise, a
+// key, a step), so a handler may close the very screen that sent its event.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "runtime/client/client_data.hpp"
+#include "runtime/client/flow_machine.hpp"
+#include "runtime/instance/client_port.hpp"
+#include "runtime/instance/ui_runtime.hpp"
+
+namespace ui {
+
+struct WorldActionRecord {
+  WorldActionOut action;
+  std::uint64_t seq = 0;
+};
+
+struct SoundRecord {
+  std::string name;
+  std::uint64_t seq = 0;
+};
+
+struct ModelWriteRecord {
+  std::string model;
+  std::string path;
+  Value value;
+  std::uint64_t seq = 0;
+};
+
+// One thing a screen sent.
+using SentRecord = std::variant<FlowEventRecord, WorldActionRecord, SoundRecord, ModelWriteRecord>;
+
+class Client final : public ClientPort {
+ public:
+  Client();
+  ~Client() override;
+  Client(const Client&) = delete;
+  Client& operator=(const Client&) = delete;
+
+  ClientData& data() { return data_; }
+  UiRuntime& runtime() { return rt_; }
+  FlowMachine& flow() { return flow_; }
+
+  // Screens (see FlowMachine).
+  Control& open(std::string_view key, std::string_view state);
+  Control& inject(std::string_view key, std::string_view mountpoint, std::string_view state);
+  Control& open(const Node& tree, std::string key, std::string_view state);
+  Control& inject(const Node& tree, std::string key, std::string_view mountpoint,
+                  std::string_view state);
+  void close(const Control& screen);
+
+  // Driving them.
+  void step(double dt);
+  // Fires a trigger on a control (a click, a press, a named trigger).
+  void raise(Control& c, const Value& trigger);
+  // A key press (`pressed`) or release; true when a keyboard shortcut took it.
+  bool key(EnumValue key, bool pressed);
+  // Press, then release.
+  bool press_key(EnumValue key);
+
+  // Controls on the open screens: by autotest tag (bound tags evaluated), or by a
+  // slash-separated path of control names ("dialog/body/close"), matching the end of a
+  // control's path. `find` tries the tag first. Null when none matches.
+  Control* find(std::string_view tag_or_path);
+  Control* find_by_tag(std::string_view tag);
+  Control* find_by_path(std::string_view path);
+  Control* focused();
+
+  // What the screens sent.
+  const std::vector<FlowEventRecord>& flow_events() const { return flow_.events(); }
+  const std::vector<WorldActionRecord>& world_actions() const { return world_actions_; }
+  const std::vector<SoundRecord>& sounds() const { return sounds_; }
+  std::vector<std::string> sound_names() const;
+  const std::vector<ModelWriteRecord>& model_writes() const { return model_writes_; }
+  // Everything, in the order it was sent.
+  std::vector<SentRecord> sent() const;
+  void clear_records();
+
+  // ClientPort.
+  void flow_event(const FlowEventOut& e) override;
+  void world_action(const WorldActionOut& a) override;
+  void sound(std::string_view name) override;
+  void model_write(std::string_view model, std::string_view path, const Value& v) override;
+
+ private:
+  void dispatch() { flow_.dispatch(); }
+
+  ClientData data_;
+  UiRuntime rt_;
+  FlowMachine flow_;
+  std::vector<WorldActionRecord> world_actions_;
+  std::vector<SoundRecord> sounds_;
+  std::vector<ModelWriteRecord> model_writes_;
+  std::uint64_t seq_ = 0;
+};
+
+}  // namespace ui

@@ -1,0 +1,343 @@
+#include "runtime/driver/scenario.hpp"
+
+#include <cmath>
+#include <set>
+#include <utility>
+
+#include "runtime/data/data_tree.hpp"
+#include "runtime/values/record.hpp"
+
+namespace ui {
+
+namespace {
+
+using Op = ScenarioStep::Op;
+
+[[noreturn]] void malformed(const std::string& where, const std::string& what) {
+  throw ScenarioError(ScenarioError::Kind::Malformed, where + ": " + what);
+}
+
+std::string join(const std::set<std::string_view>& names) {
+  std::string out;
+  for (std::string_view n : names) out += (out.empty() ? "" : ", ") + std::string(n);
+  return out;
+}
+
+bool is_object(const Value& v) { return v.is_record() && v.record().positional().empty(); }
+bool is_list(const Value& v) { return v.is_record() && v.record().named().empty(); }
+
+const Record& object(const Value& v, const std::string& where) {
+  if (!is_object(v)) malformed(where, "expected an object");
+  return v.record();
+}
+
+const Record::Positional& list_of(const Value& v, const std::string& where) {
+  if (!is_list(v)) malformed(where, "expected a list");
+  return v.record().positional();
+}
+
+void only_keys(const Record& r, const std::set<std::string_view>& known, const std::string& where) {
+  for (const auto& [k, v] : r.named())
+    if (!known.count(k)) malformed(where, "unknown field \"" + k + "\" (known: " + join(known) + ")");
+}
+
+std::string text(const Value& v, const std::string& where, std::string_view what, bool required = true) {
+  if (v.is_absent()) {
+    if (required) malformed(where, "needs " + std::string(what));
+    return {};
+  }
+  if (!v.is_text() || (required && v.text().empty()))
+    malformed(where, std::string(what) + " must be a non-empty text");
+  return v.text();
+}
+
+double number(const Value& v, const std::string& where, std::string_view what) {
+  if (!v.is_number() || !std::isfinite(v.number())) malformed(where, std::string(what) + " must be a number");
+  return v.number();
+}
+
+Device read_device(const Value& v) {
+  const std::string where = "device";
+  const Record& r = object(v, where);
+  only_keys(r, {"width", "height", "safe_area", "platform"}, where);
+  Device d;
+  if (present(r["width"])) d.width = number(r["width"], where, "width");
+  if (present(r["height"])) d.height = number(r["height"], where, "height");
+  if (!(d.width > 0) || !(d.height > 0)) malformed(where, "width and height must be positive");
+  if (present(r["safe_area"])) {
+    const auto& insets = list_of(r["safe_area"], where + ".safe_area");
+    if (insets.size() != 4) malformed(where + ".safe_area", "expected [left, top, right, bottom]");
+    for (std::size_t i = 0; i < 4; ++i) {
+      d.safe_area[i] = number(insets[i], where + ".safe_area", "an inset");
+      if (d.safe_area[i] < 0) malformed(where + ".safe_area", "insets are at least 0");
+    }
+  }
+  if (present(r["platform"])) d.platform = text(r["platform"], where, "platform");
+  return d;
+}
+
+void check_translations(const Value& v) {
+  for (const auto& [key, t] : object(v, "translations").named()) {
+    const std::string where = "translations." + key;
+    if (t.is_text()) continue;
+    if (!is_object(t)) malformed(where, "a translation is a text, or an object of texts by context");
+    for (const auto& [ctx, tc] : t.record().named())
+      if (!tc.is_text()) malformed(where + "." + ctx, "a translation is a text");
+  }
+}
+
+void check_models(const Value& v, const std::string& section) {
+  for (const auto& [name, model] : object(v, section).named()) object(model, section + "." + name);
+}
+
+void check_worlds(const Value& v) {
+  for (const auto& [world, parts] : object(v, "worlds").named()) {
+    const std::string where = "worlds." + world;
+    bool known = false;
+    for (std::string_view w : ClientData::kWorldNames) known = known || w == world;
+    if (!known) malformed(where, "no such world (the worlds are BattleWorld, Flow and BackgroundFxWorld)");
+    for (const auto& [type, fields] : object(parts, where).named()) {
+      if (type != "entities") {
+        object(fields, where + "." + type);
+        continue;
+      }
+      std::size_t i = 0;
+      for (const Value& entity : list_of(fields, where + ".entities")) {
+        const std::string at = where + ".entities[" + std::to_string(i++) + "]";
+        for (const auto& [component, f] : object(entity, at).named()) object(f, at + "." + component);
+      }
+    }
+  }
+}
+
+std::vector<std::pair<std::string, std::string>> read_flow_states(const Value& v) {
+  std::vector<std::pair<std::string, std::string>> out;
+  std::set<std::string> seen;
+  for (const auto& [name, parent] : object(v, "flow_states").named()) {
+    const std::string where = "flow_states." + name;
+    if (!parent.is_text()) malformed(where, "the parent state is a text (\"\" for a top-level state)");
+    if (!parent.text().empty() && !seen.count(parent.text()))
+      malformed(where, "the parent \"" + parent.text() + "\" must be listed before its children");
+    seen.insert(name);
+    out.emplace_back(name, parent.text());
+  }
+  return out;
+}
+
+std::vector<ScenarioOpen> read_open(const Value& v) {
+  if (v.is_text()) {
+    if (v.text().empty()) malformed("open", "a prototype key must be a non-empty text");
+    return {{v.text(), {}, {}}};
+  }
+  if (!is_list(v)) malformed("open", "expected a prototype key, or a list of {\"key\", \"state\", \"mountpoint\"}");
+  std::vector<ScenarioOpen> out;
+  std::size_t i = 0;
+  for (const Value& e : v.record().positional()) {
+    const std::string where = "open[" + std::to_string(i++) + "]";
+    if (e.is_text()) {
+      out.push_back({text(e, where, "a prototype key"), {}, {}});
+      continue;
+    }
+    const Record& r = object(e, where);
+    only_keys(r, {"key", "state", "mountpoint"}, where);
+    out.push_back({text(r["key"], where, "\"key\""), text(r["state"], where, "\"state\"", false),
+                   text(r["mountpoint"], where, "\"mountpoint\"", false)});
+    if (out.size() == 1 && !out.back().mountpoint.empty())
+      malformed(where, "the first screen opens at the top: there is no mountpoint to put it in yet");
+  }
+  if (out.empty()) malformed("open", "names no prototype");
+  return out;
+}
+
+struct OpInfo {
+  std::string_view name;
+  Op op;
+  std::set<std::string_view> extra;  // the step's other fields
+};
+
+const std::vector<OpInfo>& ops() {
+  static const std::vector<OpInfo> table = {
+      {"set", Op::Set, {"value"}},
+      {"frame", Op::Frame, {}},
+      {"click", Op::Click, {}},
+      {"press", Op::Press, {}},
+      {"release", Op::Release, {}},
+      {"key", Op::Key, {}},
+      {"type", Op::Type, {"into", "confirm"}},
+      {"world_event", Op::WorldEvent, {}},
+      {"inject", Op::Inject, {"mountpoint", "state"}},
+      {"show", Op::Show, {}},
+  };
+  return table;
+}
+
+ScenarioStep read_step(const Value& v, std::size_t index) {
+  std::string where = "steps[" + std::to_string(index) + "]";
+  const Record& r = object(v, where);
+  const OpInfo* info = nullptr;
+  std::set<std::string_view> all_ops;
+  for (const OpInfo& o : ops()) {
+    all_ops.insert(o.name);
+    if (!r.has(o.name)) continue;
+    if (info) malformed(where, "has both \"" + std::string(info->name) + "\" and \"" + std::string(o.name) + "\": one action a step");
+    info = &o;
+  }
+  if (!info) malformed(where, "names no action (one of: " + join(all_ops) + ")");
+  where += " (" + std::string(info->name) + ")";
+  std::set<std::string_view> known = info->extra;
+  known.insert(info->name);
+  only_keys(r, known, where);
+
+  ScenarioStep s{info->op, where, {}, {}, 0, {}, false, {}, {}, {}, {}};
+  const Value& arg = r[info->name];
+  switch (info->op) {
+    case Op::Set:
+      s.subject = text(arg, where, "a data path");
+      s.value = r["value"];
+      break;
+    case Op::Frame:
+      s.seconds = number(arg, where, "the time to advance");
+      if (s.seconds < 0) malformed(where, "time does not run backwards");
+      break;
+    case Op::Click:
+    case Op::Press:
+    case Op::Release:
+    case Op::Show: s.subject = text(arg, where, "a control (an autotest tag or a name path)"); break;
+    case Op::Key: s.subject = text(arg, where, "a key name"); break;
+    case Op::Type:
+      if (!arg.is_text()) malformed(where, "the typed text must be a text");
+      s.subject = arg.text();
+      s.into = text(r["into"], where, "\"into\" (the text field)");
+      if (present(r["confirm"])) {
+        if (!r["confirm"].is_flag()) malformed(where, "\"confirm\" is true or false");
+        s.confirm = r["confirm"].flag();
+      }
+      break;
+    case Op::WorldEvent: {
+      const Record& e = object(arg, where);
+      only_keys(e, {"world", "type", "fields"}, where);
+      s.world = text(e["world"], where, "\"world\"");
+      s.event_type = text(e["type"], where, "\"type\" (the event type)");
+      s.value = e["fields"];
+      if (present(s.value)) object(s.value, where + ".fields");
+      break;
+    }
+    case Op::Inject:
+      if (is_object(arg)) {
+        if (r.has("mountpoint") || r.has("state"))
+          malformed(where, "give \"mountpoint\" and \"state\" inside the object, or the key as a text beside them");
+        const Record& e = arg.record();
+        only_keys(e, {"key", "mountpoint", "state"}, where);
+        s.subject = text(e["key"], where, "\"key\"");
+        s.mountpoint = text(e["mountpoint"], where, "\"mountpoint\"");
+        s.state = text(e["state"], where, "\"state\"", false);
+      } else {
+        s.subject = text(arg, where, "a prototype key");
+        s.mountpoint = text(r["mountpoint"], where, "\"mountpoint\"");
+        s.state = text(r["state"], where, "\"state\"", false);
+      }
+      break;
+  }
+  return s;
+}
+
+void load_data(const Scenario& sc, Session& session) {
+  ClientData& data = session.data();
+  if (sc.device) session.set_device(*sc.device);
+  for (const auto& [name, parent] : sc.flow_states) session.client().flow().add_state(name, parent);
+  for (const auto& [key, t] : sc.translations.record().named()) {
+    if (t.is_text()) {
+      data.set_translation(key, t.text());
+      continue;
+    }
+    for (const auto& [ctx, tc] : t.record().named()) data.set_translation(key, tc.text(), ctx);
+  }
+  for (const auto& [name, model] : sc.view_models.record().named()) data.view_model(name).set(Path{}, model);
+  for (const auto& [type, model] : sc.flow_data.record().named()) data.flow_data(type).set(Path{}, model);
+  for (const auto& [name, parts] : sc.worlds.record().named()) {
+    World& world = data.world(name);
+    for (const auto& [type, fields] : parts.record().named()) {
+      if (type != "entities") {
+        world.single(type).set(Path{}, fields);
+        continue;
+      }
+      for (const Value& entity : fields.record().positional()) {
+        const EntityId id = world.create_entity();
+        for (const auto& [component, f] : entity.record().named()) world.add_component(id, component, f);
+      }
+    }
+  }
+}
+
+void perform(const ScenarioStep& s, Session& session) {
+  switch (s.op) {
+    case Op::Set: session.set(s.subject, s.value); break;
+    case Op::Frame: session.frame(s.seconds); break;
+    case Op::Click: session.click(s.subject); break;
+    case Op::Press: session.press(s.subject); break;
+    case Op::Release: session.release(s.subject); break;
+    case Op::Key: session.key(s.subject); break;
+    case Op::Type: session.type(s.into, s.subject, s.confirm); break;
+    case Op::WorldEvent: session.world_event(s.world, s.event_type, s.value); break;
+    case Op::Inject: session.inject(s.subject, s.mountpoint, s.state); break;
+    case Op::Show: session.show(s.subject); break;
+  }
+}
+
+}  // namespace
+
+Scenario read_scenario(const Value& doc) {
+  const Record& top = object(doc, "the scenario");
+  only_keys(top,
+            {"description", "device", "translations", "view_models", "flow_data", "worlds", "flow_states", "open",
+             "steps"},
+            "the scenario");
+  Scenario sc;
+  if (present(top["description"]) && !top["description"].is_text())
+    malformed("description", "must be a text");
+  if (present(top["device"])) sc.device = read_device(top["device"]);
+  sc.translations = present(top["translations"]) ? top["translations"] : Value(Record{});
+  check_translations(sc.translations);
+  sc.view_models = present(top["view_models"]) ? top["view_models"] : Value(Record{});
+  check_models(sc.view_models, "view_models");
+  sc.flow_data = present(top["flow_data"]) ? top["flow_data"] : Value(Record{});
+  check_models(sc.flow_data, "flow_data");
+  sc.worlds = present(top["worlds"]) ? top["worlds"] : Value(Record{});
+  check_worlds(sc.worlds);
+  if (present(top["flow_states"])) sc.flow_states = read_flow_states(top["flow_states"]);
+  if (!present(top["open"])) malformed("the scenario", "needs \"open\": the prototype to drive");
+  sc.open = read_open(top["open"]);
+  if (present(top["steps"])) {
+    std::size_t i = 0;
+    for (const Value& step : list_of(top["steps"], "steps")) sc.steps.push_back(read_step(step, i++));
+  }
+  return sc;
+}
+
+void run_scenario(const Scenario& sc, Session& session, const std::function<void(const Value&)>& out) {
+  auto flush = [&] {
+    for (const Value& line : session.take_output()) out(line);
+  };
+  auto attempt = [&](const std::string& where, const std::function<void()>& fn) {
+    try {
+      fn();
+    } catch (const std::exception& e) {
+      flush();
+      throw ScenarioError(ScenarioError::Kind::Failed, where + ": " + e.what());
+    }
+    flush();
+  };
+  attempt("the scenario's data", [&] { load_data(sc, session); });
+  for (std::size_t i = 0; i < sc.open.size(); ++i) {
+    const ScenarioOpen& o = sc.open[i];
+    attempt("open[" + std::to_string(i) + "]", [&] {
+      if (o.mountpoint.empty())
+        session.open(o.key, o.state);
+      else
+        session.inject(o.key, o.mountpoint, o.state);
+    });
+  }
+  for (const ScenarioStep& s : sc.steps) attempt(s.where, [&] { perform(s, session); });
+}
+
+}  // namespace ui

@@ -1,0 +1,157 @@
+// A driving session: one client, one runtime, the screens opened in it, and a log of what the
+// screens sent, in the order they sent it. Tests and `uiproto run` drive screens through it the
+// same way:
+//
+//   Session s;
+//   s.data().view_model("matchmaking_view").set("active", true);
+//   s.open("client_ext.ui.lobby.lobby", "Lobby");
+//   s.click("play_button");             // an autotest tag, else a name path "lobby/play"
+//   s.frame(0.5);
+//   for (const Value& line : s.take_output()) ...   // {"flow_event": {...}}, {"sound": "click"}
+//
+// Controls are found by autotest tag (bound tags evaluated now), else by a slash-separated path
+// of control names ("dialog/body/close"), matched against the end of each control's chain of
+// named ancestors; a leading "/" anchors the path at the top. Among several matches the first
+// visible one in tree order wins, so a script reaches the copy of a screen that is showing.
+//
+// Report lines are one-entry records, written one a line as JSON by `uiproto run`:
+//   {"flow_event": {"name", "data", "target", "state"}}    target: owner, parent, all, default;
+//                                                          state: the state reached (a list
+//                                                          when several were)
+//   {"world_action": {"world", "action", "process_once", "digital", "analog"}}
+//   {"sound": NAME}
+//   {"model_write": {"model", "path", "value"}}
+//   {"show": CONTROL}
+//   {"diagnostic": TEXT}
+// Fields without a value are left out. Within one request, what the screens sent comes first,
+// in the order they sent it, then the diagnostics the request raised.
+//
+// Live values settle after every request that may change data, so a report reads what the data
+// says now; time moves only when a frame is stepped.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/client/client.hpp"
+#include "runtime/instance/ui_runtime.hpp"
+#include "runtime/values/diagnostics.hpp"
+#include "runtime/values/value.hpp"
+
+namespace ui {
+
+// A request the session cannot carry out: no such control, a path into no known data, a key
+// with no name. The message says what was asked for.
+class DriverError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The screen the session stands in for.
+struct Device {
+  double width = 1280;
+  double height = 720;
+  std::array<double, 4> safe_area{0, 0, 0, 0};  // left, top, right, bottom insets in points
+  std::string platform = "desktop";
+};
+
+class Session {
+ public:
+  Session();
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  ClientData& data() { return client_.data(); }
+  UiRuntime& runtime() { return client_.runtime(); }
+  Client& client() { return client_; }
+  const Device& device() const { return device_; }
+  void set_device(Device d);
+
+  // The flow state a screen opened without one belongs to.
+  static constexpr std::string_view kDefaultState = "Main";
+
+  // Opens a prototype as the screen of the flow state `state` (kDefaultState when empty), over
+  // the screens already open.
+  Control& open(std::string_view key, std::string_view state = {});
+  // Injects a prototype into the mountpoint named `mountpoint` of the open screens, as the
+  // screen of `state` (the state of the screen around the mountpoint when empty).
+  Control& inject(std::string_view key, std::string_view mountpoint, std::string_view state = {});
+  // The open top-level screens, oldest first.
+  std::vector<Control*> screens();
+
+  // Writes client data by path:
+  //   view_models.NAME.PATH           a view model's field
+  //   flow_data.TYPE.PATH             a flow data model's field
+  //   worlds.WORLD.TYPE.PATH          a single component's field
+  //   worlds.WORLD.entities.N.TYPE.PATH   a component of the N-th entity (creation order)
+  //   flow.PATH                       the flow component (FlowSingleComponent of "Flow")
+  //   translations.KEY                a translation text
+  // An absent value removes the field.
+  void set(std::string_view path, const Value& value);
+
+  // Advances time by `seconds` (not negative) and brings live values up to date.
+  void frame(double seconds);
+
+  Control* find(std::string_view query);
+  // As find; throws DriverError when nothing matches.
+  Control& get(std::string_view query);
+
+  // Pointer input on a control. A hidden control takes none: the request only records a
+  // diagnostic.
+  void press(Control& c);
+  void release(Control& c);
+  // Press and release on the control, then a click.
+  void click(Control& c);
+  void press(std::string_view query) { press(get(query)); }
+  void release(std::string_view query) { release(get(query)); }
+  void click(std::string_view query) { click(get(query)); }
+
+  // A key by name ("Esc", "Back", "Tab", "Enter", "Space", "KP_Plus", "KP_Minus", or a key
+  // code member, "ESCAPE"), pressed and released, delivered to the control that has the keys.
+  void key(std::string_view name);
+
+  // Types `text` into the text field on the control: the field's two-way target in a view model
+  // takes the text (cut to `max_length` code points), then the control's value-changed trigger
+  // fires; with `confirm`, its confirm trigger too.
+  void type(Control& field, std::string_view text, bool confirm = false);
+  void type(std::string_view into, std::string_view text, bool confirm = false) {
+    type(get(into), text, confirm);
+  }
+
+  // Posts an event of `type` into a world.
+  void world_event(std::string_view world, std::string_view type, const Value& fields);
+
+  // The report of a control and its subtree:
+  //   {"name", "tag", "visible", "text", "states", "children"}, absent fields left out.
+  Value describe(const Control& c);
+  // "/" reports the whole screen: {"children": [every open screen]}.
+  Value show(std::string_view query);
+
+  // The report lines made since the last take, in order.
+  std::vector<Value> take_output();
+
+  // The line forms.
+  static Value flow_event_line(const FlowEventRecord& e);
+  static Value world_action_line(const WorldActionOut& a);
+  static Value diagnostic_line(const Diagnostic& d);
+
+ private:
+  void settle();
+  void collect();
+  // A control of the open screens by identity: a handler may have closed the one in hand.
+  Control* find_instance(InstanceId id);
+
+  Client client_;
+  Device device_;
+  std::vector<Value> lines_;
+  std::uint64_t sent_seen_ = 0;
+  std::size_t diagnostics_seen_ = 0;
+  std::size_t load_diagnostics_seen_ = 0;
+};
+
+}  // namespace ui

@@ -1,0 +1,62 @@
+#include "runtime/flow/keys.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "runtime/flow/focus.hpp"
+#include "runtime/flow/triggers.hpp"
+#include "runtime/values/dump.hpp"
+
+namespace ui {
+
+bool takes_keys(const Control& c) {
+  for (std::size_t i = 0; i < c.component_count(); ++i) {
+    const std::string_view kind = c.component(i).kind_name();
+    if (kind == "KeyboardShortcut" || kind == "KeyboardInput" || kind == "TextField") return true;
+  }
+  return false;
+}
+
+Control* key_receiver(UiRuntime& rt) {
+  const auto& stack = rt.service<FocusStack>().stack();
+  for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+    if ((*it)->visible() && takes_keys(**it)) return *it;
+  return nullptr;
+}
+
+bool deliver_key(UiRuntime& rt, EnumValue key, bool pressed) {
+  Control* c = key_receiver(rt);
+  if (!c) return false;
+  const std::string_view edge = pressed ? "on_press" : "on_release";
+  // Read every shortcut before raising: a raised trigger may change what the next one says.
+  std::vector<Value> raised;
+  for (std::size_t i = 0; i < c->component_count(); ++i) {
+    if (c->component(i).kind_name() != "KeyboardShortcut") continue;
+    if (rt.field(*c, i, "key") != Value(key)) continue;
+    Value trigger = rt.field(*c, i, edge);
+    if (trigger.is_absent()) continue;
+    if (!trigger.is_text() || trigger.text().empty()) {
+      rt.diagnostics().add(
+          component_source(*c, i),
+          "`" + std::string(edge) + "` must name a trigger, got " + dump_scalar(trigger));
+      continue;
+    }
+    raised.push_back(std::move(trigger));
+  }
+  for (const Value& t : raised) rt.raise(*c, t);
+  return !raised.empty();
+}
+
+std::optional<EnumValue> key_code(std::string_view name) {
+  std::string upper(name);
+  std::transform(upper.begin(), upper.end(), upper.begin(),
+                 [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+  if (upper == "ESC") return KeyCode.ESCAPE;
+  if (upper == "RETURN") return KeyCode.ENTER;
+  if (const auto v = KeyCode.type.find(upper)) return EnumValue{&KeyCode.type, *v};
+  return std::nullopt;
+}
+
+}  // namespace ui

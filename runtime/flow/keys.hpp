@@ -1,0 +1,27 @@
+// Keys.
+//
+// One key press reaches one control: the most recently focused visible control that takes keys
+// (one with a keyboard shortcut, keyboard input or a text field). Its keyboard shortcuts for the
+// key raise their named triggers on the control, on press or on release as each declares
+// (`on_press`, `on_release`), in declaration order. The key goes no further, whether or not a
+// shortcut took it.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "runtime/instance/ui_runtime.hpp"
+#include "runtime/values/enums/input.hpp"
+
+namespace ui {
+
+bool takes_keys(const Control& c);
+// The control a key reaches now, or null.
+Control* key_receiver(UiRuntime& rt);
+// Delivers a `KeyCode` press or release; true when a shortcut raised a trigger.
+bool deliver_key(UiRuntime& rt, EnumValue key, bool pressed);
+// A key by the name a script gives it: "Esc", "Back", "Tab", "Enter", "Space", "KP_Plus",
+// "KP_Minus", or a member name ("ESCAPE"). Case does not matter.
+std::optional<EnumValue> key_code(std::string_view name);
+
+}  // namespace ui

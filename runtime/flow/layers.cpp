@@ -1,0 +1,132 @@
+#include "runtime/flow/layers.hpp"
+
+#include <algorithm>
+#include <deque>
+#include <string>
+
+#include "runtime/flow/registration.hpp"
+#include "runtime/flow/triggers.hpp"
+#include "runtime/values/dump.hpp"
+
+namespace ui {
+namespace {
+
+struct RedirectState final : ComponentState {
+  bool enabled = true;
+  bool reset_clip_rect = true;
+  std::string layer;
+  bool reported_missing = false;
+};
+
+struct Redirected final : UiRuntime::Service {
+  std::vector<const Control*> controls;
+};
+
+// Breadth first, so that a layer close to the level's top wins over one deep inside a sibling.
+// Other prototype instances beneath the level (screens in a mountpoint, repeater cells) are not
+// searched: their layers belong to them.
+const Control* search(const Control& top, const Control* skip, std::string_view name) {
+  std::deque<const Control*> queue;
+  const auto enqueue_children = [&](const Control& c) {
+    for (const auto& child : c.children())
+      if (child.get() != skip && !child->is_prototype_root()) queue.push_back(child.get());
+  };
+  enqueue_children(top);
+  while (!queue.empty()) {
+    const Control* c = queue.front();
+    queue.pop_front();
+    if (c->name() == name) return c;
+    enqueue_children(*c);
+  }
+  return nullptr;
+}
+
+RedirectState* redirect_state(const Control& c, std::size_t i) {
+  return c.state_as<RedirectState>(i);
+}
+
+}  // namespace
+
+const Control* find_layer(const Control& from, std::string_view name) {
+  const Control* came_from = &from;
+  for (const Control* level = from.parent(); level; came_from = level, level = level->parent()) {
+    if (level->name() == name) return level;
+    if (const Control* found = search(*level, came_from, name)) return found;
+  }
+  return nullptr;
+}
+
+std::optional<LayerPlacement> layer_placement(UiRuntime& rt, const Control& c) {
+  for (std::size_t i = 0; i < c.component_count(); ++i) {
+    if (c.component(i).kind_name() != "MoveToLayer") continue;
+    RedirectState* s = redirect_state(c, i);
+    if (!s || !s->enabled) continue;
+    const Control* layer = s->layer.empty() ? nullptr : find_layer(c, s->layer);
+    if (layer) return LayerPlacement{layer, s->reset_clip_rect};
+    if (!s->reported_missing) {
+      s->reported_missing = true;
+      rt.diagnostics().add(component_source(c, i),
+                           "no layer control named \"" + s->layer + "\" above it; drawn in place");
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<const Control*> redirected_into(UiRuntime& rt, const Control& layer) {
+  std::vector<const Control*> out;
+  for (const Control* c : rt.service<Redirected>().controls) {
+    const auto placement = layer_placement(rt, *c);
+    if (placement && placement->layer == &layer &&
+        std::find(out.begin(), out.end(), c) == out.end())
+      out.push_back(c);
+  }
+  return out;
+}
+
+namespace flow_detail {
+namespace {
+
+class LayerRedirect final : public Behavior {
+ public:
+  void attach(UiRuntime& rt, Control& c, std::size_t i) const override {
+    auto owned = std::make_unique<RedirectState>();
+    RedirectState& s = *owned;
+    c.set_state(i, std::move(owned));
+    const ComponentTemplate& t = c.component(i);
+
+    const Value& enabled = t.field("enabled");
+    const Value on = rt.watch(c, enabled, [&s](const Value& v) { s.enabled = truthy(v); });
+    s.enabled = enabled.is_absent() || truthy(on);
+
+    const Value& reset = t.field("reset_clip_rect");
+    const Value r = rt.watch(
+        c, reset, [&s](const Value& v) { s.reset_clip_rect = v.is_absent() || truthy(v); });
+    s.reset_clip_rect = reset.is_absent() || r.is_absent() || truthy(r);
+
+    const auto set_layer = [&rt, &c, &s, i](const Value& v) {
+      s.reported_missing = false;
+      if (v.is_text()) {
+        s.layer = v.text();
+      } else {
+        s.layer.clear();
+        rt.diagnostics().add(component_source(c, i),
+                             "`layer` must name a control, got " + dump_scalar(v));
+      }
+    };
+    set_layer(rt.watch(c, t.field("layer"), set_layer));
+    rt.service<Redirected>().controls.push_back(&c);
+  }
+
+  void detach(UiRuntime& rt, Control& c, std::size_t) const override {
+    std::erase(rt.service<Redirected>().controls, &c);
+  }
+};
+
+}  // namespace
+
+void add_layer_behaviors(BehaviorTable& table) {
+  table.add("MoveToLayer", std::make_unique<LayerRedirect>());
+}
+
+}  // namespace flow_detail
+}  // namespace ui

@@ -1,0 +1,33 @@
+// Layer redirects: a control that stays where it is declared (its contexts, state and layout
+// place) but is drawn inside a layer control, found by name.
+//
+// The layer control is the nearest control of that name above the redirected one: the search
+// looks through the subtree of each ancestor in turn, from the parent up to the root of the
+// whole tree (crossing into the screens around it, never into other screens or cells beneath
+// them), and the first level holding one wins. A redirect whose layer is missing draws in place
+// and says so once.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "runtime/instance/ui_runtime.hpp"
+
+namespace ui {
+
+struct LayerPlacement {
+  const Control* layer;
+  // True drops the clipping of the control's declared ancestors (the default): a pop-up drawn
+  // in a layer is not cut by the scroll area it is declared in.
+  bool reset_clip_rect;
+};
+
+// Where `c` is drawn: inside a layer, or in place (nothing) when it has no enabled redirect or
+// its layer control is missing.
+std::optional<LayerPlacement> layer_placement(UiRuntime& rt, const Control& c);
+// The controls drawn inside `layer` now, in the order their redirects were made.
+std::vector<const Control*> redirected_into(UiRuntime& rt, const Control& layer);
+// The control named `name` that a redirect on `from` would draw into, or null.
+const Control* find_layer(const Control& from, std::string_view name);
+
+}  // namespace ui

@@ -1,0 +1,97 @@
+#include "runtime/flow/visibility.hpp"
+
+#include <unordered_set>
+
+#include "runtime/flow/focus.hpp"
+#include "runtime/flow/registration.hpp"
+
+namespace ui {
+namespace {
+
+struct SwitchState final : ComponentState {
+  bool on = true;
+};
+
+// Ids rather than pointers: a held control may go away with a subtree that never tells us.
+struct VisibilityHolds final : UiRuntime::Service {
+  std::unordered_set<InstanceId> held;
+};
+
+bool is_switch(const ComponentTemplate& t) {
+  return t.kind_name() == "Visibility" || t.kind_name() == "VisibleOnLoaded";
+}
+
+void set_switch(UiRuntime& rt, Control& c, std::size_t i, bool on) {
+  auto* s = c.state_as<SwitchState>(i);
+  if (!s) {
+    auto fresh = std::make_unique<SwitchState>();
+    s = fresh.get();
+    c.set_state(i, std::move(fresh));
+  }
+  s->on = on;
+  update_shown(rt, c);
+}
+
+}  // namespace
+
+void hold_hidden(UiRuntime& rt, Control& c, bool hidden) {
+  auto& held = rt.service<VisibilityHolds>().held;
+  if (hidden)
+    held.insert(c.id());
+  else
+    held.erase(c.id());
+  update_shown(rt, c);
+}
+
+bool held_hidden(UiRuntime& rt, const Control& c) {
+  return rt.service<VisibilityHolds>().held.contains(c.id());
+}
+
+void update_shown(UiRuntime& rt, Control& c) {
+  bool on = !held_hidden(rt, c);
+  for (std::size_t i = 0; on && i < c.component_count(); ++i)
+    if (is_switch(c.component(i)))
+      if (const auto* s = c.state_as<SwitchState>(i)) on = s->on;
+  if (c.shown() == on) return;
+  c.set_shown(on);
+  rt.service<FocusStack>().shown_changed();
+}
+
+namespace flow_detail {
+namespace {
+
+class VisibilitySwitch final : public Behavior {
+ public:
+  void attach(UiRuntime& rt, Control& c, std::size_t i) const override {
+    const Value& visible = c.component(i).field("visible");
+    const Value now =
+        rt.watch(c, visible, [&rt, &c, i](const Value& v) { set_switch(rt, c, i, truthy(v)); });
+    // Without `visible` the switch keeps its default: shown.
+    set_switch(rt, c, i, visible.is_absent() || truthy(now));
+  }
+  void detach(UiRuntime& rt, Control& c, std::size_t) const override {
+    rt.service<VisibilityHolds>().held.erase(c.id());
+  }
+};
+
+// Content is made when the control is made, so "loaded" is the moment its subtree is ready:
+// hidden while its children are built, shown from then on.
+class ShowWhenLoaded final : public Behavior {
+ public:
+  void attach(UiRuntime& rt, Control& c, std::size_t i) const override {
+    set_switch(rt, c, i, false);
+  }
+  void ready(UiRuntime& rt, Control& c, std::size_t i) const override {
+    set_switch(rt, c, i, true);
+  }
+};
+
+}  // namespace
+
+void add_visibility_behaviors(BehaviorTable& table) {
+  table.add("Visibility", std::make_unique<VisibilitySwitch>());
+  table.add("VisibleOnLoaded", std::make_unique<ShowWhenLoaded>());
+}
+
+}  // namespace flow_detail
+}  // namespace ui

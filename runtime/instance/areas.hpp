@@ -1,0 +1,12 @@
+// Each area of the runtime registers the behaviours of the component kinds it interprets.
+#pragma once
+
+#include "runtime/instance/behavior.hpp"
+
+namespace ui {
+
+void register_binding_behaviors(BehaviorTable& table);  // runtime/bindings
+void register_state_behaviors(BehaviorTable& table);    // runtime/states
+void register_flow_behaviors(BehaviorTable& table);     // runtime/flow
+
+}  // namespace ui

@@ -1,0 +1,52 @@
+// Behaviours: what the runtime does for each component kind.
+//
+// The runtime knows component kinds, never prototypes. Each area of the runtime (data contexts,
+// states, emitters, mountpoints...) registers one behaviour per kind it interprets; a component
+// whose kind has none is carried as data (a size rule is read by layout, a shape by drawing).
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "runtime/values/node.hpp"
+#include "runtime/values/value.hpp"
+
+namespace ui {
+
+class Control;
+class UiRuntime;
+
+// Behaviours are shared by every runtime and keep no state of their own: what a component keeps
+// per instance lives in its control (Control::set_state).
+class Behavior {
+ public:
+  virtual ~Behavior() = default;
+  // The component's control was made; its children are not yet. Data contexts declare their
+  // names here so that the children's bindings see them.
+  virtual void attach(UiRuntime&, Control&, std::size_t /*component*/) const {}
+  // The control's declared children are made and attached.
+  virtual void ready(UiRuntime&, Control&, std::size_t /*component*/) const {}
+  // The control is about to be destroyed (children first).
+  virtual void detach(UiRuntime&, Control&, std::size_t /*component*/) const {}
+  // A trigger fired on the control: a `Trigger` member or a named trigger text.
+  virtual void trigger(UiRuntime&, Control&, std::size_t /*component*/, const Value& /*trigger*/) const {}
+};
+
+class BehaviorTable {
+ public:
+  // A second behaviour for one kind is a programming fault (std::logic_error).
+  void add(std::string_view kind_name, std::unique_ptr<Behavior> b);
+  const Behavior* find(const NodeKind& kind) const;
+
+ private:
+  std::unordered_map<std::string, std::unique_ptr<Behavior>> by_name_;
+  mutable std::unordered_map<const NodeKind*, const Behavior*> by_kind_;
+};
+
+// The behaviours of every area, registered by the runtime when it starts.
+void register_standard_behaviors(BehaviorTable& table);
+
+}  // namespace ui

@@ -1,0 +1,45 @@
+// What leaves the UI: the client side that screens send to.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "runtime/values/enum_type.hpp"
+#include "runtime/values/value.hpp"
+
+namespace ui {
+
+using InstanceId = std::uint64_t;
+
+struct FlowEventOut {
+  std::string name;
+  Value data;                         // absent: no data
+  std::optional<EnumValue> target;    // EventTarget member; none: the machine's default routing
+  std::string owner_state;            // the flow state that owns the sending screen
+  std::string screen;                 // prototype key of the sending screen
+  InstanceId sender = 0;
+};
+
+struct WorldActionOut {
+  std::string world;
+  std::string action;
+  std::optional<bool> process_once;
+  std::optional<double> digital;
+  std::optional<double> analog;
+  std::optional<Vec2> analog_vector;  // an analog value given as a direction rather than a number
+  InstanceId sender = 0;
+};
+
+class ClientPort {
+ public:
+  virtual ~ClientPort() = default;
+  virtual void flow_event(const FlowEventOut& e) = 0;
+  virtual void world_action(const WorldActionOut& a) = 0;
+  virtual void sound(std::string_view name) = 0;
+  // A text field's or magnet's write into a view-model field.
+  virtual void model_write(std::string_view model, std::string_view path, const Value& v) = 0;
+};
+
+}  // namespace ui

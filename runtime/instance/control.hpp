@@ -1,0 +1,142 @@
+// Controls: the live instance tree made from templates.
+//
+// A control holds everything that changes while a screen runs: its data contexts, the state its
+// components keep, whether it is shown, its children (declared ones, and those that facilities
+// add: repeater cells, child-factory children, screens in mountpoints). Each control has its own
+// identity; the template it was made from may be shared by many.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/data/data_tree.hpp"
+#include "runtime/data/dependencies.hpp"
+#include "runtime/expr/expr.hpp"
+#include "runtime/instance/template.hpp"
+
+namespace ui {
+
+using InstanceId = std::uint64_t;
+class Control;
+
+// What a behaviour keeps per component instance.
+struct ComponentState {
+  virtual ~ComponentState() = default;
+};
+
+// A name a control puts in scope.
+struct ContextEntry {
+  enum class Kind : std::uint8_t {
+    Member,  // a member of a data tree the control owns (a data context's values)
+    View,    // live client data: a view model, a world component or group, a flow data model
+    Alias,   // a binding evaluated on every read, in the scope outside this entry
+    Plain,   // a value handed over by a facility (a repeater's key)
+  };
+  std::string name;
+  Kind kind = Kind::Plain;
+  // Member: the tree holding the value. Alias or Plain: when set, the tree's entry of the same
+  // name is read first; a facility writes it to replace the binding or the handed-over value for
+  // this instance (a set-value write, a repeater cell kept for a moved element), and readers are
+  // told.
+  const DataTree* tree = nullptr;
+  const DataView* view = nullptr;  // View
+  ExprPtr alias;                   // Alias
+  Datum plain;                     // Plain (a value or a view)
+};
+
+// Where a control's state variable references look: a state holder's current variables.
+class StateVarSource {
+ public:
+  virtual ~StateVarSource() = default;
+  virtual bool declares(std::string_view variable) const = 0;
+  virtual Datum read(std::string_view variable, ReadRecorder* rec) const = 0;
+};
+
+class Control {
+ public:
+  Control(InstanceId id, std::shared_ptr<const ControlTemplate> decl, Control* parent);
+  ~Control();
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  InstanceId id() const { return id_; }
+  const ControlTemplate& decl() const { return *decl_; }
+  const std::string& name() const { return decl_->name; }
+  Control* parent() const { return parent_; }
+
+  // Components, in declaration order.
+  std::size_t component_count() const { return decl_->components.size(); }
+  const ComponentTemplate& component(std::size_t i) const { return decl_->components[i]; }
+  const ComponentTemplate* find_component(std::string_view kind_name) const {
+    return decl_->find(kind_name);
+  }
+  ComponentState* state(std::size_t i) const { return states_[i].get(); }
+  void set_state(std::size_t i, std::unique_ptr<ComponentState> s) { states_[i] = std::move(s); }
+  template <class T>
+  T* state_as(std::size_t i) const {
+    return dynamic_cast<T*>(states_[i].get());
+  }
+
+  const std::vector<std::unique_ptr<Control>>& children() const { return children_; }
+  // A child by name among the direct children, or null.
+  Control* child(std::string_view name) const;
+
+  // The root of a prototype instance (a screen, a repeater cell, a factory child) marks a
+  // boundary of scope; the root knows its key and the flow state that owns it.
+  bool is_prototype_root() const { return root_info_ != nullptr; }
+  const std::string& prototype_key() const;
+  const std::string& owner_state() const;
+  // The nearest prototype root at or above this control.
+  const Control& instance_root() const;
+  Control& instance_root();
+
+  // Data contexts.
+  const std::vector<ContextEntry>& contexts() const { return contexts_; }
+  void add_context(ContextEntry e) { contexts_.push_back(std::move(e)); }
+  // The control's own nearest entry of a name (and of that tree, when given), for the facility
+  // that handed it over.
+  ContextEntry* own_context(std::string_view name, const DataTree* tree = nullptr) {
+    for (auto it = contexts_.rbegin(); it != contexts_.rend(); ++it)
+      if (it->name == name && (!tree || it->tree == tree)) return &*it;
+    return nullptr;
+  }
+  // Whether this control's contexts are visible across prototype boundaries beneath it.
+  bool exposes_contexts() const { return exposes_; }
+  void set_exposes_contexts(bool on) { exposes_ = on; }
+
+  const std::vector<const StateVarSource*>& state_sources() const { return state_sources_; }
+  void add_state_source(const StateVarSource& s) { state_sources_.push_back(&s); }
+
+  // Shown by its own switch; `visible()` also asks every ancestor.
+  bool shown() const { return shown_; }
+  void set_shown(bool on) { shown_ = on; }
+  bool visible() const;
+
+  // Slash-separated names from the nearest ancestor with a name: "dialog/body/close".
+  std::string path() const;
+
+ private:
+  friend class UiRuntime;
+  struct RootInfo {
+    std::string key;
+    std::string owner_state;
+  };
+
+  InstanceId id_;
+  std::shared_ptr<const ControlTemplate> decl_;
+  Control* parent_;
+  std::vector<std::unique_ptr<ComponentState>> states_;
+  std::vector<std::unique_ptr<Control>> children_;
+  std::unique_ptr<RootInfo> root_info_;
+  std::vector<ContextEntry> contexts_;
+  std::vector<const StateVarSource*> state_sources_;
+  std::vector<BindingId> watches_;
+  bool exposes_ = false;
+  bool shown_ = true;
+};
+
+}  // namespace ui

@@ -1,0 +1,11 @@
+#include "runtime/instance/areas.hpp"
+
+namespace ui {
+
+void register_standard_behaviors(BehaviorTable& table) {
+  register_binding_behaviors(table);
+  register_state_behaviors(table);
+  register_flow_behaviors(table);
+}
+
+}  // namespace ui

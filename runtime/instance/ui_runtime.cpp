@@ -1,0 +1,321 @@
+#include "runtime/instance/ui_runtime.hpp"
+
+#include <algorithm>
+#include <set>
+
+#include "runtime/registry/registry.hpp"
+#include "runtime/values/dump.hpp"
+
+namespace ui {
+
+namespace {
+
+// The alias entries being evaluated on this thread, innermost last, to name a cycle.
+thread_local std::vector<const ContextEntry*> active_aliases;
+
+// A control's scope: its contexts and its ancestors', as the runtime's scope rule says. `skip`
+// is the entry whose own binding is being evaluated: it does not see itself.
+class ControlScope final : public Scope {
+ public:
+  ControlScope(UiRuntime& rt, const Control& c, const ContextEntry* skip = nullptr)
+      : rt_(rt), control_(c), skip_(skip) {}
+
+  std::optional<Datum> lookup(std::string_view name, ReadRecorder* rec) const override {
+    return rt_.lookup_in(control_, name, rec, skip_);
+  }
+
+ private:
+  UiRuntime& rt_;
+  const Control& control_;
+  const ContextEntry* skip_;
+};
+
+ExprUse use_of(const Value& v) {
+  if (v.is_binding() && v.expression().mode != BindingMode::Live) return ExprUse::Path;
+  return ExprUse::Value;
+}
+
+}  // namespace
+
+UiRuntime::UiRuntime(ClientData& data, ClientPort& port)
+    : data_(data), port_(port), env_(data.env()), templates_(&data.diagnostics()) {
+  register_standard_behaviors(behaviors_);
+}
+
+UiRuntime::~UiRuntime() = default;
+
+std::unique_ptr<Control> UiRuntime::instantiate(std::string_view key, Control* parent,
+                                                std::string owner_state,
+                                                std::vector<ContextEntry> passed) {
+  return instantiate(load_prototype(key), std::string(key), parent, std::move(owner_state),
+                     std::move(passed));
+}
+
+std::unique_ptr<Control> UiRuntime::instantiate(const Node& tree, std::string key, Control* parent,
+                                                std::string owner_state,
+                                                std::vector<ContextEntry> passed) {
+  auto root = make(templates_.get(tree), parent);
+  root->root_info_ = std::make_unique<Control::RootInfo>(
+      Control::RootInfo{std::move(key), std::move(owner_state)});
+  for (ContextEntry& e : passed) root->add_context(std::move(e));
+  attach_tree(*root);
+  return root;
+}
+
+std::unique_ptr<Control> UiRuntime::make(std::shared_ptr<const ControlTemplate> decl,
+                                         Control* parent) {
+  auto c = std::make_unique<Control>(next_id_++, std::move(decl), parent);
+  return c;
+}
+
+void UiRuntime::attach_tree(Control& c) {
+  const ControlTemplate& decl = c.decl();
+  for (std::size_t i = 0; i < decl.components.size(); ++i)
+    if (const Behavior* b = behaviors_.find(*decl.components[i].kind))
+      b->attach(*this, c, i);
+  c.children_.reserve(c.children_.size() + decl.children.size());
+  for (const auto& child_decl : decl.children) {
+    auto child = make(child_decl, &c);
+    Control& ref = *child;
+    c.children_.push_back(std::move(child));
+    attach_tree(ref);
+  }
+  for (std::size_t i = 0; i < decl.components.size(); ++i)
+    if (const Behavior* b = behaviors_.find(*decl.components[i].kind))
+      b->ready(*this, c, i);
+}
+
+Control& UiRuntime::adopt(Control& parent, std::unique_ptr<Control> child, std::size_t position) {
+  child->parent_ = &parent;
+  Control& ref = *child;
+  auto& kids = parent.children_;
+  const std::size_t at = std::min(position, kids.size());
+  kids.insert(kids.begin() + static_cast<std::ptrdiff_t>(at), std::move(child));
+  return ref;
+}
+
+void UiRuntime::detach_tree(Control& c) {
+  for (auto it = c.children_.rbegin(); it != c.children_.rend(); ++it) detach_tree(**it);
+  const ControlTemplate& decl = c.decl();
+  for (std::size_t i = decl.components.size(); i-- > 0;)
+    if (const Behavior* b = behaviors_.find(*decl.components[i].kind))
+      b->detach(*this, c, i);
+  for (BindingId id : c.watches_) {
+    watches_.erase(id);
+    deps_.remove(id);
+  }
+  c.watches_.clear();
+  tickers_.erase(c.id());
+}
+
+void UiRuntime::remove(Control& child) {
+  Control* parent = child.parent_;
+  detach_tree(child);
+  if (!parent) return;
+  auto& kids = parent->children_;
+  auto it = std::find_if(kids.begin(), kids.end(), [&](const auto& k) { return k.get() == &child; });
+  if (it != kids.end()) kids.erase(it);
+}
+
+std::unique_ptr<Control> UiRuntime::release(Control& child) {
+  Control* parent = child.parent_;
+  if (!parent) return nullptr;
+  auto& kids = parent->children_;
+  auto it = std::find_if(kids.begin(), kids.end(), [&](const auto& k) { return k.get() == &child; });
+  if (it == kids.end()) return nullptr;
+  std::unique_ptr<Control> out = std::move(*it);
+  kids.erase(it);
+  return out;
+}
+
+void UiRuntime::destroy(std::unique_ptr<Control> root) {
+  if (root) detach_tree(*root);
+}
+
+std::optional<Datum> UiRuntime::lookup(const Control& c, std::string_view name,
+                                       ReadRecorder* rec) {
+  return lookup_in(c, name, rec, nullptr);
+}
+
+std::optional<Datum> UiRuntime::lookup_in(const Control& from, std::string_view name,
+                                          ReadRecorder* rec, const ContextEntry* skip) {
+  bool crossed = false;
+  for (const Control* c = &from; c; c = c->parent_) {
+    if (!crossed || c->exposes_contexts()) {
+      const auto& ctx = c->contexts();
+      for (auto it = ctx.rbegin(); it != ctx.rend(); ++it) {
+        const ContextEntry& e = *it;
+        if (&e == skip || e.name != name) continue;
+        return resolve(*c, e, rec);
+      }
+    }
+    if (c->is_prototype_root()) crossed = true;
+  }
+  report_unexposed(from, name);
+  return std::nullopt;
+}
+
+void UiRuntime::report_unexposed(const Control& from, std::string_view name) {
+  bool crossed = false;
+  for (const Control* c = &from; c; c = c->parent_) {
+    if (crossed && !c->exposes_contexts()) {
+      for (const ContextEntry& e : c->contexts()) {
+        if (e.name != name) continue;
+        const auto key = std::make_pair(std::string(name), c->id());
+        if (reported_unexposed_.insert(key).second)
+          diagnostics().add(std::string(name),
+                            "`" + std::string(name) + "` is declared on \"" + c->path() +
+                                "\" but not exposed to \"" + from.instance_root().prototype_key() +
+                                "\" (no data context with expose_to_children there)");
+        return;
+      }
+    }
+    if (c->is_prototype_root()) crossed = true;
+  }
+}
+
+Datum UiRuntime::resolve(const Control& owner, const ContextEntry& e, ReadRecorder* rec) {
+  switch (e.kind) {
+    case ContextEntry::Kind::Member: return e.tree->root().member(e.name, rec);
+    case ContextEntry::Kind::View: return Datum(*e.view);
+    case ContextEntry::Kind::Plain:
+      if (e.tree) {
+        Datum d = e.tree->root().member(e.name, rec);
+        if (d.view || !d.value.is_absent()) return d;
+      }
+      return e.plain;
+    case ContextEntry::Kind::Alias: {
+      if (e.tree) {
+        Datum d = e.tree->root().member(e.name, rec);
+        if (d.view || !d.value.is_absent()) return d;
+      }
+      if (std::find(active_aliases.begin(), active_aliases.end(), &e) != active_aliases.end()) {
+        std::string cycle;
+        for (const ContextEntry* a : active_aliases) cycle += a->name + " -> ";
+        diagnostics().add(e.alias ? e.alias->text() : e.name,
+                          "context values refer to each other in a cycle: " + cycle + e.name);
+        return Datum();
+      }
+      if (!e.alias) return Datum();
+      active_aliases.push_back(&e);
+      ControlScope scope(*this, owner, &e);
+      ++evaluations_;
+      Datum d = evaluate_datum(*e.alias, scope, env_, rec);
+      active_aliases.pop_back();
+      return d;
+    }
+  }
+  return Datum();
+}
+
+Datum UiRuntime::state_var(const Control& from, std::string_view variable, ReadRecorder* rec) {
+  for (const Control* c = &from; c; c = c->parent_) {
+    for (const StateVarSource* s : c->state_sources())
+      if (s->declares(variable)) return s->read(variable, rec);
+    if (c->is_prototype_root()) break;
+  }
+  return Datum();
+}
+
+ExprPtr UiRuntime::compile(const Value& v, ExprUse use) {
+  const Expression& e = v.expression();
+  try {
+    return exprs_.get(e, use);
+  } catch (const CompileError& err) {
+    diagnostics().add(e.text, err.what());
+    return nullptr;
+  }
+}
+
+Datum UiRuntime::eval_datum(const Control& c, const Value& v, ReadRecorder* rec) {
+  if (v.is_binding() || v.is_expr_object()) {
+    ExprPtr e = compile(v, use_of(v));
+    if (!e) return Datum();
+    ControlScope scope(*this, c);
+    ++evaluations_;
+    return evaluate_datum(*e, scope, env_, rec);
+  }
+  if (v.is_state_var()) return state_var(c, v.text(), rec);
+  return Datum(v);
+}
+
+Value UiRuntime::eval(const Control& c, const Value& v, ReadRecorder* rec) {
+  if (v.is_binding() || v.is_state_var()) return to_value(eval_datum(c, v, rec), rec);
+  return v;
+}
+
+Value UiRuntime::evaluate_watch(BindingId id, Watch& w) {
+  auto recording = deps_.record(id);
+  Value v = w.compute ? w.compute(&recording) : eval(*w.control, w.expression, &recording);
+  recording.commit();
+  return v;
+}
+
+Value UiRuntime::watch(Control& c, const Value& v, WatchFn on_change) {
+  if (!v.is_live()) return v;
+  const BindingId id = deps_.add();
+  auto [it, inserted] = watches_.emplace(id, Watch{&c, v, std::move(on_change), Value(), ComputeFn()});
+  c.watches_.push_back(id);
+  it->second.last = evaluate_watch(id, it->second);
+  return it->second.last;
+}
+
+Value UiRuntime::watch_with(Control& c, ComputeFn compute, WatchFn on_change) {
+  const BindingId id = deps_.add();
+  auto [it, inserted] = watches_.emplace(id, Watch{&c, Value(), std::move(on_change), Value(),
+                                                   std::move(compute)});
+  c.watches_.push_back(id);
+  it->second.last = evaluate_watch(id, it->second);
+  return it->second.last;
+}
+
+std::size_t UiRuntime::settle() {
+  std::size_t evaluated = 0;
+  for (int round = 0; deps_.dirty_count() > 0; ++round) {
+    if (round == 64) {
+      diagnostics().add("runtime", "live values did not settle after 64 rounds");
+      deps_.take_dirty();
+      break;
+    }
+    for (BindingId id : deps_.take_dirty()) {
+      auto it = watches_.find(id);
+      if (it == watches_.end()) continue;
+      ++evaluated;
+      Value v = evaluate_watch(id, it->second);
+      if (v == it->second.last) continue;
+      it->second.last = v;
+      // The callback may add or end watches; take a copy of what it needs.
+      WatchFn fn = it->second.on_change;
+      if (fn) fn(v);
+    }
+  }
+  return evaluated;
+}
+
+void UiRuntime::raise(Control& c, const Value& trigger) {
+  const ControlTemplate& decl = c.decl();
+  for (std::size_t i = 0; i < decl.components.size(); ++i)
+    if (const Behavior* b = behaviors_.find(*decl.components[i].kind))
+      b->trigger(*this, c, i, trigger);
+}
+
+void UiRuntime::add_ticker(Control& c, std::function<void(double)> tick) {
+  tickers_[c.id()].push_back(std::move(tick));
+}
+
+void UiRuntime::step(double dt) {
+  time_ += dt;
+  settle();
+  std::vector<InstanceId> ids;
+  ids.reserve(tickers_.size());
+  for (const auto& [id, t] : tickers_) ids.push_back(id);
+  for (InstanceId id : ids) {
+    auto it = tickers_.find(id);
+    if (it == tickers_.end()) continue;
+    auto ticks = it->second;  // a tick may end its own control
+    for (auto& t : ticks) t(dt);
+  }
+  settle();
+}
+
+}  // namespace ui

@@ -1,0 +1,162 @@
+// The stand-in UI runtime: instantiates prototypes by key into live control trees, evaluates
+// their bindings against the scope chain, keeps live values current frame by frame, delivers
+// triggers to components, and hands what screens send to the client.
+//
+//   UiRuntime rt(data, port);
+//   auto screen = rt.instantiate("client_ext.ui.shared.loading.loading", nullptr, "Loading");
+//   rt.step(0.016);                     // advance time; re-evaluate only what changed
+//
+// Scope (which names a control's bindings see): the contexts of the control and its ancestors
+// within one prototype instance, the nearest declaration winning; across a prototype boundary
+// only the contexts of controls that expose them, plus what the facility handed to the instance
+// root (a repeater's `item` and `key`). A context value bound to an expression is evaluated in
+// the scope outside its own declaration, so `item` may be bound to "item.award"; a cycle yields
+// absent and a diagnostic naming it.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include "runtime/client/client_data.hpp"
+#include "runtime/data/dependencies.hpp"
+#include "runtime/expr/expr.hpp"
+#include "runtime/instance/behavior.hpp"
+#include "runtime/instance/client_port.hpp"
+#include "runtime/instance/control.hpp"
+#include "runtime/instance/template.hpp"
+
+namespace ui {
+
+class UiRuntime {
+ public:
+  UiRuntime(ClientData& data, ClientPort& port);
+  ~UiRuntime();
+  UiRuntime(const UiRuntime&) = delete;
+  UiRuntime& operator=(const UiRuntime&) = delete;
+
+  ClientData& data() { return data_; }
+  ClientPort& port() { return port_; }
+  Diagnostics& diagnostics() { return data_.diagnostics(); }
+  ExprCache& exprs() { return exprs_; }
+  DependencyIndex& deps() { return deps_; }
+  TemplateCache& templates() { return templates_; }
+  BehaviorTable& behaviors() { return behaviors_; }
+  const EvalEnv& env() const { return env_; }
+  double time() const { return time_; }
+
+  // A prototype instance: the tree of `key`, rooted under `parent` (null for a top-level screen)
+  // as a boundary of scope, owned by the flow state `owner_state`, with the names a facility
+  // hands it. Not yet a child of `parent`: pass it to `adopt`. Throws UnknownPrototype.
+  std::unique_ptr<Control> instantiate(std::string_view key, Control* parent,
+                                       std::string owner_state,
+                                       std::vector<ContextEntry> passed = {});
+  std::unique_ptr<Control> instantiate(const Node& tree, std::string key, Control* parent,
+                                       std::string owner_state,
+                                       std::vector<ContextEntry> passed = {});
+  // Makes `child` (an instance made for `parent`) a child at `position` (the end when past it).
+  Control& adopt(Control& parent, std::unique_ptr<Control> child, std::size_t position = SIZE_MAX);
+  // Detaches and destroys a child and its subtree.
+  void remove(Control& child);
+  // Takes a child out of its parent's children, alive: its components stay attached and its
+  // scope stays its parent's. For a facility that moves the child or keeps it for reuse; adopt
+  // it again, or destroy it.
+  std::unique_ptr<Control> release(Control& child);
+  // Detaches a top-level instance's components before it is destroyed.
+  void destroy(std::unique_ptr<Control> root);
+
+  // The value of a prop as it is now: a live binding evaluated in the control's scope, a state
+  // variable reference resolved against the nearest state holder declaring it, anything else as
+  // it stands. Never throws; faults give absent and a diagnostic.
+  Value eval(const Control& c, const Value& v, ReadRecorder* rec = nullptr);
+  Datum eval_datum(const Control& c, const Value& v, ReadRecorder* rec = nullptr);
+  Value field(const Control& c, std::size_t component, std::string_view key,
+              ReadRecorder* rec = nullptr) {
+    return eval(c, c.component(component).field(key), rec);
+  }
+  // Compiles an expression text (cached); a compile error gives null and a diagnostic.
+  ExprPtr compile(const Value& expression, ExprUse use = ExprUse::Value);
+
+  // What a name stands for in a control's scope. `skip` is an entry whose own binding is being
+  // evaluated: it does not see itself.
+  std::optional<Datum> lookup(const Control& c, std::string_view name, ReadRecorder* rec);
+  std::optional<Datum> lookup_in(const Control& c, std::string_view name, ReadRecorder* rec,
+                                 const ContextEntry* skip);
+  // Resolves a state variable reference.
+  Datum state_var(const Control& c, std::string_view variable, ReadRecorder* rec);
+
+  // Evaluates `v` now and, when it is live, again whenever something it read changes; `on_change`
+  // gets each new value. Returns the current value. The watch ends with the control.
+  using WatchFn = std::function<void(const Value&)>;
+  Value watch(Control& c, const Value& v, WatchFn on_change);
+  // The same for a computation of the control's own (a repeater's list walk): `compute` reads
+  // through the recorder it is given, and runs again whenever something it read changes.
+  using ComputeFn = std::function<Value(ReadRecorder*)>;
+  Value watch_with(Control& c, ComputeFn compute, WatchFn on_change);
+  // Re-evaluates every watch whose reads changed. Returns how many were evaluated.
+  std::size_t settle();
+
+  // Fires a trigger on a control: every component, in declaration order.
+  void raise(Control& c, const Value& trigger);
+
+  // Called every step with the time advanced, until the control is destroyed.
+  void add_ticker(Control& c, std::function<void(double dt)> tick);
+  // Advances time, runs tickers, and settles live values.
+  void step(double dt);
+
+  // Binding evaluations so far (for tests and benchmarks of incremental updates).
+  std::uint64_t evaluations() const { return evaluations_; }
+
+  // What an area keeps for the whole runtime rather than per control (the focus stack, the
+  // mountpoints by name): one object per type, made on first use, destroyed with the runtime.
+  struct Service {
+    virtual ~Service() = default;
+  };
+  template <class T>
+  T& service() {
+    static_assert(std::is_base_of_v<Service, T>);
+    std::unique_ptr<Service>& slot = services_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_unique<T>();
+    return static_cast<T&>(*slot);
+  }
+
+ private:
+  struct Watch {
+    Control* control;
+    Value expression;
+    WatchFn on_change;
+    Value last;
+    ComputeFn compute;
+  };
+  std::unique_ptr<Control> make(std::shared_ptr<const ControlTemplate> decl, Control* parent);
+  void attach_tree(Control& c);
+  void ready_tree(Control& c);
+  void detach_tree(Control& c);
+  Value evaluate_watch(BindingId id, Watch& w);
+  Datum resolve(const Control& owner, const ContextEntry& e, ReadRecorder* rec);
+  void report_unexposed(const Control& from, std::string_view name);
+
+  ClientData& data_;
+  ClientPort& port_;
+  EvalEnv env_;
+  ExprCache exprs_;
+  DependencyIndex deps_;
+  TemplateCache templates_;
+  BehaviorTable behaviors_;
+  std::map<BindingId, Watch> watches_;
+  std::map<InstanceId, std::vector<std::function<void(double)>>> tickers_;
+  std::set<std::pair<std::string, InstanceId>> reported_unexposed_;
+  InstanceId next_id_ = 1;
+  double time_ = 0;
+  std::uint64_t evaluations_ = 0;
+  // Last, so that services go first: they may refer to controls but never own them.
+  std::map<std::type_index, std::unique_ptr<Service>> services_;
+};
+
+}  // namespace ui

@@ -1,0 +1,343 @@
+#include "runtime/states/holder.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/values/dump.hpp"
+#include "runtime/values/trace.hpp"
+
+namespace ui::states_detail {
+
+namespace {
+
+StatesService& service(UiRuntime& rt) {
+  return rt.service<StatesService>();
+}
+
+bool is_node_of(const Value& v, std::string_view kind) {
+  return v.is_node() && v.node().kind().name == kind;
+}
+
+std::string where(const Node& n) {
+  return n.trace().empty() ? std::string() : " (declared at " + format_trace(n.trace()) + ")";
+}
+
+std::string holder_source(const Control& c) {
+  const std::string path = c.path();
+  return "state holder on " +
+         (path.empty() ? std::string("an unnamed control") : "\"" + path + "\"") + " of \"" +
+         c.instance_root().prototype_key() + "\"";
+}
+
+std::shared_ptr<const HolderDef> read_holder(const ComponentTemplate& t, Diagnostics& d) {
+  auto def = std::make_shared<HolderDef>();
+  const std::string source = "StateHolder";
+  const std::string at = where(t.node);
+  for (const Value& part : t.parts) {
+    if (!is_node_of(part, "StateList")) {
+      d.add(source, "a state holder holds state lists, not " + dump_scalar(part) + at);
+      continue;
+    }
+    const Node list = part.node();
+    for (const auto& [name, v] : list.data().named()) {
+      if (!is_node_of(v, "StateEntry")) {
+        d.add(source, "the state list entry \"" + name + "\" is " + dump_scalar(v) +
+                          ", not a state entry" + at);
+        continue;
+      }
+      const ComponentTemplate entry = read_component(v.node());
+      for (const Value& extra : entry.parts)
+        d.add(source, "the state entry \"" + name + "\" holds " + dump_scalar(extra) +
+                          ", which is neither a variable nor a record of variables" + at);
+      for (const auto& [var, value] : entry.fields.named())
+        if (def->declared.insert(var).second) def->variables.push_back(var);
+      // A later list may give a state again; its entry replaces the earlier one.
+      if (auto it = def->by_name.find(name); it != def->by_name.end()) {
+        def->entries[it->second].variables = entry.fields;
+      } else {
+        def->by_name.emplace(name, def->entries.size());
+        def->entries.push_back({name, entry.fields});
+      }
+    }
+    for (const Value& v : list.positional()) {
+      if (!is_node_of(v, "StateTransition")) {
+        d.add(source, "a state list holds transitions among its positional entries, not " +
+                          dump_scalar(v) + at);
+        continue;
+      }
+      const ComponentTemplate tr = read_component(v.node());
+      TransitionDef td;
+      bool ok = true;
+      for (auto [key, slot] : {std::pair{"from", &td.from}, std::pair{"to", &td.to}}) {
+        const Value& s = tr.field(key);
+        if (s.is_text()) {
+          *slot = s.text();
+        } else if (present(s)) {
+          d.add(source, std::string("a transition's `") + key + "` must be a state name, not " +
+                            dump_scalar(s) + at);
+          ok = false;
+        }
+      }
+      td.animation = tr.field("animation");
+      td.speed = tr.field("speed");
+      if (ok) def->transitions.push_back(std::move(td));
+    }
+  }
+  return def;
+}
+
+void write(HolderState& st, const std::string& var, const Value& v) {
+  auto it = st.shown.find(var);
+  if (it != st.shown.end() && it->second == v) return;
+  if (it == st.shown.end() && v.is_absent()) return;
+  st.shown[var] = v;
+  if (!st.tree) return;
+  const Path path{var};
+  if (v.is_absent())
+    st.tree->erase(path);
+  else
+    st.tree->set(path, v);
+}
+
+const Value& live_value(UiRuntime& rt, Control& c, std::size_t i, HolderState& st,
+                        std::size_t entry, const std::string& var, const Value& declared) {
+  Values& cache = st.live[entry];
+  if (auto it = cache.find(var); it != cache.end()) return it->second;
+  const Value now = rt.watch(c, declared, [&rt, &c, i, entry, var](const Value& v) {
+    HolderState* s = holder_at(c, i);
+    if (!s || !s->tree) return;
+    s->live[entry][var] = v;
+    // While a transition plays, its next frame picks the new value up.
+    if (s->entry == entry && !s->play.active) write(*s, var, v);
+  });
+  return cache[var] = now;
+}
+
+// The values of every declared variable in an entry (absent where it sets none).
+Values target_values(UiRuntime& rt, Control& c, std::size_t i, HolderState& st) {
+  Values out;
+  const HolderDef& def = *st.def;
+  for (const std::string& var : def.variables) {
+    if (!st.entry) {
+      out[var] = Value();
+      continue;
+    }
+    const Value& declared = def.entries[*st.entry].variables.get(var);
+    out[var] = declared.is_live() ? live_value(rt, c, i, st, *st.entry, var, declared) : declared;
+  }
+  return out;
+}
+
+void show(HolderState& st, const Values& values) {
+  for (const auto& [var, v] : values) write(st, var, v);
+}
+
+void switch_at_once(UiRuntime& rt, Control& c, std::size_t i, HolderState& st) {
+  st.play.active = false;
+  show(st, target_values(rt, c, i, st));
+}
+
+void play_sounds_until(UiRuntime& rt, HolderState::Playback& p, double time) {
+  const auto& sounds = p.manifest->sounds;
+  while (p.next_sound < sounds.size() && sounds[p.next_sound].time <= time)
+    rt.port().sound(sounds[p.next_sound++].name);
+}
+
+void tick(UiRuntime& rt, Control& c, std::size_t i) {
+  HolderState* st = holder_at(c, i);
+  if (!st || !st->play.active) return;
+  HolderState::Playback& p = st->play;
+  const AnimationManifest& m = *p.manifest;
+  const double t = std::max(0.0, (rt.time() - p.start) * p.speed);
+  double local = t;
+  if (m.loop && m.duration > 0) {
+    const auto cycle = static_cast<std::uint64_t>(std::floor(t / m.duration));
+    if (cycle > p.cycle) {
+      // A frame that spans whole runs plays the rest of the run it left, not every run between.
+      play_sounds_until(rt, p, m.duration);
+      p.cycle = cycle;
+      p.next_sound = 0;
+    }
+    local = t - static_cast<double>(cycle) * m.duration;
+  } else if (t >= m.duration) {
+    play_sounds_until(rt, p, m.duration);
+    switch_at_once(rt, c, i, *st);
+    return;
+  }
+  play_sounds_until(rt, p, local);
+  const Values target = target_values(rt, c, i, *st);
+  static const Value kAbsent;
+  for (const auto& [var, end] : target) {
+    auto from = p.from.find(var);
+    write(*st, var, m.sample(var, local, from == p.from.end() ? kAbsent : from->second, end));
+  }
+}
+
+void start(UiRuntime& rt, Control& c, std::size_t i, HolderState& st, const std::string& from,
+           const std::string& to, const TransitionDef& td) {
+  StatesService& s = service(rt);
+  std::string file;
+  const Value anim = rt.eval(c, td.animation);
+  if (anim.is_text()) {
+    file = anim.text();
+  } else if (present(anim)) {
+    s.report_once(
+        rt.diagnostics(), "animation " + holder_source(c) + dump_scalar(anim), holder_source(c),
+        "an animation file is a path, not " + dump_scalar(anim) + "; playing the default");
+  }
+  std::shared_ptr<const AnimationManifest> manifest = s.fallback;
+  if (!file.empty()) {
+    const AnimationLibrary::Lookup& found = s.animations.find(file);
+    if (found.manifest)
+      manifest = found.manifest;
+    else if (!found.error.empty())
+      s.report_once(rt.diagnostics(), "manifest " + file, file,
+                    found.error + "; playing the default");
+  }
+  double speed = 1;
+  const Value sp = rt.eval(c, td.speed);
+  if (sp.is_number() && sp.number() > 0 && std::isfinite(sp.number())) {
+    speed = sp.number();
+  } else if (present(sp)) {
+    s.report_once(rt.diagnostics(), "speed " + holder_source(c) + dump_scalar(sp), holder_source(c),
+                  "a transition's speed must be a number above 0, not " + dump_scalar(sp) +
+                      "; playing at speed 1");
+  }
+  st.play = HolderState::Playback{true, std::move(manifest), rt.time(), speed, st.shown, 0, 0};
+  s.log.push_back({c.id(), c.path(), i, from, to, file, rt.time()});
+  if (!st.ticking) {
+    st.ticking = true;
+    rt.add_ticker(c, [&rt, &c, i](double) { tick(rt, c, i); });
+  }
+  tick(rt, c, i);
+}
+
+void enter(UiRuntime& rt, const Control& c, HolderState& st, std::string_view state) {
+  st.state = std::string(state);
+  st.entry = st.def->entry(state);
+  if (!st.entry) {
+    const void* def = st.def.get();
+    service(rt).report_once(
+        rt.diagnostics(),
+        "entry " + std::to_string(reinterpret_cast<std::uintptr_t>(def)) + " " + std::string(state),
+        holder_source(c),
+        "no state entry \"" + std::string(state) + "\"; the holder's variables read absent in it");
+  }
+}
+
+}  // namespace
+
+std::optional<std::size_t> HolderDef::entry(std::string_view state) const {
+  auto it = by_name.find(std::string(state));
+  if (it == by_name.end()) return std::nullopt;
+  return it->second;
+}
+
+const TransitionDef* HolderDef::match(std::string_view from, std::string_view to) const {
+  const TransitionDef* best = nullptr;
+  int best_rank = 4;
+  for (const TransitionDef& t : transitions) {
+    if ((t.from && *t.from != from) || (t.to && *t.to != to)) continue;
+    const int rank = t.from ? (t.to ? 0 : 2) : (t.to ? 1 : 3);
+    if (rank < best_rank) {
+      best = &t;
+      best_rank = rank;
+    }
+  }
+  return best;
+}
+
+Datum HolderState::read(std::string_view variable, ReadRecorder* rec) const {
+  if (!tree) return Datum();
+  return tree->root().member(variable, rec);
+}
+
+void StatesService::report_once(Diagnostics& d, const std::string& key, std::string source,
+                                std::string message) {
+  if (reported.insert(key).second) d.add(std::move(source), std::move(message));
+}
+
+HolderState* holder_at(const Control& c, std::size_t component) {
+  return c.state_as<HolderState>(component);
+}
+
+std::string state_name_of(UiRuntime& rt, const Control& c, const Value& v,
+                          std::string_view source) {
+  if (v.is_absent()) return {};
+  if (v.is_text()) return v.text();
+  if (v.is_number() || v.is_flag() || v.is_enum()) return display_text(v, rt.env());
+  service(rt).report_once(
+      rt.diagnostics(), std::string(source) + " " + holder_source(c) + " " + dump_scalar(v),
+      holder_source(c), std::string(source) + " must give a state name, not " + dump_scalar(v));
+  return {};
+}
+
+void attach_holder(UiRuntime& rt, Control& c, std::size_t i) {
+  StatesService& s = service(rt);
+  const ComponentTemplate& t = c.component(i);
+  auto found = s.defs.find(t.node.identity());
+  if (found == s.defs.end())
+    found = s.defs.emplace(t.node.identity(), std::pair{t.node, read_holder(t, rt.diagnostics())})
+                .first;
+
+  auto fresh = std::make_unique<HolderState>();
+  fresh->def = found->second.second;
+  if (!s.spare_trees.empty()) {
+    fresh->tree = std::move(s.spare_trees.back());
+    s.spare_trees.pop_back();
+  } else {
+    fresh->tree = std::make_unique<DataTree>("state variables");
+  }
+  HolderState& st = *fresh;
+  c.set_state(i, std::move(fresh));
+  c.add_state_source(st);
+
+  const std::string assumed =
+      state_name_of(rt, c, rt.eval(c, t.field("previous_state")), "previous_state");
+  if (!assumed.empty()) {
+    st.assumed = assumed;
+    enter(rt, c, st, assumed);
+    switch_at_once(rt, c, i, st);
+  }
+  const Value& field = t.field("state");
+  st.bound = field.is_live();
+  const Value first = rt.watch(c, field, [&rt, &c, i](const Value& v) {
+    request_state(rt, c, i, state_name_of(rt, c, v, "state"));
+  });
+  request_state(rt, c, i, state_name_of(rt, c, first, "state"));
+}
+
+void detach_holder(UiRuntime& rt, Control& c, std::size_t i) {
+  HolderState* st = holder_at(c, i);
+  if (!st || !st->tree) return;
+  st->play.active = false;
+  std::vector<std::string> names;
+  const DataNode& root = st->tree->root();
+  for (std::size_t k = 0; k < root.size(); ++k) names.push_back(root.at(k)->segment());
+  for (const std::string& n : names) st->tree->erase(Path{n});
+  service(rt).spare_trees.push_back(std::move(st->tree));
+}
+
+void request_state(UiRuntime& rt, Control& c, std::size_t i, std::string_view state) {
+  HolderState* st = holder_at(c, i);
+  if (!st || !st->tree || state.empty()) return;
+  if (st->state && *st->state == state) return;
+  const std::optional<std::string> old = st->state;
+  enter(rt, c, *st, state);
+  const TransitionDef* td = old ? st->def->match(*old, state) : nullptr;
+  if (td)
+    start(rt, c, i, *st, *old, std::string(state), *td);
+  else
+    switch_at_once(rt, c, i, *st);
+}
+
+void replay_holder(UiRuntime& rt, Control& c, std::size_t i) {
+  HolderState* st = holder_at(c, i);
+  if (!st || !st->tree || !st->assumed || !st->state) return;
+  const std::string current = *st->state;
+  enter(rt, c, *st, *st->assumed);
+  switch_at_once(rt, c, i, *st);
+  request_state(rt, c, i, current);
+}
+
+}  // namespace ui::states_detail

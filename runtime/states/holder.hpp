@@ -1,0 +1,103 @@
+// The state holder's run-time parts, shared by the behaviours of this folder.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/instance/ui_runtime.hpp"
+#include "runtime/states/animation.hpp"
+#include "runtime/states/states.hpp"
+
+namespace ui::states_detail {
+
+using Values = std::map<std::string, Value, std::less<>>;
+
+struct EntryDef {
+  std::string name;
+  Record variables;  // as declared: literals, live bindings, state variable references
+};
+
+struct TransitionDef {
+  std::optional<std::string> from, to;  // none: any state
+  Value animation, speed;
+};
+
+// A holder's state lists read once per declaration.
+struct HolderDef {
+  std::vector<EntryDef> entries;
+  std::unordered_map<std::string, std::size_t> by_name;
+  std::vector<TransitionDef> transitions;
+  std::vector<std::string> variables;  // every variable an entry sets, in first-seen order
+  std::set<std::string, std::less<>> declared;
+
+  std::optional<std::size_t> entry(std::string_view state) const;
+  const TransitionDef* match(std::string_view from, std::string_view to) const;
+};
+
+class HolderState final : public ComponentState, public StateVarSource {
+ public:
+  struct Playback {
+    bool active = false;
+    std::shared_ptr<const AnimationManifest> manifest;
+    double start = 0;
+    double speed = 1;
+    Values from;
+    std::size_t next_sound = 0;
+    std::uint64_t cycle = 0;
+  };
+
+  std::shared_ptr<const HolderDef> def;
+  std::unique_ptr<DataTree> tree;  // the variables shown now; handed back when detached
+  Values shown;
+  std::optional<std::string> state;
+  std::optional<std::size_t> entry;  // the current state's entry, when it has one
+  std::optional<std::string> assumed;
+  bool bound = false;
+  bool ticking = false;
+  // Latest values of the live variables of entries, by entry index; watched from first use.
+  std::unordered_map<std::size_t, Values> live;
+  Playback play;
+
+  bool declares(std::string_view variable) const override {
+    return def->declared.contains(variable);
+  }
+  Datum read(std::string_view variable, ReadRecorder* rec) const override;
+};
+
+// Whole-runtime parts: declarations read, trees for reuse, the log, the manifests.
+struct StatesService final : UiRuntime::Service {
+  std::unordered_map<const void*, std::pair<Node, std::shared_ptr<const HolderDef>>> defs;
+  // Kept for reuse rather than freed: bindings' dependency records know a tree by its address.
+  std::vector<std::unique_ptr<DataTree>> spare_trees;
+  std::vector<TransitionRecord> log;
+  AnimationLibrary animations;
+  std::shared_ptr<const AnimationManifest> fallback = std::make_shared<const AnimationManifest>();
+  std::set<std::string, std::less<>> reported;
+
+  // Adds a diagnostic once per key.
+  void report_once(Diagnostics& d, const std::string& key, std::string source, std::string message);
+};
+
+inline bool is_holder(const ComponentTemplate& t) {
+  return t.kind_name() == "StateHolder";
+}
+HolderState* holder_at(const Control& c, std::size_t component);
+
+// The name a state value stands for: texts as they are, numbers, flags and enumeration values
+// as a label shows them; absent gives "".
+std::string state_name_of(UiRuntime& rt, const Control& c, const Value& v, std::string_view source);
+
+void attach_holder(UiRuntime& rt, Control& c, std::size_t i);
+void detach_holder(UiRuntime& rt, Control& c, std::size_t i);
+// Moves the holder into a state (nothing for "" or the current state).
+void request_state(UiRuntime& rt, Control& c, std::size_t i, std::string_view state);
+void replay_holder(UiRuntime& rt, Control& c, std::size_t i);
+
+}  // namespace ui::states_detail

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include "tests/runtime/bindings/fixture.hpp"
+
+namespace ui::test {
+namespace {
+
+Value row(std::string id, double order) {
+  return Value(Record{{"id", Value(std::move(id))}, {"order", order}});
+}
+
+class Repeater : public BindingsRuntime {
+ protected:
+  Repeater() : vm(data.view_model("list_view")) {}
+
+  // A screen whose control "list" repeats kCell over `view.rows` with the given extra props.
+  Screen screen(const Record& extra = {}) {
+    Record props{{"expression", expr("view.rows")}, {"prototype_key", kCell}};
+    props.merge(extra);
+    return open(control()(
+        {DBJavaScriptContext({{"name", "view"}, {"model_name", "list_view"}}),
+         control()({{"name", "list"}, control()({{"name", "declared"}}), DBForEach(props)})}));
+  }
+  std::vector<Value> cells(const Control& list, const std::string& text) {
+    std::vector<Value> out;
+    for (const auto& c : list.children())
+      if (c->is_prototype_root()) out.push_back(value(*c, text));
+    return out;
+  }
+  std::vector<InstanceId> cell_ids(const Control& list) {
+    std::vector<InstanceId> out;
+    for (const auto& c : list.children())
+      if (c->is_prototype_root()) out.push_back(c->id());
+    return out;
+  }
+  void rows(std::initializer_list<Value> r) {
+    List l;
+    for (const Value& v : r) l.append(v);
+    vm.set("rows", Value(std::move(l)));
+    rt.step(0);
+  }
+
+  DataTree& vm;
+};
+
+TEST_F(Repeater, OneCellPerElementAfterTheDeclaredChildrenWithItemAndKey) {
+  struct Case {
+    const char* name;
+    Record extra;
+    const char* item_expr;
+    const char* key_expr;
+  } cases[] = {
+      {"default names", {}, "item.id", "key"},
+      {"renamed",
+       {{"item_context_param", "section"}, {"key_context_param", "section_key"}},
+       "section.id",
+       "section_key"},
+  };
+  for (const Case& c : cases) {
+    vm.set("rows", Value(list(row("a", 2), row("b", 1))));
+    auto s = screen(c.extra);
+    Control& list = *s->child("list");
+    ASSERT_EQ(list.children().size(), 3u) << c.name;
+    EXPECT_EQ(list.children()[0]->name(), "declared");
+    EXPECT_EQ(cells(list, c.item_expr), (std::vector<Value>{Value("a"), Value("b")})) << c.name;
+    EXPECT_EQ(cells(list, c.key_expr), (std::vector<Value>{Value(0), Value(1)})) << c.name;
+    EXPECT_EQ(list.children()[1]->prototype_key(), kCell);
+  }
+}
+
+TEST_F(Repeater, EmptyOrMissingListHasNoCells) {
+  for (const Value& v : {Value(List{}), Value()}) {
+    vm.set("rows", v);
+    auto s = screen();
+    EXPECT_TRUE(cell_ids(*s->child("list")).empty()) << dump_scalar(v);
+  }
+}
+
+TEST_F(Repeater, SortsByTheFieldPathAndKeepsCellsByIdentity) {
+  vm.set("rows", Value(list(row("a", 3), row("b", 1), row("c", 2))));
+  auto s = screen({{"sorting_key_reflection_path", Value(list(Value("order")))},
+                   {"key_reflection_path", Value(list(Value("id")))}});
+  Control& list = *s->child("list");
+  EXPECT_EQ(cells(list, "item.id"), (std::vector<Value>{Value("b"), Value("c"), Value("a")}));
+  const auto before = cell_ids(list);
+  // "a" moves to the front and "c" leaves; the survivors keep their controls.
+  rows({row("a", 0), row("b", 1)});
+  EXPECT_EQ(cells(list, "item.id"), (std::vector<Value>{Value("a"), Value("b")}));
+  EXPECT_EQ(cell_ids(list), (std::vector<InstanceId>{before[2], before[0]}));
+}
+
+TEST_F(Repeater, RecyclingReusesControlsWhenTheListLosesAndRegainsElements) {
+  for (bool recycle : {true, false}) {
+    vm.set("rows", Value(list(row("a", 0), row("b", 1))));
+    auto s = screen({{"recycle_controls", recycle}});
+    Control& list = *s->child("list");
+    const auto first = cell_ids(list);
+    rows({});
+    EXPECT_TRUE(cell_ids(list).empty());
+    EXPECT_EQ(spare_cells(list), recycle ? 2u : 0u);
+    rows({row("c", 0), row("d", 1)});
+    const auto again = cell_ids(list);
+    ASSERT_EQ(again.size(), 2u);
+    for (InstanceId id : again)
+      EXPECT_EQ(std::count(first.begin(), first.end(), id), recycle ? 1 : 0)
+          << "recycle " << recycle;
+    EXPECT_EQ(cells(list, "item.id"), (std::vector<Value>{Value("c"), Value("d")}));
+  }
+}
+
+TEST_F(Repeater, PreloadedControlsAreMadeAheadAndUsedFirst) {
+  vm.set("rows", Value(List{}));
+  auto s = screen({{"preload_controls_count", 3}});
+  Control& list = *s->child("list");
+  EXPECT_EQ(spare_cells(list), 3u);
+  EXPECT_TRUE(cell_ids(list).empty());
+  const InstanceId made_by_then = open(control()())->id();
+  rows({row("a", 0)});
+  ASSERT_EQ(cell_ids(list).size(), 1u);
+  EXPECT_LT(cell_ids(list)[0], made_by_then) << "the cell is a preloaded control";
+  EXPECT_EQ(spare_cells(list), 2u);
+}
+
+TEST_F(Repeater, ElementChangesReachCellBindingsWithoutMakingNewCells) {
+  vm.set("rows", Value(list(row("a", 0), row("b", 1), row("c", 2))));
+  auto s = screen({{"key_reflection_path", Value(list(Value("id")))}});
+  Control& list = *s->child("list");
+  const auto before = cell_ids(list);
+  std::vector<Value> seen;
+  rt.watch(*list.children()[3], bind("item.order"), [&](const Value& v) { seen.push_back(v); });
+  vm.set("rows.2.order", 7);
+  rt.step(0);
+  EXPECT_EQ(seen, std::vector<Value>{Value(7)});
+  EXPECT_EQ(cell_ids(list), before);
+  // Removing from the middle shifts the elements; each kept cell follows its own element.
+  vm.erase("rows.1");
+  rt.step(0);
+  EXPECT_EQ(cells(list, "item.id"), (std::vector<Value>{Value("a"), Value("c")}));
+  EXPECT_EQ(cell_ids(list), (std::vector<InstanceId>{before[0], before[2]}));
+  EXPECT_EQ(seen.back(), Value(7));
+  EXPECT_EQ(cells(list, "key"), (std::vector<Value>{Value(0), Value(1)}));
+}
+
+TEST_F(Repeater, RepeatsTheEntitiesOfAWorldGroup) {
+  World& battle = data.world("BattleWorld");
+  const EntityId a = battle.create_entity();
+  battle.add_component(a, "CapturePointMarkerComponent", Value(Record{{"name", "A"}}));
+  auto s = open(
+      control()({DBComponentGroup({{"name", "capture_points"},
+                                   {"component_type", "CapturePointMarkerComponent"},
+                                   {"world_name", "BattleWorld"}}),
+                 DBForEach({{"expression", expr("capture_points")}, {"prototype_key", kCell}})}));
+  EXPECT_EQ(values(*s, "item.name"), std::vector<Value>{Value("A")});
+  const InstanceId first = s->children()[0]->id();
+  const EntityId b = battle.create_entity();
+  battle.add_component(b, "CapturePointMarkerComponent", Value(Record{{"name", "B"}}));
+  rt.step(0);
+  EXPECT_EQ(values(*s, "item.name"), (std::vector<Value>{Value("A"), Value("B")}));
+  EXPECT_EQ(s->children()[0]->id(), first);
+  battle.destroy_entity(a);
+  rt.step(0);
+  EXPECT_EQ(values(*s, "item.name"), std::vector<Value>{Value("B")});
+  EXPECT_EQ(values(*s, "key"), std::vector<Value>{Value(0)});
+}
+
+TEST_F(Repeater, ABoundPrototypeKeyRemakesTheCellsAndAnUnknownKeyMakesNone) {
+  vm.set("rows", Value(list(row("a", 0))));
+  vm.set("cell", kCell);
+  auto s = open(control()(
+      {DBJavaScriptContext({{"name", "view"}, {"model_name", "list_view"}}),
+       DBForEach({{"expression", expr("view.rows")}, {"prototype_key", bind("view.cell")}})}));
+  ASSERT_EQ(s->children().size(), 1u);
+  EXPECT_EQ(s->children()[0]->prototype_key(), kCell);
+  vm.set("cell", kOtherCell);
+  rt.step(0);
+  ASSERT_EQ(s->children().size(), 1u);
+  EXPECT_EQ(s->children()[0]->prototype_key(), kOtherCell);
+  const std::size_t before = data.diagnostics().size();
+  vm.set("cell", "tests.bindings.nowhere");
+  rt.step(0);
+  EXPECT_TRUE(s->children().empty());
+  EXPECT_EQ(diagnostics_with(before, "tests.bindings.nowhere"), 1) << diagnostics_text();
+}
+
+TEST_F(Repeater, DestroyingTheScreenEndsSpareCellsToo) {
+  vm.set("rows", Value(list(row("a", 0))));
+  auto s = screen({{"preload_controls_count", 2}, {"recycle_controls", true}});
+  s.reset();
+  vm.set("rows", Value(list(row("b", 0))));
+  EXPECT_EQ(rt.settle(), 0u) << "no watch of a destroyed cell is left";
+}
+
+}  // namespace
+}  // namespace ui::test

@@ -1,0 +1,58 @@
+#include "tests/runtime/driver/fixtures.hpp"
+
+#include "client_ext/ui/stdlib.hpp"
+#include "runtime/registry/registry.hpp"
+
+namespace ui::testing {
+namespace {
+
+Node driver_screen() {
+  return control()({
+      {"name", "screen"},
+      Focus({{"auto_focus", true}}),
+      EmitBackFlowEvent({{"name", "back"}}),
+      control()({
+          {"name", "hidden_box"},
+          Visibility({{"visible", false}}),
+          control()({{"name", "play"}, EmitFlowEvent({{"name", "hidden_play"}})}),
+      }),
+      control()({
+          {"name", "play"},
+          AutotestTag("play_button"),
+          EmitExternalAction({{"world_name", "BattleWorld"}, {"action", "jump"}, {"digital", 1},
+                              {"trigger", Trigger.PRESS}}),
+          EmitSoundEvent({{"name", "click"}}),
+          EmitFlowEvent({{"name", "play"}, {"data", 7}, {"target_state", EventTarget.PARENT}}),
+      }),
+      text({{"text", Value::tr_key("driver_title")}})({{"name", "title"}}),
+      control()({
+          {"name", "toggle"},
+          StateHolder({StateList({{"normal", StateEntry()}, {"pressed", StateEntry()}})}),
+          DBContext({{"mode", "off"}}),
+          StateHolder({{"state", bind("mode")}, StateList({{"off", StateEntry()}, {"on", StateEntry()}})}),
+          ButtonStateSwitch(),
+      }),
+      control()({
+          {"name", "nick"},
+          DBJavaScriptContext({{"name", "form"}, {"model_name", "login_view"}}),
+          TextField({{"text", bind_two_way("form.nick")}, {"max_length", 5}}),
+          EmitFlowEvent({{"name", "nick_done"}, {"trigger", Trigger.CONFIRM}}),
+      }),
+      flow_view_holder({{"name", "content"}})({{"name", "content_holder"}}),
+  });
+}
+
+Node driver_panel() {
+  return control()({
+      {"name", "panel"},
+      Focus({{"auto_focus", true}}),
+      EmitBackFlowEvent({{"name", "panel_back"}}),
+      text({{"text", "Panel"}})({{"name", "panel_title"}}),
+  });
+}
+
+const PrototypeRegistration screen_registration{kDriverScreen, &driver_screen};
+const PrototypeRegistration panel_registration{kDriverPanel, &driver_panel};
+
+}  // namespace
+}  // namespace ui::testing

@@ -1,0 +1,180 @@
+#include "runtime/flow/keys.hpp"
+
+#include <gtest/gtest.h>
+
+#include "client_ext/ui/stdlib/events.hpp"
+#include "client_ext/ui/stdlib/flow.hpp"
+#include "client_ext/ui/stdlib/focus.hpp"
+#include "client_ext/ui/stdlib/visibility.hpp"
+#include "runtime/flow/focus.hpp"
+#include "runtime/values/enums.hpp"
+#include "tests/runtime/flow/flow_fixture.hpp"
+
+namespace ui::testing {
+namespace {
+
+using LiveKeys = FlowTest;
+
+// A screen with a back handler taking the focus automatically, and a mountpoint for dialogs.
+Node lobby(const Record& back) {
+  return control()({{"name", "lobby"},
+                    vm_in_scope(),
+                    Focus({{"auto_focus", true}}),
+                    EmitBackFlowEvent(back),
+                    flow_view_holder({{"name", "dialogs"}})({{"name", "dialog_holder"}})});
+}
+
+Node dialog(const Value& visible = Value()) {
+  return control()({{"name", "dialog"},
+                    vm_in_scope(),
+                    Visibility({{"visible", visible}}),
+                    Focus({{"auto_focus", true}}),
+                    EmitBackFlowEvent({{"name", "close_dialog"}})});
+}
+
+struct BackCase {
+  const char* label;
+  Record props;
+  EnumValue key;
+  const char* sent;
+};
+
+TEST_F(LiveKeys, EscAndBackEndInOneEventToTheOwnerWithDataOnlyWhenGiven) {
+  const std::vector<BackCase> cases = {
+      {"esc without data", {{"name", "back"}}, KeyCode.ESCAPE, "flow back>owner[Home]"},
+      {"device back without data", {{"name", "back"}}, KeyCode.BACK, "flow back>owner[Home]"},
+      {"esc with data",
+       {{"name", "back"}, {"data", "from_menu"}},
+       KeyCode.ESCAPE,
+       "flow back>owner[Home] data=\"from_menu\""},
+      {"false data is data",
+       {{"name", "back"}, {"data", false}},
+       KeyCode.BACK,
+       "flow back>owner[Home] data=false"},
+      {"bound data",
+       {{"name", "back"}, {"data", bind("vm.tab")}},
+       KeyCode.ESCAPE,
+       "flow back>owner[Home] data=\"shop\""},
+  };
+  for (const BackCase& tc : cases) {
+    Client fresh;
+    fresh.runtime().behaviors().add("FlowTestView", std::make_unique<ViewInScope>());
+    fresh.data().view_model("test_view").set("tab", "shop");
+    fresh.flow().add_state("Lobby");
+    fresh.flow().add_state("Home", "Lobby");
+    fresh.open(lobby(tc.props), "tests.flow.lobby", "Home");
+    EXPECT_TRUE(fresh.press_key(tc.key)) << tc.label;
+    ASSERT_EQ(fresh.sent().size(), 1u) << tc.label;
+    EXPECT_EQ(describe(fresh.sent()[0]), tc.sent) << tc.label;
+  }
+}
+
+TEST_F(LiveKeys, OtherKeysAndReleasesSendNothing) {
+  client.open(lobby({{"name", "back"}}), "tests.flow.lobby", "Home");
+  EXPECT_FALSE(client.press_key(KeyCode.TAB));
+  EXPECT_FALSE(client.key(KeyCode.ESCAPE, false));
+  EXPECT_TRUE(client.flow_events().empty());
+}
+
+TEST_F(LiveKeys, EmittersOnTheBackTriggerOfTheSameControlFireAfterTheHandlerInOrder) {
+  open_with({Focus({{"auto_focus", true}}), EmitBackFlowEvent({{"name", "close_dialog"}}),
+             EmitSoundEvent({{"trigger", "OnBackEvent"}, {"name", "close"}})});
+  client.press_key(KeyCode.ESCAPE);
+  EXPECT_EQ(sent(), (std::vector<std::string>{"flow close_dialog>owner[Home]", "sound close"}));
+}
+
+TEST_F(LiveKeys, WithoutFocusABackHandlerGetsNoKeys) {
+  open_with({EmitBackFlowEvent({{"name", "back"}})});
+  EXPECT_FALSE(client.press_key(KeyCode.ESCAPE));
+  EXPECT_TRUE(client.flow_events().empty());
+}
+
+TEST_F(LiveKeys, AFocusedControlThatTakesNoKeysDoesNotStealThem) {
+  Control& lobby_screen = client.open(lobby({{"name", "back"}}), "tests.flow.lobby", "Home");
+  client.inject(control()({{"name", "banner"}, Focus({{"auto_focus", true}})}), "tests.flow.banner",
+                "dialogs", "Home");
+  EXPECT_EQ(client.focused()->name(), "banner");
+  EXPECT_EQ(key_receiver(client.runtime()), &lobby_screen);
+  client.press_key(KeyCode.ESCAPE);
+  EXPECT_EQ(sent(), std::vector<std::string>{"flow back>owner[Home]"});
+}
+
+TEST_F(LiveKeys, OneKeyReachesTheLatestFocusAndFocusReturnsWhenItHidesOrGoes) {
+  vm().set("dialog_shown", true);
+  client.flow().add_state("Home");
+  client.flow().add_state("Dialog", "Home");
+  client.open(lobby({{"name", "lobby.exit_game_dialog"}}), "tests.flow.lobby", "Home");
+  Control& d =
+      client.inject(dialog(bind("vm.dialog_shown")), "tests.flow.dialog", "dialogs", "Dialog");
+
+  client.press_key(KeyCode.ESCAPE);
+  vm().set("dialog_shown", false);
+  client.step(0.016);
+  client.press_key(KeyCode.ESCAPE);
+  vm().set("dialog_shown", true);  // shown again: auto focus takes the focus back
+  client.step(0.016);
+  client.press_key(KeyCode.BACK);
+  client.close(d);
+  client.press_key(KeyCode.BACK);
+  EXPECT_EQ(sent(),
+            (std::vector<std::string>{
+                "flow close_dialog>owner[Dialog]", "flow lobby.exit_game_dialog>owner[Home]",
+                "flow close_dialog>owner[Dialog]", "flow lobby.exit_game_dialog>owner[Home]"}));
+}
+
+TEST_F(LiveKeys, HidingAnAncestorHidesTheFocusHolder) {
+  vm().set("panel", true);
+  Control& screen =
+      client.open(control()({{"name", "root"},
+                             vm_in_scope(),
+                             Focus({{"auto_focus", true}}),
+                             EmitBackFlowEvent({{"name", "outer"}}),
+                             control()({{"name", "panel"},
+                                        Visibility({{"visible", bind("vm.panel")}}),
+                                        control()({{"name", "inner"},
+                                                   Focus({{"auto_focus", true}}),
+                                                   EmitBackFlowEvent({{"name", "inner"}})})})}),
+                  "tests.flow.nested", "Home");
+  // The root is ready after its children, so it took the focus last.
+  EXPECT_EQ(client.focused(), &screen);
+  Control& inner = *screen.child("panel")->child("inner");
+  EXPECT_TRUE(request_focus(client.runtime(), inner));
+  EXPECT_EQ(client.focused(), &inner);
+  vm().set("panel", false);
+  client.step(0.016);
+  EXPECT_EQ(client.focused(), &screen);
+  EXPECT_FALSE(request_focus(client.runtime(), inner));
+}
+
+TEST_F(LiveKeys, RequestFocusAndBlurFollowTheirBindings) {
+  vm().set("want", false);
+  vm().set("drop", false);
+  Control& screen =
+      client.open(control()({{"name", "root"},
+                             vm_in_scope(),
+                             Focus({{"auto_focus", true}}),
+                             control()({{"name", "field"},
+                                        Focus({{"request_focus", bind("vm.want")},
+                                               {"request_blur", bind("vm.drop")}})})}),
+                  "tests.flow.form", "Home");
+  Control& field = *screen.child("field");
+  EXPECT_EQ(client.focused(), &screen);
+  vm().set("want", true);
+  client.step(0.016);
+  EXPECT_EQ(client.focused(), &field);
+  vm().set("drop", true);
+  client.step(0.016);
+  EXPECT_EQ(client.focused(), &screen);
+}
+
+TEST(LiveKeyNames, ScriptNamesAndMemberNamesMapToKeyCodes) {
+  const std::vector<std::pair<const char*, std::optional<EnumValue>>> cases = {
+      {"Esc", KeyCode.ESCAPE}, {"escape", KeyCode.ESCAPE}, {"Back", KeyCode.BACK},
+      {"Tab", KeyCode.TAB},    {"Enter", KeyCode.ENTER},   {"KP_Plus", KeyCode.KP_PLUS},
+      {"F13", std::nullopt},   {"", std::nullopt},
+  };
+  for (const auto& [name, code] : cases) EXPECT_EQ(key_code(name), code) << name;
+}
+
+}  // namespace
+}  // namespace ui::testing

@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include "client_ext/ui/stdlib/controls.hpp"
+#include "runtime/instance/ui_runtime.hpp"
+#include "runtime/values/dump.hpp"
+#include "runtime/values/enums.hpp"
+#include "tests/runtime/instance/recording_port.hpp"
+#include "ui_std/std/__dsl.hpp"
+
+namespace ui {
+namespace {
+
+// A context component for these tests: every field becomes a name on its control; text fields
+// starting with "=" are aliases (bindings evaluated in the scope outside the entry); `expose`
+// makes the control's contexts visible across boundaries.
+struct TestContext final : Behavior {
+  void attach(UiRuntime& rt, Control& c, std::size_t i) const override {
+    for (const auto& [k, v] : c.component(i).fields.named()) {
+      if (k == "expose") {
+        c.set_exposes_contexts(holds(v));
+        continue;
+      }
+      ContextEntry e;
+      e.name = k;
+      if (v.is_binding()) {
+        e.kind = ContextEntry::Kind::Alias;
+        e.alias = rt.compile(v);
+      } else {
+        e.kind = ContextEntry::Kind::Plain;
+        e.plain = Datum(v);
+      }
+      c.add_context(std::move(e));
+    }
+  }
+};
+
+// Counts attach/ready/detach calls in order.
+struct Probe final : Behavior {
+  std::vector<std::string>* log;
+  explicit Probe(std::vector<std::string>* l) : log(l) {}
+  void attach(UiRuntime&, Control& c, std::size_t) const override {
+    log->push_back("attach " + c.name());
+  }
+  void ready(UiRuntime&, Control& c, std::size_t) const override {
+    log->push_back("ready " + c.name());
+  }
+  void detach(UiRuntime&, Control& c, std::size_t) const override {
+    log->push_back("detach " + c.name());
+  }
+  void trigger(UiRuntime&, Control& c, std::size_t i, const Value& t) const override {
+    log->push_back("trigger " + c.name() + " " + dump_scalar(t) + " " +
+                   dump_scalar(c.component(i).field("n")));
+  }
+};
+
+Node ctx(const Record& fields) { return kind_root("TestContext")(fields); }
+Node probe(const Record& fields = {}) { return kind_root("TestProbe")(fields); }
+
+class Runtime : public ::testing::Test {
+ protected:
+  Runtime() : rt(data, port) {
+    rt.behaviors().add("TestContext", std::make_unique<TestContext>());
+    rt.behaviors().add("TestProbe", std::make_unique<Probe>(&log));
+  }
+  std::unique_ptr<Control> open(const Node& tree, std::string key = "test.screen") {
+    return rt.instantiate(tree, std::move(key), nullptr, "TestState");
+  }
+  Value value(const Control& c, std::string text) { return rt.eval(c, bind(std::move(text))); }
+
+  ClientData data;
+  testing::RecordingPort port;
+  UiRuntime rt;
+  std::vector<std::string> log;
+};
+
+TEST_F(Runtime, NestedListsAreReadInOrderAndEmptyOnesAddNothing) {
+  const Node a = control()({{"name", "a"}});
+  const Node b = control()({{"name", "b"}});
+  const Node c = control()({{"name", "c"}});
+  const Value deep = list(list(Value(list(Value(a), Value(probe({{"n", 1}}))))), Record{}, b);
+  const Node root = control()({{"name", "root"}, deep, c, probe({{"n", 2}})});
+  auto screen = open(root);
+  ASSERT_EQ(screen->children().size(), 3u);
+  EXPECT_EQ(screen->children()[0]->name(), "a");
+  EXPECT_EQ(screen->children()[1]->name(), "b");
+  EXPECT_EQ(screen->children()[2]->name(), "c");
+  ASSERT_EQ(screen->component_count(), 2u);
+  EXPECT_EQ(screen->component(0).field("n"), Value(1));
+  EXPECT_EQ(screen->component(1).field("n"), Value(2));
+}
+
+TEST_F(Runtime, OneNodeTwiceGivesTwoInstances) {
+  const Node fill = control()({{"name", "bg_fill"}});
+  auto screen = open(control()({fill, fill}));
+  ASSERT_EQ(screen->children().size(), 2u);
+  EXPECT_NE(screen->children()[0]->id(), screen->children()[1]->id());
+  EXPECT_EQ(&screen->children()[0]->decl(), &screen->children()[1]->decl());
+}
+
+TEST_F(Runtime, FragmentsAddFieldsAndOtherPositionalEntriesArePartsOfTheComponent) {
+  const Node comp = kind_root("TestPart")({{"a", 1}, Record{{"b", 2}, {"a", 3}}, Value("part")});
+  auto screen = open(control()({comp}));
+  const ComponentTemplate& t = screen->component(0);
+  EXPECT_EQ(t.field("a"), Value(3));  // the fragment, coming later, wins
+  EXPECT_EQ(t.field("b"), Value(2));
+  ASSERT_EQ(t.parts.size(), 1u);
+  EXPECT_EQ(t.parts[0], Value("part"));
+}
+
+TEST_F(Runtime, UnreadableDeclarationsAreClearErrors) {
+  EXPECT_THROW(open(control()({Value(3)})), DeclarationError);
+  EXPECT_THROW(open(control()({kind_root("StateList", NodeCategory::StateList)})),
+               DeclarationError);
+  EXPECT_THROW(open(kind_root("control", NodeCategory::Control)({{"name", "bare"}})),
+               DeclarationError);
+  const std::size_t before = data.diagnostics().size();
+  auto screen = open(control()({Value(false), control()}));
+  EXPECT_EQ(screen->children().size(), 1u);
+  EXPECT_EQ(data.diagnostics().size(), before + 1);
+}
+
+TEST_F(Runtime, ComponentsAttachBeforeChildrenAndAreReadyAfterThemAndDetachInReverse) {
+  auto screen = open(control()({{"name", "outer"}, probe(), control()({{"name", "inner"}, probe()})}));
+  EXPECT_EQ(log, (std::vector<std::string>{"attach outer", "attach inner", "ready inner",
+                                           "ready outer"}));
+  log.clear();
+  rt.raise(*screen, Trigger.CLICK);
+  EXPECT_EQ(log, (std::vector<std::string>{"trigger outer Trigger.CLICK absent"}));
+  log.clear();
+  rt.destroy(std::move(screen));
+  EXPECT_EQ(log, (std::vector<std::string>{"detach inner", "detach outer"}));
+}
+
+TEST_F(Runtime, NearestDeclarationWinsForTheInnerSubtreeOnly) {
+  auto screen = open(control()({ctx({{"x", 1}, {"y", 5}}),
+                                control()({{"name", "inner"}, ctx({{"x", 2}})}),
+                                control()({{"name", "other"}})}));
+  EXPECT_EQ(value(*screen->child("inner"), "x"), Value(2));
+  EXPECT_EQ(value(*screen->child("inner"), "y"), Value(5));
+  EXPECT_EQ(value(*screen->child("other"), "x"), Value(1));
+  EXPECT_TRUE(value(*screen->child("other"), "nothing").is_absent());
+}
+
+TEST_F(Runtime, BoundariesHideContextsUnlessExposed) {
+  auto screen = open(control()({ctx({{"world", 1}}),
+                                control()({{"name", "exposing"}, ctx({{"hud", 2}, {"expose", true}}),
+                                           control()({{"name", "holder"}, ctx({{"near", 3}})})})}));
+  Control& holder = *screen->child("exposing")->child("holder");
+  auto cell = rt.instantiate(control()({{"name", "cell"}}), "test.cell", &holder, "TestState",
+                             {ContextEntry{"item", ContextEntry::Kind::Plain, nullptr, nullptr,
+                                           nullptr, Datum(Value("the item"))}});
+  Control& c = rt.adopt(holder, std::move(cell));
+  EXPECT_EQ(value(c, "hud"), Value(2));
+  EXPECT_EQ(value(c, "item"), Value("the item"));
+  const std::size_t before = data.diagnostics().size();
+  EXPECT_TRUE(value(c, "near").is_absent());
+  EXPECT_TRUE(value(c, "world").is_absent());
+  const auto diags = data.diagnostics().all();
+  ASSERT_GT(diags.size(), before);
+  int unexposed = 0;
+  for (std::size_t i = before; i < diags.size(); ++i)
+    if (diags[i].message.find("not exposed") != std::string::npos) ++unexposed;
+  EXPECT_EQ(unexposed, 2) << diags.back().message;
+  EXPECT_EQ(c.owner_state(), "TestState");
+}
+
+TEST_F(Runtime, ExposedContextsCrossSeveralBoundaries) {
+  auto screen = open(control()({ctx({{"hud", 7}, {"expose", true}})}));
+  auto mid = rt.instantiate(control()({{"name", "mid"}}), "test.mid", screen.get(), "S");
+  Control& m = rt.adopt(*screen, std::move(mid));
+  auto leaf = rt.instantiate(control()({{"name", "leaf"}}), "test.leaf", &m, "S");
+  Control& l = rt.adopt(m, std::move(leaf));
+  EXPECT_EQ(value(l, "hud"), Value(7));
+}
+
+TEST_F(Runtime, SelfNamedAliasReadsTheOuterNameAndCyclesYieldAbsent) {
+  const Record item{{"award", Value(Record{{"id", 42}})}};
+  auto screen = open(control()({ctx({{"item", Value(item)}}),
+                                control()({{"name", "inner"}, ctx({{"item", bind("item.award")}}),
+                                           ctx({{"a", bind("b")}, {"b", bind("a")}})})}));
+  Control& inner = *screen->child("inner");
+  EXPECT_EQ(value(inner, "item.id"), Value(42));
+  EXPECT_TRUE(value(inner, "a").is_absent());
+  const auto diags = data.diagnostics().all();
+  ASSERT_FALSE(diags.empty());
+  EXPECT_NE(diags.back().message.find("cycle"), std::string::npos);
+}
+
+TEST_F(Runtime, WatchesReevaluateOnlyWhenWhatTheyReadChanges) {
+  DataTree& vm = data.view_model("matchmaking_view");
+  vm.set("active", true);
+  vm.set("time", 3);
+  struct ViewContext final : Behavior {
+    void attach(UiRuntime& rt, Control& c, std::size_t) const override {
+      ContextEntry e;
+      e.name = "view";
+      e.kind = ContextEntry::Kind::View;
+      e.view = &rt.data().view_model("matchmaking_view").root();
+      c.add_context(std::move(e));
+    }
+  };
+  rt.behaviors().add("TestView", std::make_unique<ViewContext>());
+  auto screen = open(control()({kind_root("TestView")(), control()({{"name", "a"}}),
+                                control()({{"name", "b"}})}));
+  std::vector<Value> a_seen, b_seen;
+  rt.watch(*screen->child("a"), bind("view.active"), [&](const Value& v) { a_seen.push_back(v); });
+  EXPECT_EQ(rt.watch(*screen->child("b"), bind("view.time + 1"),
+                     [&](const Value& v) { b_seen.push_back(v); }),
+            Value(4));
+  const auto before = rt.evaluations();
+  rt.step(0.1);
+  EXPECT_EQ(rt.evaluations(), before);  // nothing changed: nothing evaluated
+  vm.set("time", 9);
+  rt.step(0.1);
+  EXPECT_EQ(rt.evaluations(), before + 1);
+  EXPECT_TRUE(a_seen.empty());
+  EXPECT_EQ(b_seen, (std::vector<Value>{Value(10)}));
+  rt.remove(*screen->child("b"));
+  vm.set("time", 11);
+  rt.step(0.1);
+  EXPECT_EQ(b_seen.size(), 1u);
+}
+
+TEST_F(Runtime, StateVariablesResolveAgainstTheNearestHolderDeclaringThem) {
+  struct Vars final : StateVarSource, ComponentState {
+    DataTree tree{"vars"};
+    bool declares(std::string_view v) const override { return tree.root().find(v) != nullptr; }
+    Datum read(std::string_view v, ReadRecorder* rec) const override {
+      return tree.root().member(v, rec);
+    }
+  };
+  struct Holder final : Behavior {
+    void attach(UiRuntime&, Control& c, std::size_t i) const override {
+      auto vars = std::make_unique<Vars>();
+      for (const auto& [k, v] : c.component(i).fields.named()) vars->tree.set(k, v);
+      c.add_state_source(*vars);
+      c.set_state(i, std::move(vars));
+    }
+  };
+  rt.behaviors().add("TestHolder", std::make_unique<Holder>());
+  auto screen = open(control()({kind_root("TestHolder")({{"text_color", 1}, {"icon_color", 2}}),
+                                control()({{"name", "label"},
+                                           kind_root("TestHolder")({{"icon_color", 3}})})}));
+  Control& label = *screen->child("label");
+  EXPECT_EQ(rt.eval(label, state_var("icon_color")), Value(3));
+  EXPECT_EQ(rt.eval(label, state_var("text_color")), Value(1));
+  EXPECT_TRUE(rt.eval(label, state_var("unknown")).is_absent());
+  std::vector<Value> seen;
+  rt.watch(label, state_var("text_color"), [&](const Value& v) { seen.push_back(v); });
+  screen->state_as<Vars>(0)->tree.set("text_color", 5);
+  rt.step(0);
+  EXPECT_EQ(seen, (std::vector<Value>{Value(5)}));
+}
+
+TEST_F(Runtime, CompileErrorsBecomeDiagnosticsNotCrashes) {
+  auto screen = open(control()());
+  EXPECT_TRUE(value(*screen, "1 +").is_absent());
+  EXPECT_FALSE(data.diagnostics().all().empty());
+}
+
+}  // namespace
+}  // namespace ui
