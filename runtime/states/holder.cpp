@@ -288,6 +288,7 @@ void attach_holder(UiRuntime& rt, Control& c, std::size_t i) {
   } else {
     fresh->tree = std::make_unique<DataTree>("state variables");
   }
+  fresh->index = i;
   HolderState& st = *fresh;
   c.set_state(i, std::move(fresh));
   c.add_state_source(st);
@@ -338,6 +339,13 @@ void replay_holder(UiRuntime& rt, Control& c, std::size_t i) {
   enter(rt, c, *st, *st->assumed);
   switch_at_once(rt, c, i, *st);
   request_state(rt, c, i, current);
+}
+
+void HolderState::replay(UiRuntime& rt, Control& c, std::string_view from, std::string_view to) {
+  if (!tree) return;
+  enter(rt, c, *this, from);
+  switch_at_once(rt, c, index, *this);
+  request_state(rt, c, index, to);
 }
 
 }  // namespace ui::states_detail

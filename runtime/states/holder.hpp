@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "runtime/instance/state_driver.hpp"
 #include "runtime/instance/ui_runtime.hpp"
 #include "runtime/states/animation.hpp"
 #include "runtime/states/states.hpp"
@@ -41,7 +42,7 @@ struct HolderDef {
   const TransitionDef* match(std::string_view from, std::string_view to) const;
 };
 
-class HolderState final : public ComponentState, public StateVarSource {
+class HolderState final : public ComponentState, public StateVarSource, public StateDriver {
  public:
   struct Playback {
     bool active = false;
@@ -65,10 +66,19 @@ class HolderState final : public ComponentState, public StateVarSource {
   std::unordered_map<std::size_t, Values> live;
   Playback play;
 
+  std::size_t index = 0;  // the holder's component on its control
+
   bool declares(std::string_view variable) const override {
     return def->declared.contains(variable);
   }
   Datum read(std::string_view variable, ReadRecorder* rec) const override;
+
+  // Holders carry no name of their own: a replay finds its holder by the states it declares.
+  std::string_view holder_name() const override { return {}; }
+  bool declares_state(std::string_view state) const override {
+    return def && def->entry(state).has_value();
+  }
+  void replay(UiRuntime& rt, Control& c, std::string_view from, std::string_view to) override;
 };
 
 // Whole-runtime parts: declarations read, trees for reuse, the log, the manifests.
