@@ -13,6 +13,7 @@
 #include "client_ext/ui/stdlib/consts.hpp"
 #include "client_ext/ui/stdlib/controls.hpp"
 #include "client_ext/ui/stdlib/dialogs.hpp"
+#include "client_ext/ui/stdlib/event_repeater.hpp"
 #include "client_ext/ui/stdlib/events.hpp"
 #include "client_ext/ui/stdlib/flow.hpp"
 #include "client_ext/ui/stdlib/focus.hpp"
