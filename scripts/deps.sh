@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs when they are missing (a fresh machine of this
 # kind has the compiler, CMake, GoogleTest and Google Benchmark already).
 set -e
-PACKAGES="cmake g++ libgtest-dev libbenchmark-dev nlohmann-json3-dev pkg-config"
+PACKAGES="cmake g++ libgtest-dev libbenchmark-dev nlohmann-json3-dev pkg-config libpango1.0-dev
+  libcairo2-dev fonts-dejavu-core"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

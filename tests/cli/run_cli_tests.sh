@@ -49,6 +49,15 @@ echo '{"view": ' >"$DATA"
 check "expr with malformed data" 2 sh -c "\"$UIPROTO\" expr --data \"$DATA\" </dev/null"
 expect_err_lines "expr with malformed data" 1
 rm -f "$DATA" /tmp/uiproto_cli_in.$$
+
+# uiproto render: a PNG for a key; bad input is one line and status 2.
+PNG=/tmp/uiproto_cli_render.$$.png
+check "render a key" 0 "$UIPROTO" render client_ext.ui.empty -o "$PNG" --width 320 --height 200
+if ! head -c 8 "$PNG" | od -An -c | grep -q "P   N   G"; then echo "FAIL: render wrote no PNG"; fail=1; fi
+check "render unknown key" 2 "$UIPROTO" render client_ext.ui.no_such_thing -o "$PNG"
+expect_err_lines "render unknown key" 1
+check "render without output" 2 "$UIPROTO" render client_ext.ui.empty
+rm -f "$PNG"
 rm -f /tmp/uiproto_cli_out.$$ /tmp/uiproto_cli_err.$$
 [ "$fail" = 0 ] && echo "uiproto CLI checks passed"
 exit $fail

@@ -25,5 +25,6 @@ int cmd_list(Args args);
 int cmd_dump(Args args);
 int cmd_expr(Args args);
 int cmd_run(Args args);
+int cmd_render(Args args);
 
 }  // namespace uiproto

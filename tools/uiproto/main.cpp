@@ -13,6 +13,7 @@ std::span<const Command> commands() {
       {"dump", "dump KEY [--trace]   the prototype's declaration tree", cmd_dump},
       {"expr", "expr [--check] [--data FILE.json] [--use USE]   binding expressions from stdin", cmd_expr},
       {"run", "run SCENARIO.json    drive a screen through a scenario; one JSON line per report", cmd_run},
+      {"render", "render KEY|SCENARIO.json -o FILE.png [--width W --height H] [--list]   paint the screen to a PNG", cmd_render},
   };
   return table;
 }

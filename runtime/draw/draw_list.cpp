@@ -1,0 +1,552 @@
+#include "runtime/draw/draw_list.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <set>
+#include <sstream>
+
+#include "runtime/draw/utf8.hpp"
+#include "runtime/flow/layers.hpp"
+#include "runtime/flow/triggers.hpp"
+#include "runtime/values/dump.hpp"
+#include "runtime/values/enums.hpp"
+#include "runtime/values/record.hpp"
+
+namespace ui::draw {
+namespace {
+
+constexpr std::string_view kWhiteFill = "/client_ext/sprites/battle/white-fill.sprite";
+
+bool is_shape(std::string_view kind) {
+  return kind == "RectShape" || kind == "NinePatchShape" || kind == "RadialShape" ||
+         kind == "PolygonShape" || kind == "LineChart";
+}
+
+// Reads one component's fields as they are now, reporting values of the wrong kind.
+class Fields {
+ public:
+  Fields(UiRuntime& rt, const Control& c, std::size_t i) : rt_(rt), c_(c), i_(i) {}
+
+  Value get(std::string_view key) const { return rt_.eval(c_, c_.component(i_).field(key)); }
+
+  std::optional<double> number(std::string_view key) const {
+    const Value v = get(key);
+    if (v.is_number() && std::isfinite(v.number())) return v.number();
+    if (present(v)) wrong(key, v, "a number");
+    return std::nullopt;
+  }
+  double number_or(std::string_view key, double fallback) const {
+    return number(key).value_or(fallback);
+  }
+  std::optional<Color> color(std::string_view key) const { return color_of(key, get(key)); }
+  std::optional<Color> color_of(std::string_view key, const Value& v) const {
+    if (v.is_color()) return v.color();
+    if (present(v)) wrong(key, v, "a colour");
+    return std::nullopt;
+  }
+  std::optional<bool> flag(std::string_view key) const {
+    const Value v = get(key);
+    if (v.is_absent()) return std::nullopt;
+    return truthy(v);
+  }
+  std::optional<EnumValue> member(std::string_view key, const EnumType& type) const {
+    const Value v = get(key);
+    if (v.is_enum() && v.enum_value().type == &type) return v.enum_value();
+    if (present(v)) wrong(key, v, "a member of " + std::string(type.name));
+    return std::nullopt;
+  }
+  std::string text(std::string_view key) const {
+    const Value v = get(key);
+    if (v.is_text()) return v.text();
+    if (present(v)) wrong(key, v, "a text");
+    return {};
+  }
+  void wrong(std::string_view key, const Value& v, const std::string& expected) const {
+    rt_.diagnostics().add(component_source(c_, i_), "`" + std::string(key) + "` must be " +
+                                                        expected + ", got " + dump_scalar(v));
+  }
+
+ private:
+  UiRuntime& rt_;
+  const Control& c_;
+  std::size_t i_;
+};
+
+// What a control's tints say, merged in declaration order: a later tint's colour or mode, when
+// it sets one, replaces an earlier one.
+struct Tint {
+  std::optional<Color> color;
+  std::optional<EnumValue> mode;
+
+  void merge(const Tint& later) {
+    if (later.color) color = later.color;
+    if (later.mode) mode = later.mode;
+  }
+};
+
+// A shape bundle is a shape followed by its material, tint, sprite image and render batch. A
+// tint inside a bundle colours that shape; tints outside bundles are the control's own. The
+// control hands its own tints to its children, or, when it declares none, its bundles' tints
+// (a control drawn by one bundle is tinted by it, as it would be with a single tint).
+struct Tints {
+  Tint own;
+  bool declares_own = false;
+  Tint bundles;
+  std::map<std::size_t, Tint> by_shape;
+
+  const Tint& handed() const { return declares_own ? own : bundles; }
+};
+
+bool in_bundle(std::string_view kind) {
+  return kind == "Material" || kind == "Colorize" || kind == "SpriteImage";
+}
+
+Tints tints_of(UiRuntime& rt, const Control& c) {
+  Tints t;
+  constexpr std::size_t kNone = SIZE_MAX;
+  std::size_t open_shape = kNone;
+  for (std::size_t i = 0; i < c.component_count(); ++i) {
+    const std::string_view kind = c.component(i).kind_name();
+    if (is_shape(kind)) {
+      open_shape = i;
+      continue;
+    }
+    if (kind == "RenderBatch" || !in_bundle(kind)) {
+      open_shape = kNone;
+      continue;
+    }
+    if (kind != "Colorize") continue;
+    const Fields f(rt, c, i);
+    const Tint tint{f.color("color"), f.member("color_inherit", ColorInherit.type)};
+    // A tint that sets neither leaves the runtime's default: it is no tint at all.
+    if (!tint.color && !tint.mode) continue;
+    if (open_shape == kNone) {
+      t.own.merge(tint);
+      t.declares_own = true;
+    } else {
+      t.by_shape[open_shape].merge(tint);
+      t.bundles.merge(tint);
+    }
+  }
+  return t;
+}
+
+// The colour handed down a chain of controls.
+struct Inherited {
+  Color color = kWhite;
+  std::optional<Color> forced;  // set beneath an OVERRIDE tint
+
+  Inherited under(const Tint& t) const {
+    if (forced) return *this;
+    Inherited out;
+    out.color = combine(color, t.color, t.mode);
+    if (is_override(t.mode)) out.forced = out.color;
+    return out;
+  }
+  // The colour of an item with its own tint (a label's colour) on a control handing `*this`.
+  Color item(std::optional<Color> own, std::optional<EnumValue> mode) const {
+    return forced ? *forced : combine(color, own, mode);
+  }
+};
+
+Inherited inherited_at(UiRuntime& rt, const Control& c) {
+  const Inherited above = c.parent() ? inherited_at(rt, *c.parent()) : Inherited{};
+  return above.under(tints_of(rt, c).handed());
+}
+
+const ComponentTemplate* first_of(const Control& c, std::string_view kind) {
+  return c.find_component(kind);
+}
+
+bool has(const Control& c, std::string_view kind) {
+  return first_of(c, kind) != nullptr;
+}
+
+EnumValue alignment(UiRuntime& rt, const Control& c, EnumValue fallback) {
+  // The first content alignment wins: prototypes that want their own declare it before the one
+  // a textured rectangle brings.
+  for (std::size_t i = 0; i < c.component_count(); ++i)
+    if (c.component(i).kind_name() == "Align")
+      if (auto a = Fields(rt, c, i).member("align", Alignment.type)) return *a;
+  return fallback;
+}
+
+// Places a box of size `w` x `h` inside `r` by alignment flags.
+Rect align_box(const Rect& r, double w, double h, EnumValue align) {
+  double x = r.x + (r.w - w) / 2, y = r.y + (r.h - h) / 2;
+  if (align.has(Alignment.LEFT))
+    x = r.x;
+  else if (align.has(Alignment.RIGHT))
+    x = r.x + r.w - w;
+  if (align.has(Alignment.TOP))
+    y = r.y;
+  else if (align.has(Alignment.BOTTOM))
+    y = r.y + r.h - h;
+  return {x, y, w, h};
+}
+
+// Where a picture of natural size `n` lands in `r` under a draw mode.
+Rect picture_box(const Rect& r, Vec2 n, EnumValue mode, EnumValue align) {
+  if (n.x <= 0 || n.y <= 0 || mode == DrawMode.STRETCH_BOTH || mode == DrawMode.STRETCH_CENTER ||
+      mode == DrawMode.UNTEXTURED)
+    return r;
+  double s = 1;
+  if (mode == DrawMode.FIT)
+    s = std::min(r.w / n.x, r.h / n.y);
+  else if (mode == DrawMode.FILL)
+    s = std::max(r.w / n.x, r.h / n.y);
+  else if (mode == DrawMode.STRETCH_WIDTH)
+    s = r.w / n.x;
+  else if (mode == DrawMode.STRETCH_HEIGHT)
+    s = r.h / n.y;
+  // The picture's longer (or shorter) side spans the rectangle along that axis.
+  else if (mode == DrawMode.STRETCH_LONGER_SIDE)
+    s = n.x >= n.y ? r.w / n.x : r.h / n.y;
+  else if (mode == DrawMode.STRETCH_SHORTER_SIDE)
+    s = n.x < n.y ? r.w / n.x : r.h / n.y;
+  return align_box(r, n.x * s, n.y * s, align);
+}
+
+class Builder {
+ public:
+  Builder(UiRuntime& rt, const Geometry& geo) : rt_(rt), geo_(geo) {}
+
+  void screen(const Control& root) {
+    Context ctx;
+    if (root.parent()) {
+      ctx.inherited = inherited_at(rt_, *root.parent());
+      ctx.clips = declared_clips(root);
+    }
+    visit(root, ctx, false);
+  }
+
+  DrawList take() { return std::move(out_); }
+
+ private:
+  struct Context {
+    Inherited inherited;
+    std::vector<ClipRegion> clips;
+  };
+
+  // The clips of `c`'s declared ancestors.
+  std::vector<ClipRegion> declared_clips(const Control& c) {
+    std::vector<const Control*> chain;
+    for (const Control* a = c.parent(); a; a = a->parent()) chain.push_back(a);
+    std::vector<ClipRegion> clips;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+      if (has(**it, "Clip"))
+        if (auto r = geo_.rect(**it)) clips.push_back({*r, geo_.transform(**it), *it});
+    return clips;
+  }
+
+  void visit(const Control& c, const Context& outer, bool as_redirect) {
+    if (!c.visible()) return;
+    if (!as_redirect && layer_placement(rt_, c)) return;  // drawn at its layer
+    if (!active_.insert(&c).second) {
+      rt_.diagnostics().add(c.path(), "drawn inside its own layer; left out");
+      return;
+    }
+    const Tints tints = tints_of(rt_, c);
+    Context ctx{outer.inherited.under(tints.handed()), outer.clips};
+    // The base of the control's own shapes and labels: what it inherits under its own tints.
+    const Inherited base = outer.inherited.under(tints.own);
+    const std::optional<Rect> rect = geo_.rect(c);
+    const Affine transform = geo_.transform(c);
+
+    std::optional<std::size_t> group;
+    if (has(c, "RenderLayer")) {
+      group = out_.groups.size();
+      out_.groups.push_back({out_.items.size(), out_.items.size(), &c});
+      ++depth_;
+    }
+    if (rect) own_items(c, *rect, transform, ctx, base, tints);
+    if (rect && has(c, "Clip")) ctx.clips.push_back({*rect, transform, &c});
+    for (const auto& child : c.children()) visit(*child, ctx, false);
+    for (const Control* r : redirected_into(rt_, c)) {
+      const auto placement = layer_placement(rt_, *r);
+      Context moved;
+      moved.inherited = r->parent() ? inherited_at(rt_, *r->parent()) : Inherited{};
+      moved.clips = placement && !placement->reset_clip_rect ? declared_clips(*r) : ctx.clips;
+      visit(*r, moved, true);
+    }
+    if (group) {
+      out_.groups[*group].end = out_.items.size();
+      --depth_;
+    }
+    active_.erase(&c);
+  }
+
+  DrawItem make_item(const Control& c, std::size_t i, const Rect& rect, const Affine& t,
+                     const Context& ctx) {
+    DrawItem item;
+    item.control = &c;
+    item.component = i;
+    item.rect = rect;
+    item.transform = t;
+    item.clips = ctx.clips;
+    item.depth = depth_;
+    return item;
+  }
+
+  void own_items(const Control& c, const Rect& rect, const Affine& t, const Context& ctx,
+                 const Inherited& base, const Tints& tints) {
+    const std::optional<std::array<Color, 4>> corners = gradient(c);
+    const EnumValue picture_align = alignment(rt_, c, Alignment.CENTER | Alignment.MIDDLE);
+    constexpr std::size_t kNone = SIZE_MAX;
+    std::size_t last_shape = kNone;
+    for (std::size_t i = 0; i < c.component_count(); ++i) {
+      const std::string_view kind = c.component(i).kind_name();
+      if (is_shape(kind)) {
+        DrawItem item = make_item(c, i, rect, t, ctx);
+        const auto own = tints.by_shape.find(i);
+        const Inherited shape_color = own == tints.by_shape.end() ? base : base.under(own->second);
+        item.color = shape_color.forced.value_or(shape_color.color);
+        shape(item, kind, Fields(rt_, c, i), rect);
+        if (corners)
+          item.corners = std::array<Color, 4>{
+              multiply(item.color, (*corners)[0]), multiply(item.color, (*corners)[1]),
+              multiply(item.color, (*corners)[2]), multiply(item.color, (*corners)[3])};
+        last_shape = out_.items.size();
+        out_.items.push_back(std::move(item));
+      } else if (kind == "Material" && last_shape != kNone) {
+        out_.items[last_shape].material = Fields(rt_, c, i).text("path");
+      } else if (kind == "SpriteImage" && last_shape != kNone) {
+        sprite(out_.items[last_shape], Fields(rt_, c, i), picture_align);
+      } else if (kind == "Text") {
+        DrawItem item = make_item(c, i, rect, t, ctx);
+        label(item, c, Fields(rt_, c, i), base);
+        last_shape = kNone;
+        out_.items.push_back(std::move(item));
+      }
+    }
+  }
+
+  std::optional<std::array<Color, 4>> gradient(const Control& c) {
+    for (std::size_t i = 0; i < c.component_count(); ++i) {
+      if (c.component(i).kind_name() != "QuadGradient") continue;
+      const Fields f(rt_, c, i);
+      return std::array<Color, 4>{
+          f.color("tl_color").value_or(kWhite), f.color("tr_color").value_or(kWhite),
+          f.color("bl_color").value_or(kWhite), f.color("br_color").value_or(kWhite)};
+    }
+    return std::nullopt;
+  }
+
+  void shape(DrawItem& item, std::string_view kind, const Fields& f, const Rect& rect) {
+    if (kind == "RectShape") {
+      item.kind = ItemKind::Rect;
+      if (f.flag("clip").value_or(false))
+        item.clips.push_back({rect, item.transform, item.control});
+    } else if (kind == "NinePatchShape") {
+      item.kind = ItemKind::NinePatch;
+      NinePatchData& n = item.nine;
+      n.left = std::max(0.0, f.number_or("left_cap", 0));
+      n.right = std::max(0.0, f.number_or("right_cap", 0));
+      n.top = std::max(0.0, f.number_or("top_cap", 0));
+      n.bottom = std::max(0.0, f.number_or("bottom_cap", 0));
+      n.center = f.flag("center_enabled").value_or(true);
+      n.tile_mode =
+          f.member("tile_mode", NinePatchTileMode.type).value_or(NinePatchTileMode.STRETCH);
+      n.stretch_factor = f.number_or("stretch_factor", 1);
+      n.edges_color = f.color("edges_color");
+      n.center_color = f.color("center_color");
+    } else if (kind == "RadialShape") {
+      item.kind = ItemKind::Radial;
+      radial(item.radial, f);
+    } else if (kind == "PolygonShape") {
+      item.kind = ItemKind::Polygon;
+      polygon(item, f, rect);
+    } else {
+      item.kind = ItemKind::Chart;
+      chart(item.chart, f);
+    }
+  }
+
+  static void radial(RadialData& r, const Fields& f) {
+    const auto start = f.number("angle_start");
+    const auto end = f.number("angle_end");
+    const auto progress = f.number("progress");
+    r.full_disc = !start && !end && !progress;
+    r.start = start.value_or(0);
+    const double span = end ? *end - r.start : 2 * std::numbers::pi;
+    r.sweep = span * std::clamp(progress.value_or(1), 0.0, 1.0);
+    r.segments = std::max(1, static_cast<int>(f.number_or("segment_count", 36)));
+    r.form_mode = f.member("form_mode", RadialFormMode.type).value_or(RadialFormMode.SOLID);
+    r.border = std::max(0.0, f.number_or("border", 0));
+    r.border_color = f.color("border_color");
+    r.fill_color = f.color("fill_color");
+    r.fill_enabled = f.flag("fill_enabled").value_or(true);
+    r.sectors_count = std::max(1, static_cast<int>(f.number_or("sectors_count", 1)));
+    r.sectors_padding = std::max(0.0, f.number_or("sectors_padding", 0));
+    r.sectors_spacing = std::max(0.0, f.number_or("sectors_spacing", 0));
+  }
+
+  static void polygon(DrawItem& item, const Fields& f, const Rect& rect) {
+    const Value points = f.get("points");
+    if (!points.is_record()) {
+      if (present(points)) f.wrong("points", points, "a list of polygon points");
+      return;
+    }
+    for (const Value& p : points.record().positional()) {
+      Vec2 at, offset;
+      if (p.is_vec2()) {
+        at = p.vec2();
+      } else if (p.is_record() && p.get("point").is_vec2()) {
+        at = p.get("point").vec2();
+        if (p.get("offset").is_vec2()) offset = p.get("offset").vec2();
+      } else {
+        f.wrong("points", p, "a polygon point");
+        continue;
+      }
+      item.points.push_back({rect.x + at.x * rect.w + offset.x, rect.y + at.y * rect.h + offset.y});
+    }
+  }
+
+  static void chart(ChartData& d, const Fields& f) {
+    d.x_min = f.number_or("x_min", 0);
+    d.y_min = f.number_or("y_min", 0);
+    d.x_max = f.number_or("x_max", 1);
+    d.y_max = f.number_or("y_max", 1);
+    d.line_width = std::max(0.0, f.number_or("line_width", 2));
+    d.line_color = f.color("line_color").value_or(kWhite);
+    const Value data = f.get("chart_data");
+    if (!data.is_record()) return;
+    const auto& list = data.record().positional();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      // Bare numbers are values at x = 0, 1, 2 ...
+      if (list[i].is_vec2())
+        d.points.push_back(list[i].vec2());
+      else if (list[i].is_number())
+        d.points.push_back({static_cast<double>(i), list[i].number()});
+      else
+        f.wrong("chart_data", list[i], "a 2D vector or a number");
+    }
+  }
+
+  void sprite(DrawItem& item, const Fields& f, EnumValue align) {
+    SpriteRef s;
+    s.path = f.text("sprite");
+    s.atlas = f.text("atlas");
+    const Value key = f.get("key");
+    if (present(key)) s.key = key.is_text() ? key.text() : dump_scalar(key);
+    s.frame = static_cast<int>(f.number_or("frame", 0));
+    s.mask = f.member("sampler", Sampler.type) == Sampler.MASK;
+    s.flip = f.flag("flip").value_or(false);
+    s.flop = f.flag("flop").value_or(false);
+    // Nine-patches and radial cuts span the whole shape; a rectangle follows its draw mode.
+    s.draw_mode = item.kind == ItemKind::Rect ? Fields(rt_, *item.control, item.component)
+                                                    .member("draw_mode", DrawMode.type)
+                                                    .value_or(DrawMode.STRETCH_LONGER_SIDE)
+                                              : DrawMode.STRETCH_BOTH;
+    s.natural = s.path.empty() ? Vec2{} : geo_.sprite_size(s.path);
+    s.box = s.white_fill() ? item.rect : picture_box(item.rect, s.natural, s.draw_mode, align);
+    item.sprite = std::move(s);
+  }
+
+  void label(DrawItem& item, const Control& c, const Fields& f, const Inherited& inherited) {
+    item.kind = ItemKind::Text;
+    TextData& t = item.text;
+    t.text = valid_utf8(display_text(f.get("text"), rt_.env()));
+    const Value font = f.get("font");
+    std::optional<Color> font_color;
+    t.font = FontRef{std::string(kDefaultFaceSet), kDefaultFontSize, false, false};
+    if (font.is_record()) {
+      const auto part = [&](std::string_view k) { return rt_.eval(c, font.get(k)); };
+      if (const Value v = part("face_set"); v.is_text()) t.font.face_set = v.text();
+      if (const Value v = part("size"); v.is_number() && v.number() > 0) t.font.size = v.number();
+      t.font.bold = truthy(part("bold"));
+      t.font.italic = truthy(part("italic"));
+      font_color = f.color_of("font", part("color"));
+    } else if (present(font)) {
+      f.wrong("font", font, "a font spec");
+    }
+    std::optional<Color> own = f.color("color");
+    if (!own) own = font_color;
+    const auto mode = f.member("color_inherit", ColorInherit.type);
+    item.color = inherited.item(own, mode);
+    t.word_wrap = f.flag("word_wrap").value_or(false);
+    t.fitting = f.member("fitting", TextFitting.type);
+    if (auto shadow = f.color("shadow_color")) t.shadow_color = inherited.item(shadow, mode);
+    if (const Value off = f.get("shadow_offset"); off.is_vec2()) t.shadow_offset = off.vec2();
+    item.material = f.text("material_path");
+    t.align = alignment(rt_, c, Alignment.LEFT | Alignment.TOP);
+  }
+
+  UiRuntime& rt_;
+  const Geometry& geo_;
+  DrawList out_;
+  std::set<const Control*> active_;
+  std::size_t depth_ = 0;
+};
+
+std::string hex(Color c) {
+  static constexpr char digits[] = "0123456789abcdef";
+  const std::uint32_t v = c.to_rgba();
+  std::string s = "#";
+  for (int shift = 28; shift >= 0; shift -= 4) s += digits[(v >> shift) & 0xF];
+  return s;
+}
+
+}  // namespace
+
+bool SpriteRef::white_fill() const {
+  return path == kWhiteFill;
+}
+
+std::string_view item_kind_name(ItemKind k) {
+  switch (k) {
+    case ItemKind::Rect:
+      return "Rect";
+    case ItemKind::NinePatch:
+      return "NinePatch";
+    case ItemKind::Radial:
+      return "Radial";
+    case ItemKind::Polygon:
+      return "Polygon";
+    case ItemKind::Chart:
+      return "Chart";
+    case ItemKind::Text:
+      return "Text";
+  }
+  return "?";
+}
+
+DrawList build_draw_list(UiRuntime& rt, std::span<Control* const> screens, const Geometry& geo) {
+  Builder b(rt, geo);
+  for (const Control* s : screens) b.screen(*s);
+  return b.take();
+}
+
+DrawList build_draw_list(UiRuntime& rt, const Control& screen, const Geometry& geo) {
+  Builder b(rt, geo);
+  b.screen(screen);
+  return b.take();
+}
+
+Color effective_color(UiRuntime& rt, const Control& c) {
+  const Inherited i = inherited_at(rt, c);
+  return i.forced.value_or(i.color);
+}
+
+std::string describe(const DrawItem& item) {
+  std::ostringstream out;
+  out << item_kind_name(item.kind) << ' ' << (item.control ? item.control->path() : "?") << ' '
+      << hex(item.color);
+  if (!item.material.empty()) out << ' ' << item.material;
+  out << " [" << format_number(item.rect.x) << ' ' << format_number(item.rect.y) << ' '
+      << format_number(item.rect.w) << ' ' << format_number(item.rect.h) << ']';
+  if (item.sprite) out << " sprite=" << item.sprite->path;
+  if (item.kind == ItemKind::Text) out << " \"" << item.text.text << '"';
+  if (!item.clips.empty()) out << " clips=" << item.clips.size();
+  return out.str();
+}
+
+std::string describe(const DrawList& list) {
+  std::string out;
+  for (const DrawItem& item : list.items) out += describe(item) + "\n";
+  return out;
+}
+
+}  // namespace ui::draw

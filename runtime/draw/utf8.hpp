@@ -1,0 +1,22 @@
+// UTF-8 hygiene for texts that reach shaping and drawing: data may hold any bytes, glyph
+// shaping takes only whole, valid sequences.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace ui::draw {
+
+// `s` with every byte that does not start or continue a valid sequence (overlong forms,
+// surrogates, values past U+10FFFF, cut-off sequences) replaced by U+FFFD.
+std::string valid_utf8(std::string_view s);
+
+// The byte length of the longest prefix of `s` (valid UTF-8) with at most `code_points` code
+// points: a cut there never splits a sequence.
+std::size_t prefix_bytes(std::string_view s, std::size_t code_points);
+
+// The start of the sequence holding byte `i` of valid UTF-8 `s`.
+std::size_t sequence_start(std::string_view s, std::size_t i);
+
+}  // namespace ui::draw

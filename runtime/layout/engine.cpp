@@ -1,0 +1,978 @@
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "runtime/layout/layout.hpp"
+#include "runtime/layout/props.hpp"
+#include "runtime/values/enums/layout.hpp"
+
+namespace ui::layout {
+
+Affine Affine::operator*(const Affine& b) const {
+  Affine r;
+  r.xx = xx * b.xx + xy * b.yx;
+  r.xy = xx * b.xy + xy * b.yy;
+  r.x0 = xx * b.x0 + xy * b.y0 + x0;
+  r.yx = yx * b.xx + yy * b.yx;
+  r.yy = yx * b.xy + yy * b.yy;
+  r.y0 = yx * b.x0 + yy * b.y0 + y0;
+  return r;
+}
+
+std::optional<Affine> Affine::inverse() const {
+  const double det = xx * yy - xy * yx;
+  if (det == 0 || !std::isfinite(det)) return std::nullopt;
+  Affine r;
+  r.xx = yy / det;
+  r.xy = -xy / det;
+  r.yx = -yx / det;
+  r.yy = xx / det;
+  r.x0 = -(r.xx * x0 + r.xy * y0);
+  r.y0 = -(r.yx * x0 + r.yy * y0);
+  return r;
+}
+
+namespace {
+
+using Rule = AxisSize::Rule;
+using Avail = std::optional<double>;
+
+double& at(Rect& r, int axis) {
+  return axis == H ? r.x : r.y;
+}
+double& len(Rect& r, int axis) {
+  return axis == H ? r.w : r.h;
+}
+double at(const Rect& r, int axis) {
+  return axis == H ? r.x : r.y;
+}
+double len(const Rect& r, int axis) {
+  return axis == H ? r.w : r.h;
+}
+double of(Vec2 v, int axis) {
+  return axis == H ? v.x : v.y;
+}
+
+// Names in a control's scope, for size expressions.
+class ControlLookup final : public Scope {
+ public:
+  ControlLookup(UiRuntime& rt, const Control& c) : rt_(rt), c_(c) {}
+  std::optional<Datum> lookup(std::string_view name, ReadRecorder* rec) const override {
+    return rt_.lookup(c_, name, rec);
+  }
+
+ private:
+  UiRuntime& rt_;
+  const Control& c_;
+};
+
+// How free length is shared out along a run of items: extra space in each gap and at the lead.
+struct Spread {
+  double lead = 0;
+  double gap = 0;
+};
+
+Spread spread(double free, std::size_t n, bool dynamic_spacing, bool dynamic_padding) {
+  Spread s;
+  if (free <= 0 || n == 0) return s;
+  if (dynamic_spacing && dynamic_padding) {
+    s.gap = free / static_cast<double>(n + 1);
+    s.lead = s.gap;
+  } else if (dynamic_spacing) {
+    if (n > 1)
+      s.gap = free / static_cast<double>(n - 1);
+    else
+      s.lead = free / 2;  // one item: nothing to space out, so it sits in the middle
+  } else if (dynamic_padding) {
+    s.lead = free / 2;
+  }
+  return s;
+}
+
+}  // namespace
+
+struct Engine::Box {
+  Control* control = nullptr;
+  InstanceId id = 0;
+  Box* parent = nullptr;
+  std::vector<Box*> kids;  // parallel to control->children()
+  bool shown = true;
+  bool watched = false;
+  bool props_dirty = true;
+  bool dirty = true;  // sizes may have changed here or below; children need arranging
+  std::shared_ptr<const Props> props;
+
+  // Sizes measured for given availabilities. A size that did not read an availability serves
+  // every value of it.
+  struct Cached {
+    Avail aw, ah;
+    bool uses_w = false, uses_h = false;
+    Vec2 size;
+    bool matches(Avail w, Avail h) const { return (!uses_w || aw == w) && (!uses_h || ah == h); }
+  };
+  std::array<Cached, 4> cache{};
+  std::uint8_t cache_size = 0, cache_next = 0;
+  void clear_cache() { cache_size = cache_next = 0; }
+
+  std::optional<Rect> rect;  // absolute, as shown
+  // Relative to the parent's rectangle: where the parent's layout put it, and where it is
+  // shown while a layout animation moves it.
+  std::optional<Rect> target;
+  Rect shown_rel;
+  Rect anim_from;
+  double anim_start = 0;
+  bool animating = false;
+  std::optional<std::size_t> line;
+
+  bool in_layout() const { return control->shown() && !props->exempt; }
+};
+
+class Engine::Impl {
+ public:
+  Impl(Engine& e) : e_(e), rt_(e.rt_), token_(std::make_shared<Impl*>(this)) {
+    root_ = make_box(e.root_, nullptr);
+  }
+  ~Impl() { *token_ = nullptr; }
+
+  void update() {
+    e_.stats_ = {};
+    for (InstanceId id : animating_)
+      if (auto it = boxes_.find(id); it != boxes_.end()) mark_up(*it->second);
+    sync(*root_);
+    if (!root_->control->shown()) return;
+    const Rect screen{0, 0, e_.device_.width, e_.device_.height};
+    const Rect r = place_free(*root_, screen);
+    arrange(*root_, r);
+    animating_.clear();
+    collect_animating(*root_);
+  }
+
+  Box* find(const Control& c) const {
+    auto it = boxes_.find(c.id());
+    if (it == boxes_.end() || it->second->control != &c) return nullptr;
+    return it->second.get();
+  }
+
+  void invalidate(const Control& c) {
+    if (Box* b = find(c)) {
+      b->props_dirty = true;
+      mark_up(*b);
+    }
+  }
+
+  // Sizes and places computed again; props stay as read (they do not depend on the device).
+  void remeasure_all() {
+    for (auto& [id, b] : boxes_) {
+      b->dirty = true;
+      b->clear_cache();
+    }
+  }
+
+  Affine local(const Box& b) const {
+    const Props& p = *b.props;
+    if (!b.rect || (p.scale == Vec2{1, 1} && p.angle == 0)) return {};
+    const Rect& r = *b.rect;
+    const double px = r.x + p.pivot.x * r.w;
+    const double py = r.y + p.pivot.y * r.h;
+    const double c = std::cos(p.angle), s = std::sin(p.angle);
+    Affine m;
+    m.xx = c * p.scale.x;
+    m.xy = -s * p.scale.y;
+    m.yx = s * p.scale.x;
+    m.yy = c * p.scale.y;
+    m.x0 = px - (m.xx * px + m.xy * py);
+    m.y0 = py - (m.yx * px + m.yy * py);
+    return m;
+  }
+
+ private:
+  Box* make_box(Control& c, Box* parent) {
+    auto b = std::make_unique<Box>();
+    b->control = &c;
+    b->id = c.id();
+    b->parent = parent;
+    b->shown = c.shown();
+    b->props = empty_props_;
+    Box* raw = b.get();
+    boxes_[c.id()] = std::move(b);
+    return raw;
+  }
+
+  void drop(Box* b) {
+    for (Box* k : b->kids) drop(k);
+    animating_.erase(b->id);
+    boxes_.erase(b->id);
+  }
+
+  // Marks are walked to the root every time: a hidden subtree keeps its marks while its
+  // ancestors are cleared, so a mark found on the way says nothing about those above.
+  void mark_up(Box& b) {
+    for (Box* p = &b; p; p = p->parent) {
+      p->dirty = true;
+      p->clear_cache();
+    }
+  }
+
+  void props_changed(InstanceId id) {
+    auto it = boxes_.find(id);
+    if (it == boxes_.end()) return;
+    it->second->props_dirty = true;
+    mark_up(*it->second);
+  }
+
+  void sync(Box& b) {
+    Control& c = *b.control;
+    if (b.shown != c.shown()) {
+      b.shown = c.shown();
+      mark_up(b);
+    }
+    if (!b.shown) return;
+    if (b.props_dirty) {
+      read(b);
+      mark_up(b);
+    }
+    const auto& children = c.children();
+    bool same = children.size() == b.kids.size();
+    for (std::size_t i = 0; same && i < children.size(); ++i)
+      same = children[i].get() == b.kids[i]->control && children[i]->id() == b.kids[i]->id;
+    if (!same) {
+      std::unordered_map<InstanceId, Box*> old;
+      for (Box* k : b.kids) old.emplace(k->id, k);
+      std::vector<Box*> kids;
+      kids.reserve(children.size());
+      for (const auto& child : children) {
+        auto it = old.find(child->id());
+        if (it != old.end() && it->second->control == child.get()) {
+          kids.push_back(it->second);
+          old.erase(it);
+        } else {
+          kids.push_back(make_box(*child, &b));
+        }
+      }
+      for (auto& [id, k] : old) drop(k);
+      b.kids = std::move(kids);
+      mark_up(b);
+    }
+    for (Box* k : b.kids) sync(*k);
+  }
+
+  void read(Box& b) {
+    ++e_.stats_.props_read;
+    b.props_dirty = false;
+    // Props without live values are the template's, read once for all its instances.
+    const ControlTemplate* decl = &b.control->decl();
+    if (auto it = fixed_props_.find(decl); it != fixed_props_.end()) {
+      b.props = it->second;
+      return;
+    }
+    if (b.watched) {
+      b.props = std::make_shared<const Props>(read_props(rt_, *b.control, nullptr));
+      return;
+    }
+    std::weak_ptr<Impl*> token = token_;
+    const InstanceId id = b.id;
+    const std::function<void()> on_change = [token, id] {
+      if (auto t = token.lock(); t && *t) (*t)->props_changed(id);
+    };
+    auto props = std::make_shared<const Props>(read_props(rt_, *b.control, &on_change));
+    b.watched = true;
+    if (!props->needs_watch) fixed_props_.emplace(decl, props);
+    b.props = std::move(props);
+  }
+
+  double inset(int axis, bool lead) const {
+    const Device& d = e_.device_;
+    if (axis == H) return lead ? d.safe_left : d.safe_right;
+    return lead ? d.safe_top : d.safe_bottom;
+  }
+  double safe(const Box& b, int axis, bool lead) const {
+    const AxisPlace& p = b.props->place[axis];
+    return (lead ? p.safe_lead : p.safe_trail) ? inset(axis, lead) : 0;
+  }
+
+  // ---- measuring -------------------------------------------------------------------------
+
+  Vec2 measure(Box& b, Avail aw, Avail ah) {
+    for (std::uint8_t i = 0; i < b.cache_size; ++i)
+      if (b.cache[i].matches(aw, ah)) return b.cache[i].size;
+    ++e_.stats_.measured;
+    const Props& p = *b.props;
+    auto area = [&](int axis, Avail avail) -> Avail {
+      if (!avail) return std::nullopt;
+      return std::max(0.0, *avail - safe(b, axis, true) - safe(b, axis, false));
+    };
+    const Avail area_w = area(H, aw), area_h = area(V, ah);
+    Vec2 size;
+    bool uses_w = false, uses_h = false;
+    if (p.size[H].rule == Rule::Cross && p.size[V].rule != Rule::Cross) {
+      const Uses v = axis_size(b, V, area_h, std::nullopt, size.y);
+      const Uses h = axis_size(b, H, area_w, size.y, size.x);
+      uses_w = h.area;
+      uses_h = v.area;
+    } else {
+      const Uses h = axis_size(b, H, area_w, std::nullopt, size.x);
+      const Uses v = axis_size(b, V, area_h, size.x, size.y);
+      // The other axis is computed in the same call, so reading it adds no availability.
+      uses_w = h.area;
+      uses_h = v.area;
+    }
+    Box::Cached& slot = b.cache[b.cache_next];
+    slot = {aw, ah, uses_w, uses_h, size};
+    b.cache_next = static_cast<std::uint8_t>((b.cache_next + 1) % b.cache.size());
+    b.cache_size =
+        static_cast<std::uint8_t>(std::min<std::size_t>(b.cache_size + 1, b.cache.size()));
+    return size;
+  }
+
+  // What a size computation read besides the control's own props and subtree.
+  struct Uses {
+    bool area = false;  // the availability on its axis
+  };
+
+  Uses axis_size(Box& b, int axis, Avail area, Avail other, double& out) {
+    const Props& p = *b.props;
+    const AxisSize& s = p.size[axis];
+    const AxisPlace& pl = p.place[axis];
+    Uses uses;
+    if (pl.lead && pl.trail) {
+      uses.area = true;
+      if (area) {
+        out = std::max(0.0, *area - *pl.lead - *pl.trail);
+        return uses;
+      }
+    }
+    const double pads = s.pad_lead + s.pad_trail;
+    // The other axis's inner length, for children measured along this one.
+    Avail inner_other;
+    if (other)
+      inner_other = std::max(0.0, *other - p.size[1 - axis].pad_lead - p.size[1 - axis].pad_trail);
+    double v = 0;
+    switch (s.rule) {
+      case Rule::Fixed:
+        v = s.factor;
+        break;
+      case Rule::Fill:
+        uses.area = true;
+        v = area ? s.factor * *area : 0;
+        break;
+      case Rule::Content:
+        v = s.factor * content(b, axis, other);
+        break;
+      case Rule::Cross:
+        v = other ? s.factor * *other : 0;
+        break;
+      case Rule::ChildrenSum:
+      case Rule::MaxChild:
+      case Rule::FirstChild:
+      case Rule::LastChild:
+        v = s.factor * children_extent(b, axis, s.rule, inner_other) + pads;
+        break;
+      case Rule::Auto:
+        if (has_layout_kids(b)) {
+          v = children_extent(b, axis, Rule::Auto, inner_other) + pads;
+        } else {
+          v = content(b, axis, other);
+        }
+        break;
+    }
+    v += s.append;
+    if (s.max_expression || s.min_expression) uses.area = true;
+    if (s.max_expression)
+      if (auto bound = size_expression(b, *s.max_expression, area)) v = std::min(v, *bound);
+    if (s.min_expression)
+      if (auto bound = size_expression(b, *s.min_expression, area)) v = std::max(v, *bound);
+    if (s.max) v = std::min(v, *s.max);
+    if (s.min) v = std::max(v, *s.min);
+    out = std::max(0.0, v);
+    return uses;
+  }
+
+  std::optional<double> size_expression(const Box& b, const CompiledExpr& e, Avail parent) {
+    if (!parent) return std::nullopt;
+    EvalEnv env = rt_.env();
+    env.parent_size = *parent;
+    ControlLookup scope(rt_, *b.control);
+    const Value v = evaluate(e, scope, env);
+    if (v.is_number()) return v.number();
+    return std::nullopt;
+  }
+
+  double content(const Box& b, int axis, Avail own_width) {
+    const Props& p = *b.props;
+    double v = 0;
+    if (p.has_text) {
+      const TextMeasurer& m = *e_.text_;
+      if (axis == H) {
+        v = m.measure(p.text, p.font, 0, false).x;
+      } else {
+        const double max_w = p.wrap && own_width ? *own_width : 0;
+        v = m.measure(p.text, p.font, max_w, p.wrap && own_width.has_value()).y;
+      }
+    }
+    if (p.has_sprite) v = std::max(v, of(e_.sprites_->size(p.sprite), axis));
+    return v;
+  }
+
+  static bool has_layout_kids(const Box& b) {
+    for (const Box* k : b.kids)
+      if (k->in_layout()) return true;
+    return false;
+  }
+
+  std::vector<Box*> layout_kids(const Box& b) const {
+    std::vector<Box*> out;
+    out.reserve(b.kids.size());
+    for (Box* k : b.kids)
+      if (k->in_layout()) out.push_back(k);
+    return out;
+  }
+
+  Vec2 measure_kid(Box& k, int axis, Avail inner_other) {
+    return axis == H ? measure(k, std::nullopt, inner_other)
+                     : measure(k, inner_other, std::nullopt);
+  }
+
+  double children_extent(Box& b, int axis, Rule rule, Avail inner_other) {
+    const std::vector<Box*> kids = layout_kids(b);
+    if (kids.empty()) return 0;
+    const Props& p = *b.props;
+    std::vector<double> sizes;
+    sizes.reserve(kids.size());
+    for (Box* k : kids) sizes.push_back(of(measure_kid(*k, axis, inner_other), axis));
+    if (rule == Rule::FirstChild) return sizes.front();
+    if (rule == Rule::LastChild) return sizes.back();
+    const double max = *std::max_element(sizes.begin(), sizes.end());
+    if (rule == Rule::MaxChild) return max;
+    double sum = 0;
+    for (double s : sizes) sum += s;
+    const double n = static_cast<double>(kids.size());
+    switch (p.container) {
+      case Props::Container::Linear: {
+        const LinearProps& l = p.linear;
+        if (l.axis != axis) return rule == Rule::Auto ? max : sum;
+        return sum + l.spacing * (n - 1) + 2 * l.padding +
+               (l.leading_safe ? inset(axis, true) : 0) +
+               (l.trailing_safe ? inset(axis, false) : 0);
+      }
+      case Props::Container::Flow: {
+        const FlowProps& f = p.flow;
+        if (axis == H)
+          return sum + f.spacing[H] * (n - 1) + 2 * f.padding[H] +
+                 (f.leading_safe ? inset(H, true) : 0) + (f.trailing_safe ? inset(H, false) : 0);
+        // Lines need the width; without one everything stands on one line.
+        std::vector<Vec2> items;
+        for (Box* k : kids) items.push_back(measure(*k, inner_other, std::nullopt));
+        const double width = inner_other ? *inner_other : std::numeric_limits<double>::infinity();
+        const Lines lines = break_lines(b, kids, items, width);
+        return lines.extent + 2 * f.padding[V];
+      }
+      case Props::Container::Grid:
+        return grid_extent(b, kids, axis, inner_other);
+      case Props::Container::None:
+        if (rule != Rule::Auto) return sum;
+        break;
+    }
+    // No container: the children's extent from the leading edge, anchors included.
+    double extent = 0;
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+      const AxisPlace& pl = kids[i]->props->place[axis];
+      double e = sizes[i];
+      if (pl.lead) e += *pl.lead;
+      if (pl.trail) e += *pl.trail;
+      if (pl.positioned && !p.percent && pl.anchor == PositionAnchor.LEADING && !pl.share)
+        e += pl.value;
+      extent = std::max(extent, e);
+    }
+    return extent;
+  }
+
+  // ---- flow lines -------------------------------------------------------------------------
+
+  struct Lines {
+    std::vector<std::size_t> first;  // index of each line's first item
+    std::vector<double> width, height;
+    double extent = 0;  // all lines with the spacing between them
+  };
+
+  Lines break_lines(const Box& b, const std::vector<Box*>& kids, const std::vector<Vec2>& items,
+                    double width) {
+    const FlowProps& f = b.props->flow;
+    const double avail = width - (f.leading_safe ? inset(H, true) : 0) -
+                         (f.trailing_safe ? inset(H, false) : 0) - 2 * f.padding[H];
+    Lines out;
+    double line_w = 0, line_h = 0;
+    std::size_t count = 0;
+    bool force = false;
+    auto close = [&] {
+      out.width.push_back(line_w);
+      out.height.push_back(line_h);
+      line_w = line_h = 0;
+      count = 0;
+    };
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+      const double w = items[i].x;
+      const bool breaks = count > 0 && (force || kids[i]->props->break_before ||
+                                        line_w + f.spacing[H] + w > avail + 1e-9);
+      if (breaks) close();
+      if (count == 0) out.first.push_back(i);
+      line_w += (count > 0 ? f.spacing[H] : 0) + w;
+      line_h = std::max(line_h, items[i].y);
+      ++count;
+      force = kids[i]->props->break_after;
+    }
+    if (count > 0) close();
+    for (double h : out.height) out.extent += h;
+    if (!out.width.empty()) out.extent += f.spacing[V] * static_cast<double>(out.width.size() - 1);
+    return out;
+  }
+
+  // ---- grids ------------------------------------------------------------------------------
+
+  struct GridCells {
+    std::vector<std::array<int, 2>> cell;  // per item: track index on the fill axis, then across
+    int across = 0;                        // tracks across the fill axis
+  };
+
+  GridCells grid_cells(const Box& b, const std::vector<Box*>& kids) {
+    const GridProps& g = b.props->grid;
+    GridCells out;
+    std::vector<std::vector<bool>> used;  // [across][along]
+    auto taken = [&](int along, int across) {
+      return across < static_cast<int>(used.size()) && used[across][along];
+    };
+    int along = 0, across = 0;
+    for (Box* k : kids) {
+      const int span_along =
+          std::min(g.count, g.axis == H ? k->props->col_span : k->props->row_span);
+      const int span_across = g.axis == H ? k->props->row_span : k->props->col_span;
+      auto fits = [&] {
+        if (along + span_along > g.count) return false;
+        for (int a = 0; a < span_along; ++a)
+          for (int c = 0; c < span_across; ++c)
+            if (taken(along + a, across + c)) return false;
+        return true;
+      };
+      while (!fits()) {
+        if (++along >= g.count) {
+          along = 0;
+          ++across;
+        }
+      }
+      for (int c = 0; c < span_across; ++c) {
+        while (static_cast<int>(used.size()) <= across + c) used.emplace_back(g.count, false);
+        for (int a = 0; a < span_along; ++a) used[across + c][along + a] = true;
+      }
+      out.cell.push_back({along, across});
+      out.across = std::max(out.across, across + span_across);
+      along += span_along;
+      if (along >= g.count) {
+        along = 0;
+        ++across;
+      }
+    }
+    return out;
+  }
+
+  double grid_spacing(const GridProps& g, int axis) const {
+    return axis == H ? g.column_spacing : g.row_spacing;
+  }
+
+  // Track lengths on the fill axis are equal (the widest item's when the grid's length is not
+  // known); across it each track is as long as its longest single-span item.
+  struct Tracks {
+    double along = 0;
+    std::vector<double> across;
+  };
+
+  Tracks grid_tracks(Box& b, const std::vector<Box*>& kids, const GridCells& cells, Avail along_len,
+                     Avail across_len) {
+    const GridProps& g = b.props->grid;
+    const int m = g.axis, x = 1 - g.axis;
+    Tracks t;
+    if (along_len) {
+      t.along = std::max(0.0, (*along_len - grid_spacing(g, m) * (g.count - 1)) / g.count);
+    } else {
+      for (Box* k : kids) {
+        const int span = m == H ? k->props->col_span : k->props->row_span;
+        if (span == 1)
+          t.along = std::max(t.along, of(measure_axes(*k, m, std::nullopt, across_len), m));
+      }
+    }
+    t.across.assign(static_cast<std::size_t>(cells.across), 0.0);
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+      const int span = x == H ? kids[i]->props->col_span : kids[i]->props->row_span;
+      if (span != 1) continue;
+      const double l = of(measure_axes(*kids[i], m, t.along, std::nullopt), x);
+      double& track = t.across[static_cast<std::size_t>(cells.cell[i][1])];
+      track = std::max(track, l);
+    }
+    return t;
+  }
+
+  // Measures with availability given per named axis.
+  Vec2 measure_axes(Box& k, int axis_a, Avail a, Avail other) {
+    return axis_a == H ? measure(k, a, other) : measure(k, other, a);
+  }
+
+  double grid_extent(Box& b, const std::vector<Box*>& kids, int axis, Avail inner_other) {
+    const GridProps& g = b.props->grid;
+    const GridCells cells = grid_cells(b, kids);
+    const int m = g.axis;
+    const Tracks t = axis == m ? grid_tracks(b, kids, cells, std::nullopt, std::nullopt)
+                               : grid_tracks(b, kids, cells, inner_other, std::nullopt);
+    if (axis == m) return t.along * g.count + grid_spacing(g, m) * (g.count - 1);
+    double sum = 0;
+    for (double a : t.across) sum += a;
+    return sum + grid_spacing(g, 1 - m) * std::max(0, cells.across - 1);
+  }
+
+  // ---- arranging --------------------------------------------------------------------------
+
+  // Places a control that no container layout places: by its anchors, else its position rule,
+  // else at the leading corner of `area`.
+  Rect place_free(Box& b, const Rect& area) {
+    const Vec2 size = measure(b, area.w, area.h);
+    Rect r{0, 0, size.x, size.y};
+    for (int axis : {H, V}) place_axis(b, axis, area, r);
+    return r;
+  }
+
+  void place_axis(Box& b, int axis, const Rect& area, Rect& r) {
+    const Props& p = *b.props;
+    const AxisPlace& pl = p.place[axis];
+    const double start = at(area, axis) + safe(b, axis, true);
+    const double length =
+        std::max(0.0, len(area, axis) - safe(b, axis, true) - safe(b, axis, false));
+    const double size = len(r, axis);
+    double pos = start;
+    if (pl.lead) {
+      pos = start + *pl.lead;
+    } else if (pl.trail) {
+      pos = start + length - *pl.trail - size;
+    } else if (pl.center) {
+      pos = start + (length - size) / 2 + *pl.center;
+    } else if (pl.positioned) {
+      const double value = p.percent ? pl.value * length : pl.value;
+      const EnumValue anchor = pl.anchor;
+      if (anchor == PositionAnchor.CENTER) {
+        const double ref = pl.share ? *pl.share * length : length / 2;
+        pos = start + ref + value - size / 2;
+      } else if (anchor == PositionAnchor.TRAILING) {
+        const double ref = pl.share ? *pl.share * length : length;
+        pos = start + ref - value - size;
+      } else {
+        const double ref = pl.share ? *pl.share * length : 0;
+        pos = start + ref + value;
+      }
+    }
+    if (p.has_pivot && p.pivot_in_layout) pos -= of(p.pivot, axis) * size;
+    at(r, axis) = pos;
+  }
+
+  Rect content_box(const Box& b, const Rect& r) const {
+    const Props& p = *b.props;
+    Rect c = r;
+    for (int axis : {H, V}) {
+      at(c, axis) += p.size[axis].pad_lead;
+      len(c, axis) = std::max(0.0, len(c, axis) - p.size[axis].pad_lead - p.size[axis].pad_trail);
+    }
+    return c;
+  }
+
+  void translate(Box& b, double dx, double dy) {
+    if (b.rect) {
+      b.rect->x += dx;
+      b.rect->y += dy;
+    }
+    for (Box* k : b.kids)
+      if (k->control->shown()) translate(*k, dx, dy);
+  }
+
+  void arrange(Box& b, const Rect& r) {
+    if (b.rect && !b.dirty) {
+      if (*b.rect == r) return;
+      if (b.rect->w == r.w && b.rect->h == r.h) {
+        translate(b, r.x - b.rect->x, r.y - b.rect->y);
+        return;
+      }
+    }
+    ++e_.stats_.placed;
+    b.rect = r;
+    b.dirty = false;
+    const Rect cb = content_box(b, r);
+    std::vector<std::optional<Rect>> placed(b.kids.size());
+    switch (b.props->container) {
+      case Props::Container::Linear:
+        arrange_linear(b, cb, placed);
+        break;
+      case Props::Container::Flow:
+        arrange_flow(b, cb, placed);
+        break;
+      case Props::Container::Grid:
+        arrange_grid(b, cb, placed);
+        break;
+      case Props::Container::None:
+        break;
+    }
+    for (std::size_t i = 0; i < b.kids.size(); ++i) {
+      Box& k = *b.kids[i];
+      if (!k.control->shown()) continue;
+      if (!placed[i]) placed[i] = place_free(k, cb);
+      if (b.props->container == Props::Container::None || k.props->exempt) k.line.reset();
+      show(b, k, *placed[i]);
+    }
+  }
+
+  // Gives a child its rectangle, moving it there over time when its parent animates layout.
+  void show(const Box& parent, Box& k, const Rect& abs) {
+    const Rect& pr = *parent.rect;
+    const Rect rel{abs.x - pr.x, abs.y - pr.y, abs.w, abs.h};
+    const double now = rt_.time();
+    if (parent.props->animate && parent.props->animate_duration > 0 && k.target &&
+        *k.target != rel) {
+      k.anim_from = k.shown_rel;
+      k.anim_start = now;
+      k.animating = true;
+    }
+    k.target = rel;
+    Rect shown = rel;
+    if (k.animating && parent.props->animate) {
+      const double t = (now - k.anim_start) / parent.props->animate_duration;
+      if (t >= 1) {
+        k.animating = false;
+      } else {
+        const double e = ease(parent.props->easing, t);
+        auto lerp = [e](double a, double b) { return a + (b - a) * e; };
+        shown = {lerp(k.anim_from.x, rel.x), lerp(k.anim_from.y, rel.y), lerp(k.anim_from.w, rel.w),
+                 lerp(k.anim_from.h, rel.h)};
+      }
+    } else {
+      k.animating = false;
+    }
+    k.shown_rel = shown;
+    arrange(k, Rect{pr.x + shown.x, pr.y + shown.y, shown.w, shown.h});
+  }
+
+  void collect_animating(Box& b) {
+    if (!b.control->shown()) return;
+    for (Box* k : b.kids) {
+      if (k->animating) animating_.insert(b.id);
+      collect_animating(*k);
+    }
+  }
+
+  // Where the cross axis puts a child of a row or column: as its anchors or position say in the
+  // layout's cross length, else at the leading edge.
+  void place_cross(Box& k, int cross, const Rect& cb, Rect& r) { place_axis(k, cross, cb, r); }
+
+  bool reversed(const LinearProps& l) const {
+    const bool rtl = l.use_rtl && l.axis == H && e_.device_.right_to_left;
+    return l.inverse != rtl;
+  }
+
+  void arrange_linear(Box& b, const Rect& cb, std::vector<std::optional<Rect>>& placed) {
+    const LinearProps& l = b.props->linear;
+    const int a = l.axis, c = 1 - a;
+    std::vector<std::size_t> idx;
+    for (std::size_t i = 0; i < b.kids.size(); ++i)
+      if (b.kids[i]->in_layout()) idx.push_back(i);
+    if (idx.empty()) return;
+    const std::size_t n = idx.size();
+    std::vector<Vec2> sizes(n);
+    double sum = 0, grow = 0, shrink = 0;
+    for (std::size_t j = 0; j < n; ++j) {
+      Box& k = *b.kids[idx[j]];
+      sizes[j] = measure(k, cb.w, cb.h);
+      sum += of(sizes[j], a);
+      grow += k.props->grow;
+      if (k.props->shrink) shrink += *k.props->shrink;
+    }
+    const double lead_pad = l.padding + (l.leading_safe ? inset(a, true) : 0);
+    const double trail_pad = l.padding + (l.trailing_safe ? inset(a, false) : 0);
+    const double length = len(cb, a);
+    double free = length - sum - l.spacing * static_cast<double>(n - 1) - lead_pad - trail_pad;
+    std::vector<double> main(n);
+    for (std::size_t j = 0; j < n; ++j) main[j] = of(sizes[j], a);
+    if (free > 0 && grow > 0) {
+      double shared = 0;
+      for (std::size_t j = 0; j < n; ++j) {
+        const double share = free * b.kids[idx[j]]->props->grow / std::max(1.0, grow);
+        main[j] += share;
+        shared += share;
+      }
+      free -= shared;
+    } else if (free < 0 && shrink > 0) {
+      for (std::size_t j = 0; j < n; ++j)
+        if (auto s = b.kids[idx[j]]->props->shrink)
+          main[j] = std::max(0.0, main[j] + free * *s / std::max(1.0, shrink));
+      free = 0;
+    }
+    const Spread sp = spread(free, n, l.dynamic_spacing, l.dynamic_padding);
+    const bool rev = reversed(l);
+    double cursor = lead_pad + sp.lead;
+    for (std::size_t j = 0; j < n; ++j) {
+      Box& k = *b.kids[idx[j]];
+      if (k.props->restart && j > 0) cursor = lead_pad + sp.lead;
+      Rect r;
+      len(r, a) = main[j];
+      len(r, c) = of(sizes[j], c);
+      const double offset = rev ? length - cursor - main[j] : cursor;
+      at(r, a) = at(cb, a) + offset;
+      place_cross(k, c, cb, r);
+      placed[idx[j]] = r;
+      k.line.reset();
+      cursor += main[j] + l.spacing + sp.gap;
+    }
+  }
+
+  void arrange_flow(Box& b, const Rect& cb, std::vector<std::optional<Rect>>& placed) {
+    const FlowProps& f = b.props->flow;
+    std::vector<std::size_t> idx;
+    std::vector<Box*> kids;
+    for (std::size_t i = 0; i < b.kids.size(); ++i)
+      if (b.kids[i]->in_layout()) {
+        idx.push_back(i);
+        kids.push_back(b.kids[i]);
+      }
+    if (kids.empty()) return;
+    std::vector<Vec2> items;
+    for (Box* k : kids) items.push_back(measure(*k, cb.w, cb.h));
+    const Lines lines = break_lines(b, kids, items, cb.w);
+    const double lead_h = f.padding[H] + (f.leading_safe ? inset(H, true) : 0);
+    const double avail_w = cb.w - lead_h - f.padding[H] - (f.trailing_safe ? inset(H, false) : 0);
+    double widest = 0;
+    for (double w : lines.width) widest = std::max(widest, w);
+    const double block_offset = f.dynamic_padding[H] && !f.dynamic_padding_in_line
+                                    ? std::max(0.0, avail_w - widest) / 2
+                                    : 0;
+    const std::size_t line_count = lines.width.size();
+    const Spread vs = spread(cb.h - lines.extent - 2 * f.padding[V], line_count,
+                             f.dynamic_spacing[V], f.dynamic_padding[V]);
+    double y = cb.y + f.padding[V] + vs.lead;
+    for (std::size_t li = 0; li < line_count; ++li) {
+      const std::size_t begin = lines.first[li];
+      const std::size_t end = li + 1 < line_count ? lines.first[li + 1] : kids.size();
+      const std::size_t count = end - begin;
+      const double free = avail_w - lines.width[li];
+      Spread hs = spread(free, count, f.dynamic_spacing[H], f.dynamic_padding_in_line);
+      double x = lead_h + block_offset + hs.lead;
+      for (std::size_t i = begin; i < end; ++i) {
+        const double w = items[i].x;
+        const double offset = f.inverse ? cb.w - x - w : x;
+        placed[idx[i]] = Rect{cb.x + offset, y, w, items[i].y};
+        kids[i]->line = li;
+        x += w + f.spacing[H] + hs.gap;
+      }
+      y += lines.height[li] + f.spacing[V] + vs.gap;
+    }
+  }
+
+  void arrange_grid(Box& b, const Rect& cb, std::vector<std::optional<Rect>>& placed) {
+    const GridProps& g = b.props->grid;
+    std::vector<std::size_t> idx;
+    std::vector<Box*> kids;
+    for (std::size_t i = 0; i < b.kids.size(); ++i)
+      if (b.kids[i]->in_layout()) {
+        idx.push_back(i);
+        kids.push_back(b.kids[i]);
+      }
+    if (kids.empty()) return;
+    const int m = g.axis, x = 1 - m;
+    const GridCells cells = grid_cells(b, kids);
+    const Tracks t = grid_tracks(b, kids, cells, len(cb, m), std::nullopt);
+    std::vector<double> across_start(t.across.size() + 1, 0.0);
+    for (std::size_t i = 0; i < t.across.size(); ++i)
+      across_start[i + 1] = across_start[i] + t.across[i] + grid_spacing(g, x);
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+      const int along = cells.cell[i][0], across = cells.cell[i][1];
+      const int span_m =
+          std::min(g.count, m == H ? kids[i]->props->col_span : kids[i]->props->row_span);
+      const int span_x = x == H ? kids[i]->props->col_span : kids[i]->props->row_span;
+      Rect cell;
+      at(cell, m) = at(cb, m) + along * (t.along + grid_spacing(g, m));
+      len(cell, m) = t.along * span_m + grid_spacing(g, m) * (span_m - 1);
+      const std::size_t last =
+          std::min(across_start.size() - 1, static_cast<std::size_t>(across + span_x));
+      at(cell, x) = at(cb, x) + across_start[static_cast<std::size_t>(across)];
+      len(cell, x) =
+          std::max(0.0, across_start[last] - across_start[static_cast<std::size_t>(across)] -
+                            grid_spacing(g, x));
+      placed[idx[i]] = place_free(*kids[i], cell);
+      kids[i]->line.reset();
+    }
+  }
+
+  Engine& e_;
+  UiRuntime& rt_;
+  std::shared_ptr<Impl*> token_;
+  std::unordered_map<InstanceId, std::unique_ptr<Box>> boxes_;
+  std::unordered_set<InstanceId> animating_;
+  std::shared_ptr<const Props> empty_props_ = std::make_shared<const Props>();
+  // Templates live as long as the runtime, so an address names one template.
+  std::unordered_map<const ControlTemplate*, std::shared_ptr<const Props>> fixed_props_;
+  Box* root_ = nullptr;
+};
+
+Engine::Engine(UiRuntime& rt, Device device, Control& root, Options options)
+    : rt_(rt),
+      device_(std::move(device)),
+      root_(root),
+      text_(options.text),
+      sprites_(options.sprites) {
+  if (!text_) {
+    own_text_ = std::make_unique<FallbackTextMeasurer>();
+    text_ = own_text_.get();
+  }
+  if (!sprites_) {
+    try {
+      own_sprites_ = std::make_unique<SpriteSizes>(SpriteSizes::shipped());
+    } catch (const ManifestError& e) {
+      rt_.diagnostics().add("layout",
+                            std::string(e.what()) + "; every sprite takes the default size");
+      own_sprites_ = std::make_unique<SpriteSizes>();
+    }
+    sprites_ = own_sprites_.get();
+  }
+  impl_ = std::make_unique<Impl>(*this);
+}
+
+Engine::~Engine() = default;
+
+void Engine::update() {
+  impl_->update();
+}
+
+std::optional<Rect> Engine::rect(const Control& c) const {
+  const Box* b = impl_->find(c);
+  if (!b || !b->rect || !c.visible()) return std::nullopt;
+  return b->rect;
+}
+
+Affine Engine::local_transform(const Control& c) const {
+  const Box* b = impl_->find(c);
+  return b ? impl_->local(*b) : Affine{};
+}
+
+Affine Engine::transform(const Control& c) const {
+  const Box* b = impl_->find(c);
+  Affine out;
+  for (; b; b = b->parent) out = impl_->local(*b) * out;
+  return out;
+}
+
+std::optional<std::size_t> Engine::flow_line(const Control& c) const {
+  const Box* b = impl_->find(c);
+  return b ? b->line : std::nullopt;
+}
+
+void Engine::set_device(Device d) {
+  device_ = std::move(d);
+  impl_->remeasure_all();
+}
+
+void Engine::invalidate(const Control& c) {
+  impl_->invalidate(c);
+}
+
+}  // namespace ui::layout

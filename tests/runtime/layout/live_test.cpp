@@ -1,0 +1,189 @@
+#include "client_ext/ui/stdlib/anchor.hpp"
+#include "client_ext/ui/stdlib/bindings.hpp"
+#include "client_ext/ui/stdlib/layouts.hpp"
+#include "client_ext/ui/stdlib/visibility.hpp"
+#include "runtime/values/enums/layout.hpp"
+#include "tests/runtime/layout/fixture.hpp"
+
+namespace ui::layout {
+namespace {
+
+using testing::box;
+using testing::LayoutTest;
+
+Node view(std::string model) {
+  return DBJavaScriptContext({{"name", "vm"}, {"model_name", model}});
+}
+
+TEST_F(LayoutTest, ABoundSizeFollowsItsData) {
+  data.view_model("bar").set("progress", 0.25);
+  open_in(200, 10,
+          {view("bar"),
+           control()({{"name", "fill"}, Size({{"hfill", bind("vm.progress")}, {"vfill", 1}})}),
+           box("after", 10, 10, {Anchor({{"left", bind("vm.progress * 100")}})})});
+  EXPECT_EQ(rect("fill"), (Rect{0, 0, 50, 10}));
+  EXPECT_EQ(rect("after").x, 25);
+  data.view_model("bar").set("progress", 0.5);
+  frame();
+  EXPECT_EQ(rect("fill"), (Rect{0, 0, 100, 10}));
+  EXPECT_EQ(rect("after").x, 50);
+}
+
+TEST_F(LayoutTest, ABindingThatLosesItsValueFallsBackToNoRule) {
+  data.view_model("m").set("w", 30);
+  open_in(
+      200, 10,
+      {view("m"), control()({{"name", "c"}, Size({{"hfixed", bind("vm.w")}, {"vfixed", 10}})})});
+  EXPECT_EQ(rect("c").w, 30);
+  data.view_model("m").erase("w");
+  frame();
+  EXPECT_EQ(rect("c").w, 0);
+}
+
+TEST_F(LayoutTest, ShowingAndHidingMovesTheSiblings) {
+  data.view_model("m").set("show", false);
+  open(hbox({})({{"name", "row"},
+                 Size({{"fixed", 200}}),
+                 view("m"),
+                 box("a", 20, 10),
+                 box("maybe", 30, 10, {Visibility({{"visible", bind("vm.show")}})}),
+                 box("b", 40, 10)}));
+  EXPECT_EQ(rect("b").x, 20);
+  EXPECT_FALSE(engine->rect(find("maybe")));
+  data.view_model("m").set("show", true);
+  frame();
+  EXPECT_EQ(rect("maybe"), (Rect{20, 0, 30, 10}));
+  EXPECT_EQ(rect("b").x, 50);
+  data.view_model("m").set("show", false);
+  frame();
+  EXPECT_EQ(rect("b").x, 20);
+}
+
+TEST_F(LayoutTest, ABoundDirectionTurnsTheRowAround) {
+  data.view_model("m").set("inverse", false);
+  open(hbox({{"inverse_direction", bind("vm.inverse")}})(
+      {{"name", "row"}, Size({{"fixed", 100}}), view("m"), box("a", 20, 10), box("b", 30, 10)}));
+  EXPECT_EQ(rect("a").x, 0);
+  data.view_model("m").set("inverse", true);
+  frame();
+  EXPECT_EQ(rect("a").x, 80);
+  EXPECT_EQ(rect("b").x, 50);
+}
+
+TEST_F(LayoutTest, ABoundLineBreakMovesAChildToTheNextLine) {
+  data.view_model("m").set("brk", false);
+  open(flowbox({})({{"name", "flow"},
+                    Size({{"fixed", 100}}),
+                    view("m"),
+                    box("a", 20, 10),
+                    box("b", 20, 10, {FlowLayoutHint({{"break_before", bind("vm.brk")}})})}));
+  EXPECT_EQ(rect("b"), (Rect{20, 0, 20, 10}));
+  data.view_model("m").set("brk", true);
+  frame();
+  EXPECT_EQ(rect("b"), (Rect{0, 10, 20, 10}));
+  EXPECT_EQ(engine->flow_line(find("b")), 1u);
+}
+
+TEST_F(LayoutTest, DeviceChangesReachSafeAreasAndFills) {
+  open(control()(
+      {{"name", "root"}, Size({{"fill", 1}}), SafeAreaAnchor({{"all", SafeAreaOperation.SUM}})}));
+  EXPECT_EQ(rect("root"), (Rect{0, 0, 1280, 720}));
+  Device d;
+  d.width = 800;
+  d.height = 600;
+  d.safe_left = 44;
+  engine->set_device(d);
+  engine->update();
+  EXPECT_EQ(rect("root"), (Rect{44, 0, 756, 600}));
+}
+
+TEST_F(LayoutTest, ChildrenAddedAndRemovedByTheRuntimeAreLaidOut) {
+  Control& row = open(hbox({})({{"name", "row"}, Size({{"fixed", 200}}), box("a", 20, 10)}));
+  auto extra = rt.instantiate(box("b", 30, 10), "test.extra", &row, "Test");
+  Control& b = rt.adopt(row, std::move(extra), 0);
+  engine->update();
+  EXPECT_EQ(engine->rect(b), (Rect{0, 0, 30, 10}));
+  EXPECT_EQ(rect("a").x, 30);
+  rt.remove(b);
+  engine->update();
+  EXPECT_EQ(rect("a").x, 0);
+}
+
+TEST_F(LayoutTest, AnIdleUpdateTouchesNothing) {
+  open(hbox({})({{"name", "row"}, Size({{"fixed", 200}}), box("a", 20, 10), box("b", 20, 10)}));
+  frame();
+  EXPECT_EQ(engine->last_update().measured, 0u);
+  EXPECT_EQ(engine->last_update().placed, 0u);
+  EXPECT_EQ(engine->last_update().props_read, 0u);
+}
+
+// Ten rows of ten cells under one column; one cell's width is bound.
+TEST_F(LayoutTest, OneChangedSizeReMeasuresOnlyItsChain) {
+  data.view_model("m").set("w", 10);
+  Record rows{{"name", "column"}, Size({{"hmax_child", 1}, {"vchildren_sum", 1}}), view("m")};
+  for (int r = 0; r < 10; ++r) {
+    Record cells{Size({{"hchildren_sum", 1}, {"vmax_child", 1}})};
+    for (int c = 0; c < 10; ++c) {
+      const Value w = r == 4 && c == 4 ? bind("vm.w") : Value(10);
+      cells.append(control()({{"name", "c" + std::to_string(r) + std::to_string(c)},
+                              Size({{"hfixed", w}, {"vfixed", 10}})}));
+    }
+    rows.append(hbox({})(cells));
+  }
+  open(vbox({})(rows));
+  EXPECT_EQ(rect("column").w, 100);
+  data.view_model("m").set("w", 30);
+  frame();
+  EXPECT_EQ(rect("column").w, 120);
+  EXPECT_EQ(rect("c45").x, 70);
+  const UpdateStats& s = engine->last_update();
+  EXPECT_EQ(s.props_read, 1u);
+  // The cell, its row and the column, each at most a few availabilities; never the other rows.
+  EXPECT_LE(s.measured, 12u);
+}
+
+TEST_F(LayoutTest, AnimatedLayoutMovesChildrenOverItsDuration) {
+  data.view_model("m").set("w", 20);
+  open(hbox({})({{"name", "row"},
+                 Size({{"fixed", 200}}),
+                 view("m"),
+                 AnimateLayout({{"duration", 0.5}}),
+                 control()({{"name", "a"}, Size({{"hfixed", bind("vm.w")}, {"vfixed", 10}})}),
+                 box("b", 10, 10)}));
+  EXPECT_EQ(rect("b").x, 20);  // the first layout does not animate
+  data.view_model("m").set("w", 60);
+  frame(0);
+  EXPECT_EQ(rect("b").x, 20);
+  frame(0.25);
+  EXPECT_DOUBLE_EQ(rect("b").x, 40);
+  EXPECT_DOUBLE_EQ(rect("a").w, 40);
+  frame(0.25);
+  EXPECT_EQ(rect("b").x, 60);
+  frame(0.25);
+  EXPECT_EQ(rect("b").x, 60);
+}
+
+TEST_F(LayoutTest, AnimatedLayoutEasesByItsFunction) {
+  data.view_model("m").set("x", 0);
+  open(control()({{"name", "root"},
+                  Size({{"fixed", 200}}),
+                  view("m"),
+                  AnimateLayout({{"duration", 1}, {"interpolation_func", Easing.EASE_IN}}),
+                  box("a", 10, 10, {Anchor({{"left", bind("vm.x")}})})}));
+  data.view_model("m").set("x", 100);
+  frame(0);
+  frame(0.5);
+  EXPECT_DOUBLE_EQ(rect("a").x, 25);
+}
+
+TEST_F(LayoutTest, TheEngineMayGoBeforeTheScreen) {
+  data.view_model("m").set("w", 10);
+  open_in(200, 10, {view("m"), control()({{"name", "c"}, Size({{"hfixed", bind("vm.w")}})})});
+  engine.reset();
+  data.view_model("m").set("w", 20);
+  rt.step(0);  // the watch outlives the engine and must not reach it
+  SUCCEED();
+}
+
+}  // namespace
+}  // namespace ui::layout
