@@ -29,6 +29,7 @@ ContextEntry view_entry(std::string name, const DataView& view) {
 // A data context's values live in a tree of the instance's own, so that set-value writes are
 // tracked like any other data.
 struct DataContextBehavior final : Behavior {
+  bool declares_names() const override { return true; }
   void attach(UiRuntime& rt, Control& c, std::size_t i) const override {
     auto state = std::make_unique<DataContextState>(c.path() + " data context");
     DataTree& tree = *state->tree;
@@ -104,6 +105,7 @@ class ExposedComponent final : public DataView, public ComponentState {
 };
 
 struct ExposeBehavior final : Behavior {
+  bool declares_names() const override { return true; }
   void attach(UiRuntime& rt, Control& c, std::size_t i) const override {
     const std::string name = text_field(rt, c, i, "name");
     const std::string type = text_field(rt, c, i, "component_type");
@@ -157,6 +159,7 @@ class WorldComponents final : public DataView, public ComponentState {
 };
 
 struct ComponentGroupBehavior final : Behavior {
+  bool declares_names() const override { return true; }
   void attach(UiRuntime& rt, Control& c, std::size_t i) const override {
     const std::string name = text_field(rt, c, i, "name");
     const std::string type = text_field(rt, c, i, "component_type");
@@ -184,6 +187,7 @@ struct ComponentGroupBehavior final : Behavior {
 };
 
 struct FlowDataBehavior final : Behavior {
+  bool declares_names() const override { return true; }
   void attach(UiRuntime& rt, Control& c, std::size_t i) const override {
     const std::string name = text_field(rt, c, i, "name");
     const std::string type = text_field(rt, c, i, "data_type");
@@ -192,6 +196,7 @@ struct FlowDataBehavior final : Behavior {
 };
 
 struct ViewModelBehavior final : Behavior {
+  bool declares_names() const override { return true; }
   void attach(UiRuntime& rt, Control& c, std::size_t i) const override {
     const std::string name = text_field(rt, c, i, "name");
     const std::string model = text_field(rt, c, i, "model_name");

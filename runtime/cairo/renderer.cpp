@@ -306,7 +306,17 @@ void paint_text(cairo_t* cr, const DrawItem& item, const pango::TextShaper& shap
   pango_cairo_show_layout(cr, layout.get());
 }
 
+// A control scaled to nothing on an axis (a collapsed button) covers no pixel; Cairo would also
+// refuse its matrix and stop painting everything after it.
+bool paints_nothing(const DrawItem& item) {
+  if (!item.transform.inverse()) return true;
+  for (const draw::ClipRegion& clip : item.clips)
+    if (!clip.transform.inverse()) return true;
+  return false;
+}
+
 void paint_item(cairo_t* cr, const DrawItem& item, const pango::TextShaper& shaper) {
+  if (paints_nothing(item)) return;
   Saved saved(cr);
   apply_clips(cr, item);
   cairo_set_operator(cr, blend_for(item.material));

@@ -24,6 +24,10 @@ class UiRuntime;
 class Behavior {
  public:
   virtual ~Behavior() = default;
+  // Whether the component puts names in scope (a data context). Such components attach before
+  // the other components of their control, wherever they stand, so that every component of the
+  // control sees every context declared on it.
+  virtual bool declares_names() const { return false; }
   // The component's control was made; its children are not yet. Data contexts declare their
   // names here so that the children's bindings see them.
   virtual void attach(UiRuntime&, Control&, std::size_t /*component*/) const {}

@@ -70,9 +70,10 @@ std::unique_ptr<Control> UiRuntime::make(std::shared_ptr<const ControlTemplate> 
 
 void UiRuntime::attach_tree(Control& c) {
   const ControlTemplate& decl = c.decl();
-  for (std::size_t i = 0; i < decl.components.size(); ++i)
-    if (const Behavior* b = behaviors_.find(*decl.components[i].kind))
-      b->attach(*this, c, i);
+  for (bool names : {true, false})
+    for (std::size_t i = 0; i < decl.components.size(); ++i)
+      if (const Behavior* b = behaviors_.find(*decl.components[i].kind))
+        if (b->declares_names() == names) b->attach(*this, c, i);
   c.children_.reserve(c.children_.size() + decl.children.size());
   for (const auto& child_decl : decl.children) {
     auto child = make(child_decl, &c);

@@ -14,6 +14,7 @@ namespace {
 // starting with "=" are aliases (bindings evaluated in the scope outside the entry); `expose`
 // makes the control's contexts visible across boundaries.
 struct TestContext final : Behavior {
+  bool declares_names() const override { return true; }
   void attach(UiRuntime& rt, Control& c, std::size_t i) const override {
     for (const auto& [k, v] : c.component(i).fields.named()) {
       if (k == "expose") {
@@ -129,6 +130,21 @@ TEST_F(Runtime, ComponentsAttachBeforeChildrenAndAreReadyAfterThemAndDetachInRev
   log.clear();
   rt.destroy(std::move(screen));
   EXPECT_EQ(log, (std::vector<std::string>{"detach inner", "detach outer"}));
+}
+
+TEST_F(Runtime, EveryComponentSeesEveryContextOfItsControlWhereverItStands) {
+  // A reader declared before the context, and a context added by a later call.
+  struct Reader final : Behavior {
+    std::vector<Value>* seen;
+    explicit Reader(std::vector<Value>* s) : seen(s) {}
+    void attach(UiRuntime& rt, Control& c, std::size_t) const override {
+      seen->push_back(rt.eval(c, bind("x")));
+    }
+  };
+  std::vector<Value> seen;
+  rt.behaviors().add("TestReader", std::make_unique<Reader>(&seen));
+  auto screen = open(control()({kind_root("TestReader")()})({ctx({{"x", 7}})}));
+  EXPECT_EQ(seen, (std::vector<Value>{Value(7)}));
 }
 
 TEST_F(Runtime, NearestDeclarationWinsForTheInnerSubtreeOnly) {

@@ -98,6 +98,22 @@ TEST_F(RenderTest, ClipAndFadeReachThePixels) {
       << "clipped away, and the faded red is not drawn";
 }
 
+TEST_F(RenderTest, AnItemScaledToNothingLeavesTheRestPainted) {
+  geometry.rects["collapsed"] = {0, 0, 10, 10};
+  geometry.rects["after"] = {10, 0, 10, 10};
+  open(control()({{"name", "screen"},
+                  control()({{"name", "collapsed"}, Value(ColorRect({{"color", COLOR.WHITE}}))}),
+                  control()({{"name", "after"}, Value(ColorRect({{"color", COLOR.RED}}))})}));
+  draw::DrawList list = draw();
+  ASSERT_EQ(list.items.size(), 2u);
+  list.items[0].transform.xx = 0;  // scaled to no width about its left edge
+  geometry.screen = {0, 0, 20, 10};
+  const cairo::Image img =
+      cairo::render(list, shaper(), {.width = 20, .height = 10, .background = kBackground});
+  EXPECT_TRUE(near(at(img, 5, 5), {0, 0, 0, 255})) << "the collapsed item covers nothing";
+  EXPECT_TRUE(near(at(img, 15, 5), {255, 0, 0, 255})) << "what follows is still painted";
+}
+
 TEST_F(RenderTest, TexturedShapesShowAPlaceholderOfThePicturesBox) {
   geometry.rects["pic"] = {0, 0, 40, 40};
   geometry.sprites["/client_ext/sprites/shared/icon.sprite"] = {20, 20};
