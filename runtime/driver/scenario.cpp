@@ -56,6 +56,24 @@ double number(const Value& v, const std::string& where, std::string_view what) {
   return v.number();
 }
 
+Vec2 point(const Value& v, const std::string& where, std::string_view what) {
+  if (!is_list(v) || v.record().positional().size() != 2)
+    malformed(where, std::string(what) + " must be a list of two numbers [x, y]");
+  const auto& p = v.record().positional();
+  return Vec2{number(p[0], where, what), number(p[1], where, what)};
+}
+
+// A control (an autotest tag or a name path), or a screen point {"at": [x, y]}.
+void place(const Value& v, const std::string& where, std::string& control, std::optional<Vec2>& at) {
+  if (is_object(v) && !v.is_absent()) {
+    const Record& r = v.record();
+    only_keys(r, {"at"}, where);
+    at = point(r["at"], where, "\"at\"");
+    return;
+  }
+  control = text(v, where, "a control (an autotest tag or a name path) or a point {\"at\": [x, y]}");
+}
+
 Device read_device(const Value& v) {
   const std::string where = "device";
   const Record& r = object(v, where);
@@ -167,6 +185,8 @@ const std::vector<OpInfo>& ops() {
       {"world_event", Op::WorldEvent, {}},
       {"inject", Op::Inject, {"mountpoint", "state"}},
       {"show", Op::Show, {}},
+      {"drag", Op::Drag, {"to", "by", "seconds", "steps"}},
+      {"wheel", Op::Wheel, {"by"}},
   };
   return table;
 }
@@ -188,7 +208,7 @@ ScenarioStep read_step(const Value& v, std::size_t index) {
   known.insert(info->name);
   only_keys(r, known, where);
 
-  ScenarioStep s{info->op, where, {}, {}, 0, {}, false, {}, {}, {}, {}};
+  ScenarioStep s{info->op, where, {}, {}, 0, {}, false, {}, {}, {}, {}, {}, {}, {}, {}, Session::kDragSteps};
   const Value& arg = r[info->name];
   switch (info->op) {
     case Op::Set:
@@ -201,7 +221,27 @@ ScenarioStep read_step(const Value& v, std::size_t index) {
       break;
     case Op::Click:
     case Op::Press:
-    case Op::Release:
+    case Op::Release: place(arg, where, s.subject, s.at); break;
+    case Op::Drag:
+      place(arg, where, s.subject, s.at);
+      if (r.has("to") == r.has("by")) malformed(where, "needs one of \"to\" (a control or {\"at\": [x, y]}) and \"by\" ([dx, dy])");
+      if (r.has("to")) place(r["to"], where + ".to", s.to, s.to_at);
+      if (r.has("by")) s.by = point(r["by"], where, "\"by\"");
+      s.seconds = Session::kDragSeconds;
+      if (r.has("seconds")) {
+        s.seconds = number(r["seconds"], where, "\"seconds\"");
+        if (s.seconds < 0) malformed(where, "time does not run backwards");
+      }
+      if (r.has("steps")) {
+        const double n = number(r["steps"], where, "\"steps\"");
+        if (n < 1 || n > 1000 || std::floor(n) != n) malformed(where, "\"steps\" is a whole number from 1 to 1000");
+        s.moves = static_cast<int>(n);
+      }
+      break;
+    case Op::Wheel:
+      place(arg, where, s.subject, s.at);
+      s.by = point(r["by"], where, "\"by\"");
+      break;
     case Op::Show: s.subject = text(arg, where, "a control (an autotest tag or a name path)"); break;
     case Op::Key: s.subject = text(arg, where, "a key name"); break;
     case Op::Type:
@@ -273,9 +313,23 @@ void perform(const ScenarioStep& s, Session& session) {
   switch (s.op) {
     case Op::Set: session.set(s.subject, s.value); break;
     case Op::Frame: session.frame(s.seconds); break;
-    case Op::Click: session.click(s.subject); break;
-    case Op::Press: session.press(s.subject); break;
-    case Op::Release: session.release(s.subject); break;
+    case Op::Click: s.at ? session.click(*s.at) : session.click(s.subject); break;
+    case Op::Press: s.at ? session.press(*s.at) : session.press(s.subject); break;
+    case Op::Release: s.at ? session.release(*s.at) : session.release(s.subject); break;
+    case Op::Drag: {
+      const std::optional<Vec2> from = s.at ? s.at : session.centre_of(session.get(s.subject), "a drag");
+      if (!from) break;
+      std::optional<Vec2> to = s.to_at;
+      if (s.by) to = Vec2{from->x + s.by->x, from->y + s.by->y};
+      if (!s.to.empty()) to = session.centre_of(session.get(s.to), "a drag's end");
+      if (to) session.drag(*from, *to, s.seconds, s.moves);
+      break;
+    }
+    case Op::Wheel: {
+      const std::optional<Vec2> at = s.at ? s.at : session.centre_of(session.get(s.subject), "a wheel turn");
+      if (at) session.wheel(*at, *s.by);
+      break;
+    }
     case Op::Key: session.key(s.subject); break;
     case Op::Type: session.type(s.into, s.subject, s.confirm); break;
     case Op::WorldEvent: session.world_event(s.world, s.event_type, s.value); break;

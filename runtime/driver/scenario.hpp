@@ -39,7 +39,7 @@ struct ScenarioOpen {
 };
 
 struct ScenarioStep {
-  enum class Op { Set, Frame, Click, Press, Release, Key, Type, WorldEvent, Inject, Show };
+  enum class Op { Set, Frame, Click, Press, Release, Key, Type, WorldEvent, Inject, Show, Drag, Wheel };
   Op op;
   std::string where;    // how messages name the step: steps[3] (click)
   std::string subject;  // the path, control query, key name, typed text or prototype key
@@ -49,6 +49,13 @@ struct ScenarioStep {
   bool confirm = false;  // type: confirm the input afterwards
   std::string world, event_type;
   std::string mountpoint, state;
+  // Pointer steps: a screen point in place of the control in `subject`; a drag's end (a
+  // control in `to`, or a point) or travel (`by`), and its moves; a wheel turn's `by`.
+  std::optional<Vec2> at;
+  std::string to;
+  std::optional<Vec2> to_at;
+  std::optional<Vec2> by;
+  int moves = Session::kDragSteps;
 };
 
 struct Scenario {

@@ -1,6 +1,7 @@
 #include "runtime/driver/session.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -12,26 +13,15 @@
 #include "runtime/flow/autotest.hpp"
 #include "runtime/flow/keys.hpp"
 #include "runtime/flow/mountpoints.hpp"
+#include "runtime/input/input.hpp"
 #include "runtime/states/states.hpp"
 #include "runtime/values/enums.hpp"
+#include "runtime/values/enums/bindings.hpp"
 #include "runtime/values/record.hpp"
 
 namespace ui {
 
 namespace {
-
-// A control's names as the expression language sees them.
-class ControlNames final : public Scope {
- public:
-  ControlNames(UiRuntime& rt, const Control& c) : rt_(rt), c_(c) {}
-  std::optional<Datum> lookup(std::string_view name, ReadRecorder* rec) const override {
-    return rt_.lookup(c_, name, rec);
-  }
-
- private:
-  UiRuntime& rt_;
-  const Control& c_;
-};
 
 void walk(Control& c, const std::function<void(Control&)>& fn) {
   fn(c);
@@ -67,16 +57,6 @@ bool path_matches(const Control& c, const std::vector<std::string>& segments, bo
   return true;
 }
 
-// Cuts a UTF-8 text to at most `n` code points, never inside a sequence.
-std::string first_code_points(std::string_view s, std::size_t n) {
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if ((static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) continue;
-    if (count++ == n) return std::string(s.substr(0, i));
-  }
-  return std::string(s);
-}
-
 World& world_named(ClientData& data, std::string_view name) {
   if (!data.find_world(name))
     throw DriverError("no world " + quoted(name) + " (the worlds are BattleWorld, Flow and BackgroundFxWorld)");
@@ -96,9 +76,33 @@ void write(DataTree& tree, std::span<const std::string> path, const Value& v) {
 
 }  // namespace
 
-Session::Session() { load_diagnostics_seen_ = load_diagnostics().size(); }
+Session::Session() {
+  load_diagnostics_seen_ = load_diagnostics().size();
+  scene_ = std::make_unique<input::LayoutScene>(runtime(), layout_device(),
+                                                [this] { return screens(); });
+  input::input(runtime()).set_scene(scene_.get());
+}
 
-Session::~Session() = default;
+Session::~Session() { input::input(runtime()).set_scene(nullptr); }
+
+layout::Device Session::layout_device() const {
+  layout::Device d;
+  d.width = device_.width;
+  d.height = device_.height;
+  d.safe_left = device_.safe_area[0];
+  d.safe_top = device_.safe_area[1];
+  d.safe_right = device_.safe_area[2];
+  d.safe_bottom = device_.safe_area[3];
+  std::string upper = device_.platform;
+  for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  if (const auto v = DevicePlatform.type.find(upper)) d.platform = EnumValue{&DevicePlatform.type, *v};
+  return d;
+}
+
+input::LayoutScene& Session::scene() {
+  scene_->update();
+  return *scene_;
+}
 
 void Session::set_device(Device d) {
   if (!(d.width > 0) || !(d.height > 0) || !std::isfinite(d.width) || !std::isfinite(d.height))
@@ -107,6 +111,7 @@ void Session::set_device(Device d) {
     if (!(inset >= 0) || !std::isfinite(inset))
       throw DriverError("the device's safe area insets must be numbers of at least 0");
   device_ = std::move(d);
+  if (scene_) scene_->set_device(layout_device());
 }
 
 Control& Session::open(std::string_view key, std::string_view state) {
@@ -181,6 +186,7 @@ void Session::frame(double seconds) {
   if (!(seconds >= 0) || !std::isfinite(seconds))
     throw DriverError("a frame advances time by a number of seconds, at least 0");
   client_.step(seconds);
+  scene_->update();
   collect();
 }
 
@@ -215,33 +221,116 @@ Control& Session::get(std::string_view query) {
 
 namespace {
 
-// Pointer input reaches only what is shown.
-bool takes_pointer(UiRuntime& rt, const Control& c, std::string_view what) {
-  if (c.visible()) return true;
-  rt.diagnostics().add("driver", std::string(what) + " on the hidden control " + quoted(c.path()) + " reached nothing");
+std::string point_text(Vec2 p) {
+  const auto n = [](double v) { return display_text(Value(v), EvalEnv{}); };
+  return "(" + n(p.x) + ", " + n(p.y) + ")";
+}
+
+bool related(const Control& a, const Control& b) {
+  for (const Control* c = &a; c; c = c->parent())
+    if (c == &b) return true;
+  for (const Control* c = &b; c; c = c->parent())
+    if (c == &a) return true;
   return false;
 }
 
 }  // namespace
 
+std::optional<Vec2> Session::centre_of(Control& c, std::string_view what) {
+  scene();
+  const std::optional<input::Rect> r = input::input(runtime()).screen_rect(c);
+  if (!r || r->w <= 0 || r->h <= 0) {
+    runtime().diagnostics().add(
+        "driver", std::string(what) + " on " + quoted(c.path()) + " reached nothing: " +
+                      (c.visible() ? "it has no area on screen" : "it is hidden"));
+    return std::nullopt;
+  }
+  return Vec2{r->x + r->w / 2, r->y + r->h / 2};
+}
+
+void Session::pointer(std::string_view what, Control* aimed, Vec2 at, bool down, bool up) {
+  input::Input& in = input::input(runtime());
+  scene();
+  const std::vector<input::Hit> hits = in.hit(at);
+  if (aimed) {
+    const bool reached = std::any_of(hits.begin(), hits.end(), [&](const input::Hit& h) {
+      return !h.blocker && related(*h.control, *aimed);
+    });
+    if (!reached) {
+      std::string by = hits.empty() ? std::string("nothing takes a touch there")
+                                    : hits.front().blocker
+                                          ? "a modal input blocker on " + quoted(hits.front().control->path()) + " takes it"
+                                          : quoted(hits.front().control->path()) + " takes it";
+      runtime().diagnostics().add("driver", std::string(what) + " on " + quoted(aimed->path()) + " at " +
+                                                point_text(at) + " did not reach it: " + by);
+    }
+  }
+  if (down) {
+    in.pointer_down(at);
+    finger_ = at;
+    settle();
+  }
+  if (up) {
+    in.pointer_up(at);
+    finger_.reset();
+    settle();
+  }
+}
+
 void Session::press(Control& c) {
-  if (takes_pointer(runtime(), c, "a press")) client_.raise(c, Trigger.PRESS);
+  if (const auto at = centre_of(c, "a press")) pointer("a press", &c, *at, true, false);
   settle();
 }
 
 void Session::release(Control& c) {
-  if (takes_pointer(runtime(), c, "a release")) client_.raise(c, Trigger.RELEASE);
+  if (const auto at = centre_of(c, "a release")) {
+    if (!input::input(runtime()).pressed())
+      runtime().diagnostics().add("driver", "a release on " + quoted(c.path()) + " lifts no finger: nothing was pressed");
+    else
+      pointer("a release", &c, *at, false, true);
+  }
   settle();
 }
 
 void Session::click(Control& c) {
-  if (takes_pointer(runtime(), c, "a click")) {
-    // A handler may take the control away halfway.
-    const InstanceId id = c.id();
-    press(c);
-    if (Control* still = find_instance(id)) release(*still);
-    if (Control* still = find_instance(id)) client_.raise(*still, Trigger.CLICK);
+  if (const auto at = centre_of(c, "a click")) pointer("a click", &c, *at, true, true);
+  settle();
+}
+
+void Session::press(Vec2 at) { pointer("a press", nullptr, at, true, false); }
+
+void Session::release(Vec2 at) {
+  if (!input::input(runtime()).pressed()) {
+    runtime().diagnostics().add("driver", "a release at " + point_text(at) + " lifts no finger: nothing was pressed");
+    settle();
+    return;
   }
+  pointer("a release", nullptr, at, false, true);
+}
+
+void Session::click(Vec2 at) { pointer("a click", nullptr, at, true, true); }
+
+void Session::drag(Vec2 from, Vec2 to, double seconds, int steps) {
+  if (!(seconds >= 0) || !std::isfinite(seconds)) throw DriverError("a drag takes a number of seconds, at least 0");
+  if (steps < 1) throw DriverError("a drag moves in at least one step");
+  input::Input& in = input::input(runtime());
+  scene();
+  in.pointer_down(from);
+  settle();
+  for (int i = 1; i <= steps; ++i) {
+    const double share = static_cast<double>(i) / steps;
+    client_.step(seconds / steps);
+    scene_->update();
+    in.pointer_move({from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share});
+    settle();
+  }
+  in.pointer_up(to);
+  settle();
+}
+
+void Session::wheel(Vec2 at, Vec2 delta) {
+  scene();
+  input::input(runtime()).wheel(at, delta);
   settle();
 }
 
@@ -250,7 +339,11 @@ void Session::key(std::string_view name) {
   if (!code)
     throw DriverError("no key named " + quoted(name) +
                       " (known: Esc, Back, Tab, Enter, Space, KP_Plus, KP_Minus, or a KeyCode member)");
-  client_.press_key(*code);
+  if (!input::text_field_key(runtime(), *code, true)) {
+    client_.press_key(*code);
+  } else {
+    input::text_field_key(runtime(), *code, false);
+  }
   settle();
 }
 
@@ -266,40 +359,16 @@ Control* Session::find_instance(InstanceId id) {
 void Session::type(Control& c, std::string_view text, bool confirm) {
   const ComponentTemplate* field = c.find_component("TextField");
   if (!field) throw DriverError("the control " + quoted(c.path()) + " has no text field to type into");
-  if (!takes_pointer(runtime(), c, "typing")) {
+  if (!c.visible()) {
+    runtime().diagnostics().add("driver", "typing into the hidden control " + quoted(c.path()) + " reached nothing");
     settle();
     return;
   }
-  UiRuntime& rt = runtime();
-  std::string typed(text);
-  const Value max_length = rt.eval(c, field->field("max_length"));
-  if (max_length.is_number() && max_length.number() >= 0)
-    typed = first_code_points(typed, static_cast<std::size_t>(max_length.number()));
-
-  const Value& target = field->field("text");
-  if (target.is_binding() && target.expression().mode != BindingMode::Live) {
-    const ExprPtr e = rt.compile(target, ExprUse::Path);
-    const ControlNames names(rt, c);
-    const std::optional<TargetPath> where = e ? resolve_path(*e, names, rt.env()) : std::nullopt;
-    const std::optional<Datum> root = where ? rt.lookup(c, where->root, nullptr) : std::nullopt;
-    const auto* node = root && root->view ? dynamic_cast<const DataNode*>(root->view) : nullptr;
-    const DataTree* tree = node ? &node->tree() : nullptr;
-    if (tree && tree == data().find_view_model(tree->name())) {
-      Path p = node->path();
-      for (const Value& k : where->keys) p.push_back(display_text(k, rt.env()));
-      client_.model_write(tree->name(), join_path(p), Value(typed));
-    } else {
-      rt.diagnostics().add(target.expression().text,
-                           "the text field " + quoted(c.path()) + " is not bound to a view model field");
-    }
-  } else {
-    rt.diagnostics().add("driver", "the text field " + quoted(c.path()) +
-                                       " has no two-way binding: the typed text goes nowhere");
-  }
   const InstanceId id = c.id();
-  client_.raise(c, Trigger.VALUE_CHANGED);
+  if (!input::set_text(runtime(), c, text))
+    runtime().diagnostics().add("driver", "typing into " + quoted(c.path()) + " reached nothing: its input is off");
   if (confirm)
-    if (Control* still = find_instance(id)) client_.raise(*still, Trigger.CONFIRM);
+    if (Control* still = find_instance(id)) input::confirm_text(runtime(), *still);
   settle();
 }
 
@@ -392,6 +461,7 @@ Value Session::diagnostic_line(const Diagnostic& d) {
 void Session::settle() {
   runtime().settle();
   client_.flow().dispatch();
+  if (scene_) scene_->update();
   collect();
 }
 

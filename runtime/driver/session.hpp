@@ -32,12 +32,15 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "runtime/client/client.hpp"
+#include "runtime/input/input.hpp"
 #include "runtime/instance/ui_runtime.hpp"
 #include "runtime/values/diagnostics.hpp"
 #include "runtime/values/value.hpp"
@@ -101,15 +104,33 @@ class Session {
   // As find; throws DriverError when nothing matches.
   Control& get(std::string_view query);
 
-  // Pointer input on a control. A hidden control takes none: the request only records a
-  // diagnostic.
+  // Pointer input, as a finger gives it: on a control, at the centre of its rectangle on
+  // screen, through hit testing. What takes the touch there gets it; when that is not the
+  // control (nor one inside it or around it) or the control has no rectangle (hidden, not laid
+  // out), a diagnostic says so. A click is a press and a release at one point; a release lifts
+  // the finger that the last press put down.
   void press(Control& c);
   void release(Control& c);
-  // Press and release on the control, then a click.
   void click(Control& c);
   void press(std::string_view query) { press(get(query)); }
   void release(std::string_view query) { release(get(query)); }
   void click(std::string_view query) { click(get(query)); }
+  // The same at a screen point.
+  void press(Vec2 at);
+  void release(Vec2 at);
+  void click(Vec2 at);
+  // Puts a finger down at `from`, moves it to `to` in `steps` even moves spread over `seconds`
+  // (a frame between moves), and lifts it there.
+  void drag(Vec2 from, Vec2 to, double seconds = kDragSeconds, int steps = kDragSteps);
+  static constexpr double kDragSeconds = 0.2;
+  static constexpr int kDragSteps = 8;
+  // A wheel turn over a point: `delta` points towards the content's end.
+  void wheel(Vec2 at, Vec2 delta);
+  // The centre of a control's rectangle on screen, or nothing (the request then records a
+  // diagnostic naming `what`).
+  std::optional<Vec2> centre_of(Control& c, std::string_view what);
+  // The laid-out screens, brought up to date.
+  input::LayoutScene& scene();
 
   // A key by name ("Esc", "Back", "Tab", "Enter", "Space", "KP_Plus", "KP_Minus", or a key
   // code member, "ESCAPE"), pressed and released, delivered to the control that has the keys.
@@ -146,8 +167,13 @@ class Session {
   // A control of the open screens by identity: a handler may have closed the one in hand.
   Control* find_instance(InstanceId id);
 
+  void pointer(std::string_view what, Control* aimed, Vec2 at, bool down, bool up);
+  layout::Device layout_device() const;
+
   Client client_;
   Device device_;
+  std::unique_ptr<input::LayoutScene> scene_;
+  std::optional<Vec2> finger_;  // where the last press put the finger down
   std::vector<Value> lines_;
   std::uint64_t sent_seen_ = 0;
   std::size_t diagnostics_seen_ = 0;

@@ -8,5 +8,6 @@ namespace ui {
 void register_binding_behaviors(BehaviorTable& table);  // runtime/bindings
 void register_state_behaviors(BehaviorTable& table);    // runtime/states
 void register_flow_behaviors(BehaviorTable& table);     // runtime/flow
+void register_input_behaviors(BehaviorTable& table);    // runtime/input
 
 }  // namespace ui

@@ -6,6 +6,7 @@ void register_standard_behaviors(BehaviorTable& table) {
   register_binding_behaviors(table);
   register_state_behaviors(table);
   register_flow_behaviors(table);
+  register_input_behaviors(table);
 }
 
 }  // namespace ui

@@ -6,9 +6,15 @@
 namespace ui::testing {
 namespace {
 
+// Where a control lies in its parent: pointer input reaches what has an area on screen.
+List at(double x, double y, double w, double h) {
+  return list(Size({{"hfixed", w}, {"vfixed", h}}), Anchor({{"left", x}, {"top", y}}));
+}
+
 Node driver_screen() {
   return control()({
       {"name", "screen"},
+      Size({{"fill", 1}}),
       Focus({{"auto_focus", true}}),
       EmitBackFlowEvent({{"name", "back"}}),
       control()({
@@ -16,8 +22,9 @@ Node driver_screen() {
           Visibility({{"visible", false}}),
           control()({{"name", "play"}, EmitFlowEvent({{"name", "hidden_play"}})}),
       }),
-      control()({
+      button()({
           {"name", "play"},
+          at(0, 0, 100, 40),
           AutotestTag("play_button"),
           EmitExternalAction({{"world_name", "BattleWorld"}, {"action", "jump"}, {"digital", 1},
                               {"trigger", Trigger.PRESS}}),
@@ -25,8 +32,9 @@ Node driver_screen() {
           EmitFlowEvent({{"name", "play"}, {"data", 7}, {"target_state", EventTarget.PARENT}}),
       }),
       text({{"text", Value::tr_key("driver_title")}})({{"name", "title"}}),
-      control()({
+      button()({
           {"name", "toggle"},
+          at(0, 50, 100, 40),
           StateHolder({StateList({{"normal", StateEntry()}, {"pressed", StateEntry()}})}),
           DBContext({{"mode", "off"}}),
           StateHolder({{"state", bind("mode")}, StateList({{"off", StateEntry()}, {"on", StateEntry()}})}),
@@ -34,6 +42,7 @@ Node driver_screen() {
       }),
       control()({
           {"name", "nick"},
+          at(0, 100, 200, 40),
           DBJavaScriptContext({{"name", "form"}, {"model_name", "login_view"}}),
           TextField({{"text", bind_two_way("form.nick")}, {"max_length", 5}}),
           EmitFlowEvent({{"name", "nick_done"}, {"trigger", Trigger.CONFIRM}}),

@@ -44,6 +44,7 @@ TEST(DriverScenario, DataIsInPlaceBeforeTheScreenOpens) {
 
 TEST(DriverScenario, OpenListInjectsIntoMountpoints) {
   const std::vector<std::string> out = run(R"({
+    "translations": {"driver_title": "Hi"},
     "open": [{"key": "tests.driver.screen", "state": "Lobby"},
              {"key": "tests.driver.panel", "state": "Panel", "mountpoint": "content"}],
     "steps": [{"key": "Esc"}, {"show": "content_holder"}]
@@ -57,7 +58,8 @@ TEST(DriverScenario, InjectStepTakesEitherForm) {
   for (std::string_view step : {R"({"inject": "tests.driver.panel", "mountpoint": "content"})",
                                 R"({"inject": {"key": "tests.driver.panel", "mountpoint": "content"}})"}) {
     const std::vector<std::string> out =
-        run(R"({"open": "tests.driver.screen", "steps": [)" + std::string(step) + R"(, {"show": "panel"}]})");
+        run(R"({"translations": {"driver_title": "Hi"}, "open": "tests.driver.screen", "steps": [)" +
+            std::string(step) + R"(, {"show": "panel"}]})");
     ASSERT_EQ(out.size(), 1u) << step;
     EXPECT_EQ(out[0].rfind(R"({"show":{"name":"panel")", 0), 0u) << out[0];
   }
@@ -66,6 +68,7 @@ TEST(DriverScenario, InjectStepTakesEitherForm) {
 TEST(DriverScenario, AFailedStepIsNamedAfterTheLinesBeforeIt) {
   const Scenario sc = read_scenario(parse_json(R"({
     "flow_states": {"Lobby": "", "Play": "Lobby"},
+    "translations": {"driver_title": "Hi"},
     "open": [{"key": "tests.driver.screen", "state": "Play"}],
     "steps": [{"click": "play_button"}, {"click": "no_such_button"}, {"show": "/"}]
   })"));
@@ -123,6 +126,14 @@ TEST(DriverScenario, MalformedDocumentsAreRefusedNamingWhere) {
       {R"({"open": "k", "steps": [{"inject": {"key": "p", "mountpoint": "m"}, "state": "S"}]})",
        "inside the object"},
       {R"({"open": "k", "steps": [{"show": ""}]})", "steps[0] (show): a control"},
+      {R"({"open": "k", "steps": [{"click": {"at": [1]}}]})", "steps[0] (click): \"at\" must be a list of two numbers"},
+      {R"({"open": "k", "steps": [{"press": {"on": [1, 2]}}]})", "steps[0] (press): unknown field \"on\""},
+      {R"({"open": "k", "steps": [{"drag": "list"}]})", "steps[0] (drag): needs one of \"to\""},
+      {R"({"open": "k", "steps": [{"drag": "list", "to": "a", "by": [0, 1]}]})", "needs one of \"to\""},
+      {R"({"open": "k", "steps": [{"drag": "list", "by": [0, 1], "steps": 0}]})", "\"steps\" is a whole number"},
+      {R"({"open": "k", "steps": [{"drag": {"at": [0, 0]}, "by": [0, 1], "seconds": -1}]})",
+       "time does not run backwards"},
+      {R"({"open": "k", "steps": [{"wheel": "list"}]})", "steps[0] (wheel): \"by\" must be a list"},
       {R"({"open": "k", "device": {"safe_area": [1, 2, 3]}})", "device.safe_area: expected [left, top, right, bottom]"},
       {R"({"open": "k", "device": {"width": 0}})", "device: width and height must be positive"},
       {R"({"open": "k", "device": {"dpi": 2}})", "device: unknown field \"dpi\""},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,11 +78,37 @@ TEST_F(DriverSession, ClickReportsWhatTheControlSentInOrder) {
                             }));
 }
 
-TEST_F(DriverSession, PressAndReleaseRaiseOnlyTheirOwnTriggers) {
+TEST_F(DriverSession, PressAndReleaseAreTheHalvesOfAClick) {
   session.press("play_button");
-  EXPECT_EQ(lines_of(session, "world_action").size(), 1u);
+  EXPECT_EQ(lines(session), std::vector<std::string>{
+                                R"({"world_action":{"world":"BattleWorld","action":"jump","digital":1}})"});
   session.release("play_button");
-  EXPECT_EQ(lines(session), std::vector<std::string>{});
+  EXPECT_EQ(lines(session), (std::vector<std::string>{
+                                R"({"sound":"click"})",
+                                R"({"flow_event":{"name":"play","data":7,"target":"parent","state":"Lobby"}})",
+                            }));
+}
+
+TEST_F(DriverSession, PointerStepsTapAsAFingerWould) {
+  struct Case {
+    const char* what;
+    std::function<void(Session&)> act;
+    std::vector<std::string> kinds;  // the kinds of line it gives, in order
+  };
+  const Case cases[] = {
+      {"a tap at a point on the button", [](Session& s) { s.click(Vec2{10, 10}); },
+       {"world_action", "sound", "flow_event"}},
+      {"a tap beside it reaches nothing and says nothing", [](Session& s) { s.click(Vec2{300, 300}); }, {}},
+      {"a release without a press", [](Session& s) { s.release("play_button"); }, {"diagnostic"}},
+      {"a drag off the button lets it go without a click",
+       [](Session& s) { s.drag({10, 10}, {300, 10}); }, {"world_action"}},
+  };
+  for (const Case& c : cases) {
+    c.act(session);
+    std::vector<std::string> kinds;
+    for (const Value& line : session.take_output()) kinds.push_back(line.record().named().begin()->first);
+    EXPECT_EQ(kinds, c.kinds) << c.what;
+  }
 }
 
 TEST_F(DriverSession, PointerInputOnAHiddenControlReachesNothing) {

@@ -1,0 +1,81 @@
+// What the files of this folder share (private to runtime/input).
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/input/input.hpp"
+
+namespace ui::input::detail {
+
+// Per-axis state of a scroll area.
+struct AxisState {
+  double pos = 0;
+  double vel = 0;
+  double drag_origin = 0;  // the position when the drag began
+  bool scrolls = false;    // the axis is enabled and has room, or scrolls when it fits
+  bool enabled = false;
+  double max = 0;
+  bool fits = true;
+  std::int64_t options = 0;
+};
+
+struct ScrollAreaState final : ComponentState {
+  AxisState axis[2];
+  bool dragging = false;
+  bool flinging = false;
+  bool springing = false;
+  bool geometry_known = false;
+  // Scrolling to an anchor.
+  bool animating = false;
+  double anim_from[2] = {0, 0};
+  double anim_to[2] = {0, 0};
+  double anim_start = 0;
+  double anim_duration = 0;
+  std::string pending_anchor;  // a target waiting for the layout (or its anchor) to exist
+  // A wait for dynamic content: frames left, and the anchor it scrolls to.
+  int wait_frames = -1;
+  std::string wait_anchor;
+  bool reported_missing_content = false;
+  bool was_moving = false;
+  bool pinned_end[2] = {false, false};
+  Vec2 shift;  // how far the content is moved now
+};
+
+inline constexpr int X = 0;
+inline constexpr int Y = 1;
+
+// The scroll area on a control: its state and the component index, or null.
+ScrollAreaState* area_state(const Control& c, std::size_t* index = nullptr);
+// The area's content control, or null.
+Control* content_of(const Control& area);
+
+// Drags and wheel turns on an area.
+void begin_drag(UiRuntime& rt, Control& area);
+// `moved`: the pointer's travel since the drag began.
+void drag_to(UiRuntime& rt, Control& area, Vec2 moved);
+void end_drag(UiRuntime& rt, Control& area, Vec2 velocity);
+// True when the area moved.
+bool wheel_scroll(UiRuntime& rt, Control& area, Vec2 delta);
+bool axis_scrolls(UiRuntime& rt, Control& area, int axis);
+bool axis_overrides_input(const Control& area, int axis);
+
+// Values of a component's fields as numbers, with a fallback for anything else.
+double number_field(UiRuntime& rt, const Control& c, std::size_t i, std::string_view key,
+                    double fallback);
+
+// Raises a button trigger: the renamed one when the field names one, else the standard one.
+void raise_named(UiRuntime& rt, Control& c, std::size_t component, std::string_view field,
+                 const Value& standard);
+
+bool has_kind(const Control& c, std::string_view kind);
+
+// The behaviour registrations of this folder.
+void add_pointer_behaviors(BehaviorTable& table);
+void add_scroll_behaviors(BehaviorTable& table);
+void add_text_field_behaviors(BehaviorTable& table);
+std::optional<std::size_t> index_of(const Control& c, std::string_view kind);
+
+}  // namespace ui::input::detail

@@ -1,0 +1,668 @@
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+#include "runtime/flow/layers.hpp"
+#include "runtime/flow/triggers.hpp"
+#include "runtime/input/internal.hpp"
+#include "runtime/states/states.hpp"
+#include "runtime/values/enums.hpp"
+#include "runtime/values/enums/input_modes.hpp"
+
+namespace ui::input {
+
+using namespace detail;
+
+namespace {
+
+// One control that can take a touch, as the last rebuild saw it.
+struct Entry {
+  Control* control;
+  Rect rect;                      // widened by the hit margin, moved by scrolling
+  std::optional<Affine> inverse;  // screen to layout points, when the control is transformed
+  int clip;                       // innermost clip region above it, or -1
+  bool ellipse = false;
+  bool blocker = false;
+  bool transparent = false;
+  bool accept_transparent = false;
+};
+
+struct ClipRegion {
+  Rect rect;
+  std::optional<Affine> inverse;
+  int parent;
+};
+
+struct Receiver {
+  Control* control = nullptr;
+  bool disabled = false;
+  bool cancelled = false;
+  bool inside = true;
+  std::optional<std::size_t> button;  // the Button component
+};
+
+struct Sample {
+  double time;
+  Vec2 at;
+};
+
+struct Touch {
+  Vec2 start, last;
+  std::vector<Receiver> receivers;
+  std::vector<Control*> areas;  // scroll areas that may take the drag, innermost first
+  Control* dragging = nullptr;  // the area that took it
+  std::vector<Sample> samples;
+};
+
+bool in_rect(const Rect& r, Vec2 p) {
+  return p.x >= r.x && p.x < r.right() && p.y >= r.y && p.y < r.bottom();
+}
+
+bool in_ellipse(const Rect& r, Vec2 p) {
+  if (r.w <= 0 || r.h <= 0) return false;
+  const double dx = (p.x - (r.x + r.w / 2)) / (r.w / 2);
+  const double dy = (p.y - (r.y + r.h / 2)) / (r.h / 2);
+  return dx * dx + dy * dy <= 1;
+}
+
+Vec2 local_point(const std::optional<Affine>& inverse, Vec2 p) {
+  return inverse ? inverse->apply(p) : p;
+}
+
+// Pointer velocity over the last tenth of a second of samples.
+Vec2 velocity_of(const Touch& t, double now) {
+  constexpr double kWindow = 0.1;
+  const Sample* first = nullptr;
+  for (const Sample& s : t.samples)
+    if (now - s.time <= kWindow) {
+      first = &s;
+      break;
+    }
+  if (!first || t.samples.empty()) return {};
+  const Sample& last = t.samples.back();
+  const double dt = last.time - first->time;
+  if (dt <= 0) return {};
+  return {(last.at.x - first->at.x) / dt, (last.at.y - first->at.y) / dt};
+}
+
+}  // namespace
+
+struct Input::Impl {
+  std::vector<Entry> entries;  // topmost first
+  std::vector<ClipRegion> clips;
+  std::vector<std::pair<Control*, std::size_t>> overlays;  // outside-press watchers
+  std::uint64_t scene_revision = 0;
+  std::uint64_t scroll_revision = 0;
+  std::map<int, Touch> touches;
+  Control* hovered = nullptr;
+  std::unordered_set<const Control*> active;   // guards against a control inside its own layer
+  std::vector<Receiver>* releasing = nullptr;  // the receivers of a touch being lifted
+};
+
+Input::Input() : impl_(std::make_unique<Impl>()) {}
+Input::~Input() = default;
+
+Input& input(UiRuntime& rt) {
+  Input& in = rt.service<Input>();
+  in.bind(rt);
+  return in;
+}
+
+void Input::set_scene(const Scene* scene) {
+  scene_ = scene;
+  cache_valid_ = false;
+}
+
+Vec2 Input::scroll_shift(const Control& c) {
+  Vec2 shift;
+  for (const Control* at = &c; at && at->parent(); at = at->parent()) {
+    const ScrollAreaState* s = area_state(*at->parent());
+    if (s && content_of(*at->parent()) == at) {
+      shift.x += s->shift.x;
+      shift.y += s->shift.y;
+    }
+  }
+  return shift;
+}
+
+std::optional<Rect> Input::screen_rect(const Control& c) {
+  if (!scene_ || !c.visible()) return std::nullopt;
+  std::optional<Rect> r = scene_->rect(c);
+  if (!r) return std::nullopt;
+  const Vec2 s = scroll_shift(c);
+  r->x += s.x;
+  r->y += s.y;
+  const Affine t = scene_->transform(c);
+  if (t.is_identity()) return r;
+  const Vec2 corners[] = {t.apply({r->x, r->y}), t.apply({r->right(), r->y}),
+                          t.apply({r->x, r->bottom()}), t.apply({r->right(), r->bottom()})};
+  double x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+  for (const Vec2& p : corners) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+namespace {
+
+class Builder {
+ public:
+  Builder(UiRuntime& rt, Input& in, Input::Impl& impl) : rt_(rt), in_(in), impl_(impl) {}
+
+  void screen(Control& root) {
+    const int clip = root.parent() ? declared_clips(root) : -1;
+    const Vec2 shift = root.parent() ? in_.scroll_shift(*root.parent()) : Vec2{};
+    visit(root, clip, shift, false);
+  }
+
+ private:
+  int declared_clips(const Control& c) {
+    std::vector<Control*> chain;
+    for (Control* a = c.parent(); a; a = a->parent()) chain.push_back(a);
+    int clip = -1;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+      if (has_kind(**it, "Clip")) clip = push_clip(**it, in_.scroll_shift(**it), clip);
+    return clip;
+  }
+
+  int push_clip(const Control& c, Vec2 shift, int parent) {
+    std::optional<Rect> r = in_.scene()->rect(c);
+    if (!r) return parent;
+    r->x += shift.x;
+    r->y += shift.y;
+    impl_.clips.push_back({*r, inverse_of(c), parent});
+    return static_cast<int>(impl_.clips.size()) - 1;
+  }
+
+  std::optional<Affine> inverse_of(const Control& c) {
+    const Affine t = in_.scene()->transform(c);
+    if (t.is_identity()) return std::nullopt;
+    if (auto inv = t.inverse()) return inv;
+    return Affine{0, 0, 0, 0, -1e300, -1e300};  // collapsed to nothing: never hit
+  }
+
+  void visit(Control& c, int clip, Vec2 shift, bool as_redirect) {
+    if (!c.shown()) return;
+    if (!as_redirect && layer_placement(rt_, c)) return;
+    if (!impl_.active.insert(&c).second) return;
+    if (c.parent())
+      if (const ScrollAreaState* s = area_state(*c.parent()); s && content_of(*c.parent()) == &c) {
+        shift.x += s->shift.x;
+        shift.y += s->shift.y;
+      }
+    std::optional<Rect> rect;
+    bool looked = false;
+    const auto rect_now = [&]() -> const std::optional<Rect>& {
+      if (!looked) {
+        looked = true;
+        rect = in_.scene()->rect(c);
+        if (rect) {
+          rect->x += shift.x;
+          rect->y += shift.y;
+        }
+      }
+      return rect;
+    };
+    bool target = false, blocker = false, clips = false;
+    std::optional<std::size_t> pointer_input, margin;
+    for (std::size_t i = 0; i < c.component_count(); ++i) {
+      const std::string_view kind = c.component(i).kind_name();
+      if (kind == "PointerInput") {
+        target = true;
+        pointer_input = i;
+      } else if (kind == "Button") {
+        target = true;
+      } else if (kind == "ModalInputBlocker") {
+        blocker = true;
+      } else if (kind == "Clip") {
+        clips = true;
+      } else if (kind == "HitMargin") {
+        margin = i;
+      } else if (kind == "OverlayButton") {
+        impl_.overlays.emplace_back(&c, i);
+      }
+    }
+    if ((target || blocker) && rect_now()) {
+      Entry e{&c, *rect, inverse_of(c), clip};
+      e.blocker = blocker && !target;
+      if (pointer_input) {
+        e.ellipse = rt_.field(c, *pointer_input, "hit_test") == Value(HitTestShape.ELLIPSE);
+        e.transparent = truthy(rt_.field(c, *pointer_input, "transparent"));
+        e.accept_transparent = truthy(rt_.field(c, *pointer_input, "accept_transparent"));
+      }
+      if (margin) {
+        const double l = number_field(rt_, c, *margin, "left", 0);
+        const double r = number_field(rt_, c, *margin, "right", 0);
+        const double t = number_field(rt_, c, *margin, "top", 0);
+        const double b = number_field(rt_, c, *margin, "bottom", 0);
+        e.rect = Rect{e.rect.x - l, e.rect.y - t, e.rect.w + l + r, e.rect.h + t + b};
+      }
+      impl_.entries.push_back(e);
+      // A blocker with input of its own (a dialog body) still cuts off what lies beneath.
+      if (blocker && target) {
+        Entry b = e;
+        b.blocker = true;
+        impl_.entries.insert(impl_.entries.end() - 1, b);
+      }
+    }
+    const int inner = clips && rect_now() ? push_clip(c, shift, clip) : clip;
+    for (const auto& child : c.children()) visit(*child, inner, shift, false);
+    for (const Control* moved : redirected_into(rt_, c)) {
+      const auto placement = layer_placement(rt_, *moved);
+      Control& r = const_cast<Control&>(*moved);
+      const int rclip = placement && !placement->reset_clip_rect ? declared_clips(r) : inner;
+      visit(r, rclip, r.parent() ? in_.scroll_shift(*r.parent()) : Vec2{}, true);
+    }
+    impl_.active.erase(&c);
+  }
+
+  UiRuntime& rt_;
+  Input& in_;
+  Input::Impl& impl_;
+};
+
+bool clip_contains(const std::vector<ClipRegion>& clips, int at, Vec2 p) {
+  for (; at >= 0; at = clips[static_cast<std::size_t>(at)].parent) {
+    const ClipRegion& c = clips[static_cast<std::size_t>(at)];
+    if (!in_rect(c.rect, local_point(c.inverse, p))) return false;
+  }
+  return true;
+}
+
+bool entry_contains(const std::vector<ClipRegion>& clips, const Entry& e, Vec2 p) {
+  const Vec2 q = local_point(e.inverse, p);
+  if (!(e.ellipse ? in_ellipse(e.rect, q) : in_rect(e.rect, q))) return false;
+  return clip_contains(clips, e.clip, p);
+}
+
+}  // namespace
+
+namespace {
+
+void ensure_cache(UiRuntime& rt, Input& in, Input::Impl& impl, bool& valid) {
+  const Scene* scene = in.scene();
+  if (!scene) {
+    impl.entries.clear();
+    impl.clips.clear();
+    impl.overlays.clear();
+    return;
+  }
+  if (valid && impl.scene_revision == scene->revision()) return;
+  impl.entries.clear();
+  impl.clips.clear();
+  impl.overlays.clear();
+  for (Control* root : scene->roots()) Builder(rt, in, impl).screen(*root);
+  std::reverse(impl.entries.begin(), impl.entries.end());
+  impl.scene_revision = scene->revision();
+  valid = true;
+}
+
+}  // namespace
+
+std::vector<Hit> Input::hit(Vec2 at) {
+  std::vector<Hit> out;
+  if (!rt_) return out;
+  ensure_cache(*rt_, *this, *impl_, cache_valid_);
+  bool passing = false;
+  for (const Entry& e : impl_->entries) {
+    if (e.blocker) {
+      if (!passing) out.push_back({e.control, true});
+      return out;
+    }
+    if (passing && !e.accept_transparent) continue;
+    if (!entry_contains(impl_->clips, e, at)) continue;
+    out.push_back({e.control, false});
+    if (!passing && !e.transparent) return out;
+    passing = true;
+  }
+  return out;
+}
+
+Control* Input::target(Vec2 at) {
+  const std::vector<Hit> hits = hit(at);
+  return hits.empty() ? nullptr : hits.front().control;
+}
+
+bool Input::pressed(int pointer) const {
+  return impl_->touches.contains(pointer);
+}
+
+bool Input::held(const Control& c) const {
+  for (const auto& [id, t] : impl_->touches)
+    for (const Receiver& r : t.receivers)
+      if (r.control == &c && !r.cancelled && !r.disabled) return true;
+  return false;
+}
+
+void Input::forget(const Control& c) {
+  cache_valid_ = false;
+  for (auto& [id, t] : impl_->touches) {
+    for (Receiver& r : t.receivers)
+      if (r.control == &c) r.control = nullptr;
+    std::erase(t.areas, &c);
+    if (t.dragging == &c) t.dragging = nullptr;
+  }
+  if (impl_->releasing)
+    for (Receiver& r : *impl_->releasing)
+      if (r.control == &c) r.control = nullptr;
+  if (impl_->hovered == &c) impl_->hovered = nullptr;
+  std::erase_if(impl_->overlays, [&](const auto& o) { return o.first == &c; });
+}
+
+namespace {
+
+const Entry* entry_of(const Input::Impl& impl, const Control* c) {
+  for (const Entry& e : impl.entries)
+    if (e.control == c && !e.blocker) return &e;
+  return nullptr;
+}
+
+// Whether the point lies inside the control's own rectangle or a descendant's.
+bool overlay_inside(Input& in, UiRuntime& rt, const Control& c, std::size_t i, Vec2 p) {
+  const bool self = truthy(rt.field(c, i, "track_self"));
+  const bool children = truthy(rt.field(c, i, "track_children"));
+  if (self)
+    if (auto r = in.screen_rect(c); r && in_rect(*r, p)) return true;
+  if (!children) return false;
+  std::vector<const Control*> stack;
+  for (const auto& k : c.children()) stack.push_back(k.get());
+  while (!stack.empty()) {
+    const Control* k = stack.back();
+    stack.pop_back();
+    if (!k->shown()) continue;
+    if (auto r = in.screen_rect(*k); r && in_rect(*r, p)) return true;
+    for (const auto& g : k->children()) stack.push_back(g.get());
+  }
+  return false;
+}
+
+EnumValue event_mode(UiRuntime& rt, const Control& c, std::size_t button) {
+  const Value v = rt.field(c, button, "event_mode");
+  return v.is_enum() && v.enum_value().type == &ButtonEventMode.type ? v.enum_value()
+                                                                     : ButtonEventMode.ON_RELEASE;
+}
+
+int dominant_axis(Vec2 d) {
+  return std::abs(d.y) >= std::abs(d.x) ? Y : X;
+}
+
+// Whether the area takes a drag of `moved`. Its interception's directions say which drags it
+// takes from pressed buttons; a drag of nothing else it takes along any axis it scrolls.
+bool intercepts(UiRuntime& rt, Control& area, Vec2 moved, bool from_buttons) {
+  const int axis = dominant_axis(moved);
+  if (!axis_scrolls(rt, area, axis)) return false;
+  double threshold = kDefaultDragThreshold;
+  if (auto i = index_of(area, "DragInterception")) {
+    const Value dirs = rt.field(area, *i, "directions");
+    if (dirs.is_enum() && from_buttons) {
+      const EnumValue d = dirs.enum_value();
+      const double along = axis == Y ? moved.y : moved.x;
+      const EnumValue want = axis == Y ? (along < 0 ? DragDirection.UP : DragDirection.DOWN)
+                                       : (along < 0 ? DragDirection.LEFT : DragDirection.RIGHT);
+      if (!d.has(want)) return false;
+    }
+    threshold = number_field(rt, area, *i, "threshold", kDefaultDragThreshold);
+  }
+  const double along = std::abs(axis == Y ? moved.y : moved.x);
+  return along > threshold * kPointsPerCm || (threshold <= 0 && along > 0);
+}
+
+}  // namespace
+
+void Input::pointer_down(Vec2 at, int pointer) {
+  if (!rt_) return;
+  UiRuntime& rt = *rt_;
+  if (impl_->touches.contains(pointer)) pointer_up(impl_->touches[pointer].last, pointer);
+  ensure_cache(rt, *this, *impl_, cache_valid_);
+  const std::vector<Hit> hits = hit(at);
+  const auto overlays = impl_->overlays;
+
+  Touch t{at, at, {}, {}, nullptr, {{rt.time(), at}}};
+  for (const Hit& h : hits) {
+    if (h.blocker) continue;
+    Receiver r;
+    r.control = h.control;
+    r.disabled = input_disabled(rt, *h.control);
+    r.button = index_of(*h.control, "Button");
+    t.receivers.push_back(r);
+  }
+  if (!hits.empty() && !hits.front().blocker) {
+    for (Control* a = hits.front().control; a; a = a->parent())
+      if (area_state(*a) && (a == hits.front().control || has_kind(*a, "DragInterception")) &&
+          !input_disabled(rt, *a))
+        t.areas.push_back(a);
+    // An area whose input overrides the others' is asked first.
+    std::stable_sort(t.areas.begin(), t.areas.end(), [](Control* a, Control* b) {
+      const bool oa = axis_overrides_input(*a, X) || axis_overrides_input(*a, Y);
+      const bool ob = axis_overrides_input(*b, X) || axis_overrides_input(*b, Y);
+      return oa && !ob;
+    });
+  }
+  if (impl_->hovered) {
+    set_button_condition(rt, *impl_->hovered, ButtonCondition::Normal);
+    impl_->hovered = nullptr;
+  }
+  impl_->touches[pointer] = t;
+
+  for (const auto& [c, i] : overlays) {
+    // A watcher fired before this one may have ended it.
+    const auto& live = impl_->overlays;
+    if (std::find(live.begin(), live.end(), std::make_pair(c, i)) == live.end()) continue;
+    if (!c->visible() || input_disabled(rt, *c)) continue;
+    const bool inside = overlay_inside(*this, rt, *c, i, at);
+    if (inside && !truthy(rt.field(*c, i, "emit_inside_rect"))) continue;
+    raise_named(rt, *c, i, "on_press", Trigger.CLICK);
+    cache_valid_ = false;
+  }
+  // Receivers are looked up by position each time: a raised trigger may end any of them.
+  for (std::size_t k = 0;; ++k) {
+    auto it = impl_->touches.find(pointer);
+    if (it == impl_->touches.end() || k >= it->second.receivers.size()) break;
+    Receiver r = it->second.receivers[k];
+    if (!r.control || r.disabled || !r.button) continue;
+    Control& c = *r.control;
+    const EnumValue mode = event_mode(rt, c, *r.button);
+    set_button_condition(rt, c, ButtonCondition::Pressed);
+    raise_named(rt, c, *r.button, "on_press", Trigger.PRESS);
+    cache_valid_ = false;
+    if (mode != ButtonEventMode.ON_RELEASE && it->second.receivers[k].control)
+      raise_named(rt, c, *r.button, "on_click", Trigger.CLICK);
+  }
+  // A finger on a moving area stops it.
+  if (auto it = impl_->touches.find(pointer); it != impl_->touches.end())
+    for (Control* a : it->second.areas)
+      if (ScrollAreaState* s = area_state(*a); s && s->flinging) {
+        s->flinging = false;
+        for (AxisState& ax : s->axis) ax.vel = 0;
+      }
+}
+
+void Input::pointer_move(Vec2 at, int pointer) {
+  if (!rt_) return;
+  UiRuntime& rt = *rt_;
+  auto it = impl_->touches.find(pointer);
+  if (it == impl_->touches.end()) {
+    if (pointer != 0) return;
+    const std::vector<Hit> hits = hit(at);
+    Control* over = nullptr;
+    if (!hits.empty() && !hits.front().blocker &&
+        has_kind(*hits.front().control, "ButtonStateSwitch") &&
+        !input_disabled(rt, *hits.front().control))
+      over = hits.front().control;
+    if (over == impl_->hovered) return;
+    if (impl_->hovered) set_button_condition(rt, *impl_->hovered, ButtonCondition::Normal);
+    impl_->hovered = over;
+    if (over) set_button_condition(rt, *over, ButtonCondition::Hovered);
+    return;
+  }
+  Touch& t = it->second;
+  t.last = at;
+  t.samples.push_back({rt.time(), at});
+  if (t.samples.size() > 32) t.samples.erase(t.samples.begin());
+  const Vec2 moved{at.x - t.start.x, at.y - t.start.y};
+  if (t.dragging) {
+    drag_to(rt, *t.dragging, moved);
+    return;
+  }
+  const bool from_buttons = std::any_of(
+      t.receivers.begin(), t.receivers.end(),
+      [](const Receiver& r) { return r.control && r.button && !r.cancelled && !r.disabled; });
+  for (Control* a : t.areas) {
+    if (!intercepts(rt, *a, moved, from_buttons)) continue;
+    t.dragging = a;
+    begin_drag(rt, *a);
+    // The drag is the area's now: the pressed buttons let go without a click.
+    for (std::size_t k = 0;; ++k) {
+      auto again = impl_->touches.find(pointer);
+      if (again == impl_->touches.end() || k >= again->second.receivers.size()) break;
+      Receiver& r = again->second.receivers[k];
+      if (!r.control || r.cancelled || r.disabled || !r.button) continue;
+      r.cancelled = true;
+      Control& c = *r.control;
+      const std::size_t button = *r.button;
+      set_button_condition(rt, c, ButtonCondition::Normal);
+      raise_named(rt, c, button, "on_release", Trigger.RELEASE);
+      cache_valid_ = false;
+    }
+    auto again = impl_->touches.find(pointer);
+    if (again != impl_->touches.end() && again->second.dragging)
+      drag_to(rt, *again->second.dragging, moved);
+    return;
+  }
+  const double distance = std::hypot(moved.x, moved.y);
+  for (std::size_t k = 0;; ++k) {
+    auto again = impl_->touches.find(pointer);
+    if (again == impl_->touches.end() || k >= again->second.receivers.size()) break;
+    Receiver& r = again->second.receivers[k];
+    if (!r.control || r.cancelled || r.disabled || !r.button) continue;
+    Control& c = *r.control;
+    const std::size_t button = *r.button;
+    if (auto rod = index_of(c, "ReleaseOnDrag")) {
+      const double threshold = number_field(rt, c, *rod, "threshold", kDefaultDragThreshold);
+      if (distance > threshold * kPointsPerCm) {
+        r.cancelled = true;
+        set_button_condition(rt, c, ButtonCondition::Normal);
+        raise_named(rt, c, button, "on_release", Trigger.RELEASE);
+        cache_valid_ = false;
+        continue;
+      }
+    }
+    ensure_cache(rt, *this, *impl_, cache_valid_);
+    const Entry* e = entry_of(*impl_, &c);
+    const bool inside = e && entry_contains(impl_->clips, *e, at);
+    if (inside == r.inside) continue;
+    r.inside = inside;
+    set_button_condition(rt, c,
+                         inside ? ButtonCondition::Pressed : ButtonCondition::PressedOutside);
+  }
+}
+
+void Input::pointer_up(Vec2 at, int pointer) {
+  if (!rt_) return;
+  UiRuntime& rt = *rt_;
+  auto it = impl_->touches.find(pointer);
+  if (it == impl_->touches.end()) return;
+  if (at.x != it->second.last.x || at.y != it->second.last.y) {
+    pointer_move(at, pointer);
+    it = impl_->touches.find(pointer);
+    if (it == impl_->touches.end()) return;
+  }
+  Touch t = std::move(it->second);
+  impl_->touches.erase(it);
+  if (t.dragging) end_drag(rt, *t.dragging, velocity_of(t, rt.time()));
+  ensure_cache(rt, *this, *impl_, cache_valid_);
+  // Where each receiver stands is decided before any trigger runs.
+  std::vector<bool> inside;
+  for (const Receiver& r : t.receivers) {
+    const Entry* e = r.control ? entry_of(*impl_, r.control) : nullptr;
+    inside.push_back(e && entry_contains(impl_->clips, *e, at));
+  }
+  // A trigger may end a receiver further on; forget() reaches them here.
+  impl_->releasing = &t.receivers;
+  for (std::size_t k = 0; k < t.receivers.size(); ++k) {
+    const Receiver& r = t.receivers[k];
+    if (!r.control || r.cancelled || r.disabled || !r.button) continue;
+    Control& c = *r.control;
+    const std::size_t button = *r.button;
+    const EnumValue mode = event_mode(rt, c, button);
+    const bool emit_outside = truthy(rt.field(c, button, "emit_outside_rect"));
+    set_button_condition(rt, c, ButtonCondition::Normal);
+    raise_named(rt, c, button, "on_release", Trigger.RELEASE);
+    if (t.receivers[k].control && mode == ButtonEventMode.ON_RELEASE && (inside[k] || emit_outside))
+      raise_named(rt, c, button, "on_click", Trigger.CLICK);
+    cache_valid_ = false;
+  }
+  impl_->releasing = nullptr;
+}
+
+void Input::pointer_cancel(int pointer) {
+  if (!rt_) return;
+  auto it = impl_->touches.find(pointer);
+  if (it == impl_->touches.end()) return;
+  Touch t = std::move(it->second);
+  impl_->touches.erase(it);
+  if (t.dragging) end_drag(*rt_, *t.dragging, {});
+  for (Receiver& r : t.receivers) {
+    if (!r.control || r.cancelled || r.disabled || !r.button) continue;
+    set_button_condition(*rt_, *r.control, ButtonCondition::Normal);
+  }
+}
+
+void Input::wheel(Vec2 at, Vec2 delta) {
+  if (!rt_) return;
+  const std::vector<Hit> hits = hit(at);
+  if (hits.empty() || hits.front().blocker) return;
+  for (Control* a = hits.front().control; a; a = a->parent()) {
+    if (!area_state(*a) || !has_kind(*a, "WheelInput") || input_disabled(*rt_, *a)) continue;
+    if (wheel_scroll(*rt_, *a, delta)) return;
+  }
+}
+
+bool input_disabled(UiRuntime& rt, const Control& c) {
+  for (const Control* a = &c; a; a = a->parent())
+    for (std::size_t k = 0; k < a->component_count(); ++k) {
+      const ComponentTemplate& t = a->component(k);
+      if (t.kind_name() != "InputSwitch") continue;
+      const Value& enabled = t.field("enabled");
+      if (!enabled.is_absent() && !truthy(rt.eval(*a, enabled))) return true;
+    }
+  return false;
+}
+
+namespace detail {
+
+bool has_kind(const Control& c, std::string_view kind) {
+  return index_of(c, kind).has_value();
+}
+
+std::optional<std::size_t> index_of(const Control& c, std::string_view kind) {
+  for (std::size_t i = 0; i < c.component_count(); ++i)
+    if (c.component(i).kind_name() == kind) return i;
+  return std::nullopt;
+}
+
+double number_field(UiRuntime& rt, const Control& c, std::size_t i, std::string_view key,
+                    double fallback) {
+  const Value v = rt.field(c, i, key);
+  return v.is_number() && std::isfinite(v.number()) ? v.number() : fallback;
+}
+
+void raise_named(UiRuntime& rt, Control& c, std::size_t component, std::string_view field,
+                 const Value& standard) {
+  const Value name = rt.field(c, component, field);
+  if (name.is_text() && !name.text().empty()) {
+    rt.raise(c, name);
+    return;
+  }
+  if (present(name) && !name.is_text())
+    rt.diagnostics().add(component_source(c, component),
+                         "`" + std::string(field) + "` must name a trigger; raised " +
+                             describe_trigger(standard) + " instead");
+  rt.raise(c, standard);
+}
+
+}  // namespace detail
+}  // namespace ui::input

@@ -1,0 +1,75 @@
+#include <set>
+
+#include "runtime/input/input.hpp"
+
+namespace ui::input {
+namespace {
+
+const Control& top_of(const Control& c) {
+  const Control* at = &c;
+  while (at->parent()) at = at->parent();
+  return *at;
+}
+
+}  // namespace
+
+LayoutScene::LayoutScene(UiRuntime& rt, layout::Device device, RootsFn roots,
+                         layout::Options options)
+    : rt_(rt), device_(std::move(device)), roots_(std::move(roots)), options_(options) {}
+
+LayoutScene::~LayoutScene() = default;
+
+void LayoutScene::update() {
+  const std::vector<Control*> now = roots_();
+  std::set<InstanceId> open;
+  bool changed = false;
+  for (Control* root : now) {
+    open.insert(root->id());
+    auto it = engines_.find(root->id());
+    if (it == engines_.end() || it->second.first != root) {
+      engines_[root->id()] = {root,
+                              std::make_unique<layout::Engine>(rt_, device_, *root, options_)};
+      changed = true;
+    }
+  }
+  // A closed screen's controls are gone with their watches; its engine only has to go.
+  for (auto it = engines_.begin(); it != engines_.end();) {
+    if (open.contains(it->first)) {
+      ++it;
+    } else {
+      it = engines_.erase(it);
+      changed = true;
+    }
+  }
+  for (auto& [id, entry] : engines_) {
+    entry.second->update();
+    const layout::UpdateStats& s = entry.second->last_update();
+    if (s.placed > 0 || s.measured > 0) changed = true;
+  }
+  if (changed) ++revision_;
+}
+
+void LayoutScene::set_device(layout::Device device) {
+  device_ = device;
+  for (auto& [id, entry] : engines_) entry.second->set_device(device);
+  ++revision_;
+}
+
+layout::Engine* LayoutScene::engine_of(const Control& c) const {
+  const Control& top = top_of(c);
+  auto it = engines_.find(top.id());
+  if (it == engines_.end() || it->second.first != &top) return nullptr;
+  return it->second.second.get();
+}
+
+std::optional<Rect> LayoutScene::rect(const Control& c) const {
+  const layout::Engine* e = engine_of(c);
+  return e ? e->rect(c) : std::nullopt;
+}
+
+Affine LayoutScene::transform(const Control& c) const {
+  const layout::Engine* e = engine_of(c);
+  return e ? e->transform(c) : Affine{};
+}
+
+}  // namespace ui::input

@@ -1,0 +1,21 @@
+// The picture layers that the three skin-thumbnail prototypes stack, each drawn from a value of
+// the skin thumbnail's data context (`thumbnail_sprite`, `holder_thumbnail_sprite`,
+// `holder_thumbnail_mask_sprite`, `skin_texture`, `skin_texture_offset`, `skin_texture_scale`,
+// `trim`). Every layer fills the thumbnail.
+#pragma once
+
+#include "runtime/values/node.hpp"
+
+namespace ui::skin_thumbnail_layers {
+
+// The item's own picture, fitted, trimmed while `trim` holds.
+Node thumbnail();
+// The holder picture that a skin is laid over.
+Node holder();
+// The skin texture, moved by `skin_texture_offset` (shares of the thumbnail) and scaled by
+// `skin_texture_scale` about its centre, cut to the holder's mask picture.
+Node masked_skin();
+// The same skin cut to a circle.
+Node circle_skin();
+
+}  // namespace ui::skin_thumbnail_layers

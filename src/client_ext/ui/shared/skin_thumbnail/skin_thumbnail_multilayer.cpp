@@ -1,0 +1,23 @@
+#include "client_ext/ui/shared/skin_thumbnail/skin_thumbnail_multilayer.hpp"
+
+#include "client_ext/ui/shared/skin_thumbnail/layers.hpp"
+#include "client_ext/ui/stdlib.hpp"
+#include "runtime/registry/registry.hpp"
+
+namespace ui {
+
+Node skin_thumbnail_multilayer() {
+  return control()({
+      {"name", "skin_thumbnail_multilayer"},
+      Size({{"fill", 1}}),
+      skin_thumbnail_layers::holder(),
+      skin_thumbnail_layers::masked_skin(),
+      skin_thumbnail_layers::thumbnail(),
+  });
+}
+
+namespace {
+const PrototypeRegistration registration{SKIN_THUMBNAIL_MULTILAYER_KEY, &skin_thumbnail_multilayer};
+}
+
+}  // namespace ui

@@ -1,0 +1,83 @@
+// Driving the shared screens in tests: a session with a lobby flow state, the report lines of
+// one kind, and the laid-out rectangles of controls.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/driver/session.hpp"
+#include "runtime/json/json.hpp"
+#include "runtime/layout/layout.hpp"
+
+namespace ui::shared_test {
+
+// The report lines made since the last take, as JSON, leaving out diagnostics unless asked.
+inline std::vector<std::string> sent(Session& s, bool with_diagnostics = false) {
+  std::vector<std::string> out;
+  for (const Value& line : s.take_output())
+    if (with_diagnostics || !present(line.get("diagnostic"))) out.push_back(to_json(line));
+  return out;
+}
+
+inline std::string flow_line(std::string_view name, std::string_view target,
+                             std::string_view state = "Lobby") {
+  return R"({"flow_event":{"name":")" + std::string(name) + R"(","target":")" +
+         std::string(target) + R"(","state":")" + std::string(state) + R"("}})";
+}
+
+inline std::string sound_line(std::string_view name) {
+  return R"({"sound":")" + std::string(name) + R"("})";
+}
+
+// What the control shows now: its text, its visibility, its state names.
+inline Value shown_text(Session& s, std::string_view query) {
+  return s.describe(s.get(query)).get("text");
+}
+inline bool shown(Session& s, std::string_view query) {
+  return s.get(query).visible();
+}
+inline std::string states(Session& s, std::string_view query) {
+  return to_json(s.describe(s.get(query)).get("states"));
+}
+
+// Lays out the newest screen on the session's device.
+class Laid {
+ public:
+  explicit Laid(Session& s)
+      : session_(s), engine_(s.runtime(), device(s.device()), *s.screens().back()) {
+    engine_.update();
+  }
+  std::optional<layout::Rect> rect(std::string_view query) {
+    return engine_.rect(session_.get(query));
+  }
+  layout::Rect must(std::string_view query) {
+    const std::optional<layout::Rect> r = rect(query);
+    if (!r) ADD_FAILURE() << "no rectangle for " << query;
+    return r.value_or(layout::Rect{});
+  }
+  // Scale and rotation of the control and its ancestors.
+  layout::Affine transform(std::string_view query) {
+    return engine_.transform(session_.get(query));
+  }
+  void update() { engine_.update(); }
+
+ private:
+  static layout::Device device(const Device& d) {
+    layout::Device out;
+    out.width = d.width;
+    out.height = d.height;
+    out.safe_left = d.safe_area[0];
+    out.safe_top = d.safe_area[1];
+    out.safe_right = d.safe_area[2];
+    out.safe_bottom = d.safe_area[3];
+    return out;
+  }
+  Session& session_;
+  layout::Engine engine_;
+};
+
+}  // namespace ui::shared_test

@@ -1,0 +1,61 @@
+#include "client_ext/ui/shared/wait_battle.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/client_ext/ui/shared/screen_session.hpp"
+
+namespace ui {
+namespace {
+
+using shared_test::flow_line;
+using shared_test::sent;
+using shared_test::shown_text;
+
+class WaitBattle : public ::testing::Test {
+ protected:
+  WaitBattle() {
+    s.client().flow().add_state("Lobby");
+    for (const std::string key : {"searching_players_title", "starting_battle_title"})
+      s.set("translations." + key, Value("tr:" + key));
+    s.set("translations.timer_s", Value("{} s"));
+    s.set("view_models.battle_phase_checker_view.canLeaveQueue", Value(true));
+    s.set("view_models.battle_phase_checker_view.waitTimer", Value(12.6));
+    s.set("view_models.dialog_close_view.state", Value("normal"));
+    s.open(WAIT_BATTLE_KEY, "Lobby");
+    s.frame(1);
+    s.take_output();
+  }
+  Session s;
+};
+
+TEST_F(WaitBattle, ShowsTitleAndWholeSecondsWaited) {
+  EXPECT_EQ(shown_text(s, "content_box/title"), Value("tr:searching_players_title"));
+  EXPECT_EQ(shown_text(s, "content_box/timer"), Value("13 s"));
+  s.set("view_models.battle_phase_checker_view.waitTimer", Value(59.4));
+  EXPECT_EQ(shown_text(s, "content_box/timer"), Value("59 s"));
+}
+
+TEST_F(WaitBattle, LeaveButtonWhileTheQueueCanBeLeft) {
+  EXPECT_TRUE(s.get("leave_battle").visible());
+  s.click("leave_battle");
+  // Leaving plays no sound.
+  EXPECT_EQ(sent(s), std::vector<std::string>{flow_line("lobby.battle.leave_queue", "default")});
+
+  s.set("view_models.battle_phase_checker_view.canLeaveQueue", Value(false));
+  EXPECT_FALSE(s.get("leave_battle").visible());
+  EXPECT_EQ(shown_text(s, "content_box/title"), Value("tr:starting_battle_title"));
+}
+
+TEST_F(WaitBattle, PlayerCannotCloseIt) {
+  EXPECT_FALSE(s.get("close_btn").visible());
+  s.key("Esc");
+  s.key("Back");
+  s.click(Vec2{640, 20});
+  EXPECT_EQ(sent(s), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace ui

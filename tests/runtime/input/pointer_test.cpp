@@ -1,0 +1,128 @@
+#include "tests/runtime/input/fixture.hpp"
+
+namespace ui::input_test {
+namespace {
+
+class InputHits : public InputTest {};
+
+TEST_F(InputHits, TopmostHitControlTakesTheTouch) {
+  // "under" lies beneath "over" (declared first); "clipped" sits half outside a clip region.
+  Record ellipse{{"name", "round"},
+                 placed(200, 0, 100, 100),
+                 kind_root("PointerInput")({{"hit_test", HitTestShape.ELLIPSE}})};
+  open({
+      probe("under", 0, 0, 100, 100),
+      probe("over", 50, 50, 100, 100),
+      probe("base", 200, 0, 100, 100),
+      control()(ellipse),
+      probe("margined", 0, 200, 20, 20,
+            {kind_root("HitMargin")({{"left", 10}, {"right", 10}, {"top", 10}, {"bottom", 10}})}),
+      control()(
+          {{"name", "clip"}, placed(300, 200, 50, 50), Clip(), probe("clipped", 25, 0, 50, 50)}),
+      probe("hidden", 100, 200, 50, 50, {Visibility({{"visible", false}})}),
+      probe("zero", 160, 200, 0, 0),
+  });
+  struct Case {
+    const char* what;
+    Vec2 at;
+    std::string target;
+  };
+  const Case cases[] = {
+      {"only the lower one there", {10, 10}, "under"},
+      {"the later sibling is above", {75, 75}, "over"},
+      {"inside the inscribed ellipse", {250, 50}, "round"},
+      {"a corner of the ellipse's square reaches what lies beneath", {205, 5}, "base"},
+      {"the hit margin widens the rectangle", {-5, 195}, "margined"},
+      {"outside the margin", {-11, 195}, ""},
+      {"inside the clip", {340, 225}, "clipped"},
+      {"clipped away", {360, 225}, ""},
+      {"hidden controls take nothing", {120, 220}, ""},
+      {"nothing at all", {390, 290}, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(target_at(c.at.x, c.at.y), c.target) << c.what;
+}
+
+TEST_F(InputHits, ModalBlockerSwallowsEverythingBeneathIt) {
+  open({
+      probe("beneath", 0, 0, 100, 100),
+      modal_background()({{"name", "blocker"}, probe("inside", 200, 200, 50, 50)}),
+  });
+  struct Case {
+    Vec2 at;
+    Strings sounds;
+  };
+  const Case cases[] = {
+      {{50, 50}, {}},
+      {{225, 225}, {"inside:press", "inside:release", "inside:click"}},
+  };
+  for (const Case& c : cases) {
+    tap(c.at.x, c.at.y);
+    EXPECT_EQ(heard(), c.sounds) << c.at.x;
+  }
+  const std::vector<input::Hit> hits = in().hit({50, 50});
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_TRUE(hits[0].blocker);
+  EXPECT_EQ(hits[0].control->name(), "blocker");
+}
+
+TEST_F(InputHits, OnlyTheInnermostOfNestedButtonsFires) {
+  open({probe("outer", 0, 0, 200, 200, {probe("inner", 50, 50, 50, 50)})});
+  tap(60, 60);
+  EXPECT_EQ(heard(), (Strings{"inner:press", "inner:release", "inner:click"}));
+  tap(150, 150);
+  EXPECT_EQ(heard(), (Strings{"outer:press", "outer:release", "outer:click"}));
+}
+
+TEST_F(InputHits, TransparentInputHandsTheTouchToThoseThatAcceptIt) {
+  const auto surface = [](const std::string& name, bool accepts) {
+    return control()({{"name", name},
+                      placed(0, 0, 400, 300),
+                      reports(name),
+                      Button(),
+                      kind_root("PointerInput")({{"accept_transparent", accepts}})});
+  };
+  const auto hud_button = [](bool transparent) {
+    return control()({{"name", "hud"},
+                      placed(0, 0, 50, 50),
+                      reports("hud"),
+                      Button(),
+                      kind_root("PointerInput")({{"transparent", transparent}})});
+  };
+  struct Case {
+    const char* what;
+    bool transparent, accepts;
+    Strings pressed;
+  };
+  const Case cases[] = {
+      {"handed on", true, true, {"hud:press", "look:press"}},
+      {"not accepted beneath", true, false, {"hud:press"}},
+      {"an opaque button keeps it", false, true, {"hud:press"}},
+  };
+  for (const Case& c : cases) {
+    Control& screen = open({surface("look", c.accepts), hud_button(c.transparent)});
+    down(10, 10);
+    EXPECT_EQ(heard(), c.pressed) << c.what;
+    up(10, 10);
+    heard();
+    client.close(screen);
+    settle();
+  }
+}
+
+TEST_F(InputHits, LayerRedirectDrawsAndHitsAboveLaterSiblings) {
+  open({
+      probe("popup", 0, 0, 100, 100, {MoveToLayer({{"layer", "popup_layer"}})}),
+      probe("later", 0, 0, 100, 100),
+      control()({{"name", "popup_layer"}, Size({{"fill", 1}})}),
+  });
+  EXPECT_EQ(target_at(50, 50), "popup");
+}
+
+TEST_F(InputHits, LaterScreensLieOverEarlierOnes) {
+  open({probe("first", 0, 0, 100, 100)});
+  open({probe("second", 0, 0, 100, 100)}, "Other");
+  EXPECT_EQ(target_at(50, 50), "second");
+}
+
+}  // namespace
+}  // namespace ui::input_test

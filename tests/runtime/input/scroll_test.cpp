@@ -1,0 +1,264 @@
+#include <cmath>
+
+#include "tests/runtime/input/fixture.hpp"
+
+namespace ui::input_test {
+namespace {
+
+class InputScroll : public InputTest {
+ protected:
+  // A 200 x 100 area at the screen's corner over content of `w` x `h` holding `content`.
+  Control& open_list(const Record& props, const Record& content, double w = 200, double h = 400,
+                     const Record& more = {}) {
+    Record inner{Size({{"hfixed", w}, {"vfixed", h}})};
+    inner.merge(content);
+    Record area{{"name", "list"}, placed(0, 0, 200, 100), Clip(), scroll_content()(inner)};
+    area.merge(more);
+    return open({DBJavaScriptContext({{"name", "v"}, {"model_name", "v"}}), vscroll(props)(area)});
+  }
+  double y() { return scroll("list").position.y; }
+  double x() { return scroll("list").position.x; }
+};
+
+TEST_F(InputScroll, VScrollAxisDefaultsAndOptions) {
+  struct Case {
+    const char* what;
+    Record props;
+    bool scrolls_x, scrolls_y;
+    bool overscrolls_y;  // pulling down at the top moves the content past its start
+  };
+  const Case cases[] = {
+      {"no props: vertical only, with overscroll", {}, false, true, true},
+      {"enabled false: not at all", {{"enabled", false}}, false, false, false},
+      {"henabled: both axes", {{"henabled", true}}, true, true, true},
+      {"voverscroll false", {{"voverscroll", false}}, false, true, false},
+      {"plain overscroll false overrides the axis default",
+       {{"overscroll", false}},
+       false,
+       true,
+       false},
+  };
+  for (const Case& c : cases) {
+    Control& screen = open_list(c.props, {}, 400, 400);
+    frame();
+    EXPECT_EQ(scroll("list").scrolls_x, c.scrolls_x) << c.what;
+    EXPECT_EQ(scroll("list").scrolls_y, c.scrolls_y) << c.what;
+    drag({100, 20}, {100, 80}, 6, 0.2, false);
+    EXPECT_EQ(y() < 0, c.overscrolls_y) << c.what << ": y " << y();
+    up(100, 80);
+    client.close(screen);
+    settle();
+  }
+}
+
+TEST_F(InputScroll, HorizontalAxisOfAVScrollHasNoOverscrollInertiaOrSpring) {
+  open_list({{"henabled", true}}, {}, 400, 400);
+  frame();
+  drag({20, 50}, {80, 50}, 6, 0.2, false);
+  EXPECT_EQ(x(), 0) << "no overscroll on X";
+  up(80, 50);
+  drag({150, 50}, {50, 50}, 4, 1.0 / 60);  // fast, but no inertia on X
+  const double released = x();
+  frames(30);
+  EXPECT_DOUBLE_EQ(x(), released);
+  EXPECT_NEAR(released, 100, 1);
+}
+
+TEST_F(InputScroll, ADragPastTheThresholdIsTakenFromTheButton) {
+  open_list({{"drag_threshold", 0.25}}, {probe("item", 0, 0, 200, 50)});
+  frame();
+  struct Case {
+    const char* what;
+    double by;
+    Strings sounds;
+    double position;
+  };
+  const Case cases[] = {
+      {"a small wobble still clicks", 5, {"item:press", "item:release", "item:click"}, 0},
+      {"past the threshold the area takes it", -60, {"item:press", "item:release"}, 60},
+  };
+  for (const Case& c : cases) {
+    drag({100, 40}, {100, 40 + c.by}, 6, 0.2);
+    EXPECT_EQ(heard(), c.sounds) << c.what;
+    EXPECT_NEAR(y(), c.position, 0.01) << c.what;
+  }
+}
+
+TEST_F(InputScroll, FlingKeepsMovingWithinTheContentAndStops) {
+  struct Case {
+    const char* what;
+    Record props;
+    double min_travel, max_travel;  // after the release
+  };
+  const Case cases[] = {
+      {"inertia by default", {}, 30, 300},
+      {"a slower cap travels less", {{"max_velocity", 300}}, 1, 60},
+      {"no inertia: stops at once", {{"inertia", false}}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    Control& screen = open_list(c.props, {});
+    frame();
+    drag({100, 90}, {100, 40}, 4, 1.0 / 60);
+    const double released = y();
+    frames(240);
+    EXPECT_GE(y() - released, c.min_travel) << c.what;
+    EXPECT_LE(y() - released, c.max_travel) << c.what;
+    EXPECT_LE(y(), scroll("list").max.y) << c.what;
+    EXPECT_FALSE(scroll("list").moving) << c.what;
+    client.close(screen);
+    settle();
+  }
+}
+
+TEST_F(InputScroll, OverscrollSpringsBackOrSnapsWithoutTheSpring) {
+  struct Case {
+    const char* what;
+    Record props;
+    bool still_out_after_release;
+  };
+  const Case cases[] = {
+      {"springs back over time", {}, true},
+      {"no spring: back at once", {{"spring", false}}, false},
+  };
+  for (const Case& c : cases) {
+    Control& screen = open_list(c.props, {});
+    frame();
+    drag({100, 10}, {100, 90}, 8, 0.25);
+    EXPECT_EQ(y() < 0, c.still_out_after_release) << c.what;
+    frames(120);
+    EXPECT_EQ(y(), 0) << c.what;
+    client.close(screen);
+    settle();
+  }
+}
+
+TEST_F(InputScroll, CycleShiftWrapsPastTheStart) {
+  open_list({{"cycle_shift", true}, {"spring", false}}, {});
+  frame();
+  drag({100, 10}, {100, 60}, 8, 0.25);
+  EXPECT_NEAR(y(), 350, 0.01);
+}
+
+TEST_F(InputScroll, BoundTargetAnchorScrollsThereWithinTheDuration) {
+  client.data().view_model("v").set("target", "");
+  client.data().view_model("v").set("no_id", "");
+  open_list({{"target_anchor", bind("v.target")}},
+            {scroll_anchor({{"id", "a2"}})({placed(0, 200, 10, 10)}),
+             scroll_anchor({{"id", bind("v.no_id")}})({placed(0, 100, 10, 10)})});
+  frame();
+  struct Step {
+    const char* what;
+    Value target;
+    int frames;
+    double at_least, at_most;
+  };
+  const Step steps[] = {
+      {"the empty text scrolls nowhere", Value(""), 20, 0, 0},
+      {"halfway through the 250 ms", Value("a2"), 6, 1, 199},
+      {"there once the duration is over", Value("a2"), 12, 200, 200},
+      {"an anchor whose id is empty is no target", Value(""), 20, 200, 200},
+  };
+  for (const Step& s : steps) {
+    client.data().view_model("v").set("target", s.target);
+    settle();
+    frames(s.frames);
+    EXPECT_GE(y(), s.at_least - 0.01) << s.what;
+    EXPECT_LE(y(), s.at_most + 0.01) << s.what;
+  }
+}
+
+TEST_F(InputScroll, DynamicContentTargetWaitsItsFrames) {
+  struct Case {
+    Record props;
+    int quiet_frames;
+  };
+  const Case cases[] = {{{{"target_anchor", "a2"}}, 10},
+                        {{{"target_anchor", "a2"}, {"frames_to_wait", 1}}, 1}};
+  for (const Case& c : cases) {
+    Control& screen = open_list({{"scroll_duration_ms", 0}},
+                                {scroll_anchor({{"id", "a2"}})({placed(0, 200, 10, 10)})}, 200, 400,
+                                {ScrollDynamicContentTarget(c.props)});
+    frames(c.quiet_frames);
+    EXPECT_EQ(y(), 0) << c.quiet_frames;
+    frame();
+    EXPECT_EQ(y(), 200) << c.quiet_frames;
+    client.close(screen);
+    settle();
+  }
+}
+
+TEST_F(InputScroll, MagnetWritesTheAnchorItRestsOn) {
+  Record items;
+  for (int i = 0; i < 8; ++i)
+    items.append(scroll_anchor({{"id", "i" + std::to_string(i)}})({placed(0, 50.0 * i, 200, 50)}));
+  open_list({}, items, 200, 400,
+            {default_scroll_magnet({{"current_anchor", bind_write_back("v.current")}})});
+  frames(2);
+  EXPECT_EQ(client.data().view_model("v").get("current"), Value("i0"));
+  // A slow drag (no fling) to 70 points: the nearest anchor to the centre is i2 (at 75).
+  drag({100, 90}, {100, 20}, 10, 0.2);
+  frames(30);
+  EXPECT_NEAR(y(), 75, 0.01);
+  EXPECT_EQ(client.data().view_model("v").get("current"), Value("i2"));
+  EXPECT_EQ(input::magnet_anchor(rt(), *find("list").children().back()), "i2");
+}
+
+TEST_F(InputScroll, IndicatorStartsHiddenShowsWhileScrollingAndHidesWhenIdle) {
+  const auto bar = vscrollbar({{"min_size", 10}})({
+      {"name", "bar"},
+      placed(190, 0, 10, 100),
+      ScrollbarSwitch({{"hide_when_fit", true},
+                       {"hide_on_idle", true},
+                       {"visible_color", COLOR.WHITE},
+                       {"hidden_color", COLOR.TRANSPARENT_WHITE}}),
+  });
+  struct Case {
+    const char* what;
+    double content;
+    bool visible_while_scrolling;
+  };
+  const Case cases[] = {{"content overflows", 400, true}, {"content fits", 80, false}};
+  for (const Case& c : cases) {
+    Control& screen = open_list({}, {}, 200, c.content, {bar});
+    frames(2);
+    EXPECT_EQ(state("bar"), "hidden") << c.what;
+    EXPECT_FALSE(find("bar").visible()) << c.what;
+    drag({100, 90}, {100, 60}, 4, 0.1, false);
+    frames(20);
+    EXPECT_EQ(find("bar").visible(), c.visible_while_scrolling) << c.what;
+    up(100, 60);
+    frames(120);
+    EXPECT_EQ(state("bar"), "hidden") << c.what << ": idle";
+    client.close(screen);
+    settle();
+  }
+}
+
+TEST_F(InputScroll, IndicatorThumbFollowsThePosition) {
+  open_list({{"scroll_duration_ms", 0}}, {scroll_anchor({{"id", "end"}})({placed(0, 300, 10, 10)})},
+            200, 400, {vscrollbar({{"min_size", 10}})({{"name", "bar"}, placed(190, 0, 10, 100)})});
+  frame();
+  auto thumb = input::indicator_thumb(rt(), find("bar"));
+  ASSERT_TRUE(thumb);
+  EXPECT_DOUBLE_EQ(thumb->length, 25);
+  EXPECT_DOUBLE_EQ(thumb->offset, 0);
+  ASSERT_TRUE(input::scroll_to_anchor(rt(), find("list"), "end"));
+  thumb = input::indicator_thumb(rt(), find("bar"));
+  EXPECT_DOUBLE_EQ(thumb->offset, 75);
+}
+
+TEST_F(InputScroll, WheelScrollsTheAreaUnderThePointer) {
+  open_list({}, {probe("item", 0, 0, 200, 50)});
+  frame();
+  in().wheel({300, 200}, {0, 40});
+  EXPECT_EQ(y(), 0);
+  in().wheel({100, 50}, {0, 40});
+  EXPECT_EQ(y(), 40);
+  in().wheel({100, 50}, {0, 1000});
+  EXPECT_EQ(y(), 300);
+  // The item scrolled out of the clip takes no touch where it was.
+  EXPECT_EQ(target_at(100, 10), "list");
+}
+
+}  // namespace
+}  // namespace ui::input_test
