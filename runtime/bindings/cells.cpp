@@ -11,15 +11,20 @@ namespace ui::bindings_detail {
 
 class Slots::Handle final : public DataView {
  public:
+  explicit Handle(const ClientData& data) : data_(data) {}
+
   // Returns whether the handle now stands for other data.
   bool point_at(const DataView* view) {
-    const auto* node = dynamic_cast<const DataNode*>(view);
-    const DataTree* tree = node ? &node->tree() : nullptr;
-    Path path = node ? node->path() : Path{};
-    const bool changed = tree != tree_ || path != path_ || (!node && view != direct_);
-    tree_ = tree;
-    path_ = std::move(path);
-    direct_ = node ? nullptr : view;
+    Anchor next;
+    if (const auto* node = dynamic_cast<const DataNode*>(view)) {
+      next.tree = &node->tree();
+      next.path = node->path();
+      find_owner(next);
+    } else {
+      next.direct = view;
+    }
+    const bool changed = !(next == anchor_);
+    anchor_ = std::move(next);
     return changed;
   }
 
@@ -48,17 +53,52 @@ class Slots::Handle final : public DataView {
   }
 
  private:
-  const DataView* target() const {
-    if (direct_) return direct_;
-    return tree_ ? tree_->find(path_) : nullptr;
+  // Where the data is: a node by path in a tree, or a view that lives as long as the cell. A
+  // world component's tree goes with its entity, so that one is found again through its world
+  // on every read; `tree` then only tells a replaced component from the one pointed at.
+  struct Anchor {
+    const DataView* direct = nullptr;
+    const DataTree* tree = nullptr;
+    const World* world = nullptr;
+    EntityId entity = 0;
+    std::string type;
+    Path path;
+    bool operator==(const Anchor&) const = default;
+  };
+
+  void find_owner(Anchor& a) const {
+    // A cell handed the same component again (every update of a group) needs no search.
+    if (anchor_.world && anchor_.world->find_component(anchor_.entity, anchor_.type) == a.tree) {
+      a.world = anchor_.world;
+      a.entity = anchor_.entity;
+      a.type = anchor_.type;
+      return;
+    }
+    for (std::string_view name : ClientData::kWorldNames) {
+      const World* w = data_.find_world(name);
+      if (!w) continue;
+      if (auto owner = w->owner_of(*a.tree)) {
+        a.world = w;
+        a.entity = owner->entity;
+        a.type = std::move(owner->type);
+        return;
+      }
+    }
   }
 
-  const DataTree* tree_ = nullptr;
-  Path path_;
-  const DataView* direct_ = nullptr;
+  const DataView* target() const {
+    if (anchor_.direct) return anchor_.direct;
+    const DataTree* t =
+        anchor_.world ? anchor_.world->find_component(anchor_.entity, anchor_.type) : anchor_.tree;
+    return t ? t->find(anchor_.path) : nullptr;
+  }
+
+  const ClientData& data_;
+  Anchor anchor_;
 };
 
-Slots::Slots(std::string tree_name) : tree_(std::make_unique<DataTree>(std::move(tree_name))) {}
+Slots::Slots(const ClientData& data, std::string tree_name)
+    : data_(data), tree_(std::make_unique<DataTree>(std::move(tree_name))) {}
 
 Slots::~Slots() = default;
 
@@ -66,7 +106,7 @@ Datum Slots::through_handle(const std::string& name, const Datum& d, bool& chang
   auto it = std::find_if(handles_.begin(), handles_.end(),
                          [&](const auto& h) { return h.first == name; });
   if (it == handles_.end()) {
-    handles_.emplace_back(name, std::make_unique<Handle>());
+    handles_.emplace_back(name, std::make_unique<Handle>(data_));
     it = handles_.end() - 1;
   }
   changed = it->second->point_at(d.view);

@@ -29,7 +29,8 @@ class ControlNames final : public Scope {
 // every hand-over through the slots' own tree.
 class Slots {
  public:
-  explicit Slots(std::string tree_name);
+  // Views handed over are told apart by where they stand in `data` (its worlds' components).
+  Slots(const ClientData& data, std::string tree_name);
   ~Slots();
   // The entry to pass to a new instance for a name, holding its first value.
   ContextEntry entry(std::string name, const Datum& first);
@@ -39,11 +40,13 @@ class Slots {
 
  private:
   class Handle;
-  // Live data is handed over through a handle that finds its node by path on every read, so
-  // that an element removed from its list cannot leave a cell reading freed data before the
-  // facility has moved the cell on.
+  // Live data is handed over through a handle that finds its node again on every read (by path,
+  // and a world component through its entity), so that an element removed from its list or an
+  // entity destroyed cannot leave a cell reading freed data before the facility has moved the
+  // cell on.
   Datum through_handle(const std::string& name, const Datum& d, bool& changed);
 
+  const ClientData& data_;
   std::unique_ptr<DataTree> tree_;
   std::vector<std::pair<std::string, std::unique_ptr<Handle>>> handles_;
 };

@@ -85,7 +85,7 @@ class EventRepeaterBehavior final : public Behavior {
   static std::unique_ptr<Cell> make_cell(UiRuntime& rt, Control& c, std::size_t i,
                                          const std::string& key, const Fields& fields) {
     auto cell = std::make_unique<Cell>();
-    cell->slots = std::make_unique<Slots>(c.path() + " event fields");
+    cell->slots = std::make_unique<Slots>(rt.data(), c.path() + " event fields");
     std::vector<ContextEntry> passed;
     for (const auto& [name, d] : fields) {
       passed.push_back(cell->slots->entry(name, d));

@@ -93,6 +93,13 @@ std::vector<EntityId> World::entities() const {
   return out;
 }
 
+std::optional<World::ComponentOwner> World::owner_of(const DataTree& tree) const {
+  for (const auto& [id, e] : entities_)
+    for (const auto& [type, t] : e->components)
+      if (t.get() == &tree) return ComponentOwner{id, type};
+  return std::nullopt;
+}
+
 void World::set_callable(std::string_view type, std::string_view field, CallableFn fn) {
   single(type).set(Path{std::string(field)},
                    Value::callable(std::string(type) + "." + std::string(field), std::move(fn)));

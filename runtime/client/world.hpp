@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -51,6 +52,13 @@ class World {
   // The component's tree; throws std::invalid_argument when the entity lacks it.
   DataTree& component(EntityId id, std::string_view type);
   std::vector<EntityId> entities() const;
+  // The entity and type whose component `tree` is; none for any other tree. Something that must
+  // outlive a component keeps these rather than the tree, which goes with its entity.
+  struct ComponentOwner {
+    EntityId entity = 0;
+    std::string type;
+  };
+  std::optional<ComponentOwner> owner_of(const DataTree& tree) const;
 
   // Registers a callable field: on the single component of `type` when `entity` is absent.
   void set_callable(std::string_view type, std::string_view field, CallableFn fn);
