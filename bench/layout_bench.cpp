@@ -1,13 +1,17 @@
 // Layout costs.
 //
 // BM_LayoutFull lays out a 1,001-control tree of nested rows and columns (no text) again after a
-// device change: every size measured and every control placed; BM_LayoutFirst makes a new
-// engine over the same screen, so its props are read and watched too. `ns_per_control` against
-// the 500 ns target is `vs_target`. BM_LayoutNested lays out a chain of nested columns and rows
-// DEPTH levels deep, each sized by its children: `measures_per_control` stays flat as the depth
-// grows when nothing is measured more than a few times. BM_LayoutOneChange changes one bound
-// width deep in the 1,001-control tree and lays out again: `measured` and `placed` count the
-// controls touched, and `vs_full` compares its time with a full layout of the same tree.
+// device change: every size measured and every control placed. BM_LayoutFirst is the first
+// layout of a screen just opened in a new runtime, so every control's props are read from
+// templates no engine has seen, and the live ones watched. BM_LayoutFirstSeen is the first
+// layout of another instance of a screen laid out before in the same runtime (a screen opened
+// again): props without live values come from their templates. `ns_per_control` against the
+// 500 ns target is `vs_target`; only the engine's construction and its first update are timed.
+// BM_LayoutNested lays out a chain of nested columns and rows DEPTH levels deep, each sized by its
+// children: `measures_per_control` stays flat as the depth grows when nothing is measured more than
+// a few times. BM_LayoutOneChange changes one bound width deep in the 1,001-control tree and lays
+// out again: `measured` and `placed` count the controls touched, and `vs_full` compares its time
+// with a full layout of the same tree.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -76,10 +80,13 @@ struct Screen {
   std::unique_ptr<layout::Engine> engine;
   std::size_t controls = 0;
 
-  explicit Screen(const Node& tree) {
+  explicit Screen(const Node& tree, bool laid_out = true) {
     data.view_model("bench_layout").set("w", 10);
     root = rt.instantiate(tree, "bench.layout", nullptr, "Bench");
     controls = count(*root);
+    if (laid_out) lay_out();
+  }
+  void lay_out() {
     engine = std::make_unique<layout::Engine>(rt, layout::Device{}, *root,
                                               layout::Options{nullptr, &sprites});
     engine->update();
@@ -122,19 +129,49 @@ void BM_LayoutFull(benchmark::State& state) {
 }
 BENCHMARK(BM_LayoutFull)->Unit(benchmark::kMicrosecond);
 
-// A new engine over the screen: props read and watched, then the first layout.
+// A screen just opened in a new runtime: its templates' props read, live ones watched.
 void BM_LayoutFirst(benchmark::State& state) {
-  Screen s(wide_tree());
+  const Node tree = wide_tree();
+  double total = 0;
+  std::size_t controls = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto s = std::make_unique<Screen>(tree, false);
+    controls = s->controls;
+    state.ResumeTiming();
+    const auto t = std::chrono::steady_clock::now();
+    s->lay_out();
+    total += elapsed_ns(t);
+    state.PauseTiming();
+    s.reset();
+    state.ResumeTiming();
+  }
+  per_control(state, total, controls);
+}
+BENCHMARK(BM_LayoutFirst)->Unit(benchmark::kMicrosecond);
+
+// Another instance of a screen laid out before: only its live props are read.
+void BM_LayoutFirstSeen(benchmark::State& state) {
+  const Node tree = wide_tree();
+  Screen s(tree);
   double total = 0;
   for (auto _ : state) {
+    state.PauseTiming();
+    auto again = s.rt.instantiate(tree, "bench.layout", nullptr, "Bench");
+    state.ResumeTiming();
     const auto t = std::chrono::steady_clock::now();
-    layout::Engine e(s.rt, layout::Device{}, *s.root, layout::Options{nullptr, &s.sprites});
-    e.update();
-    total += elapsed_ns(t);
+    {
+      layout::Engine e(s.rt, layout::Device{}, *again, layout::Options{nullptr, &s.sprites});
+      e.update();
+      total += elapsed_ns(t);
+    }
+    state.PauseTiming();
+    s.rt.destroy(std::move(again));
+    state.ResumeTiming();
   }
   per_control(state, total, s.controls);
 }
-BENCHMARK(BM_LayoutFirst)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LayoutFirstSeen)->Unit(benchmark::kMicrosecond);
 
 void BM_LayoutNested(benchmark::State& state) {
   Screen s(nested_tree(static_cast<int>(state.range(0))));

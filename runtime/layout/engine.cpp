@@ -98,10 +98,11 @@ struct Engine::Box {
   Box* parent = nullptr;
   std::vector<Box*> kids;  // parallel to control->children()
   bool shown = true;
-  bool watched = false;
   bool props_dirty = true;
   bool dirty = true;  // sizes may have changed here or below; children need arranging
   std::shared_ptr<const Props> props;
+  // Template fields watched for this control (by address: templates never change).
+  std::vector<const Value*> watched;
 
   // Sizes measured for given availabilities. A size that did not read an availability serves
   // every value of it.
@@ -128,9 +129,41 @@ struct Engine::Box {
   bool in_layout() const { return control->shown() && !props->exempt; }
 };
 
+namespace {
+
+// Props of templates without live fields, read once for the whole runtime: every instance of a
+// template, under any engine, shares them. Templates live as long as the runtime, and an entry
+// keeps its template's node so that the address cannot name another template.
+struct SharedProps final : UiRuntime::Service {
+  struct Entry {
+    Node node;
+    std::shared_ptr<const Props> props;
+  };
+  std::unordered_map<const ControlTemplate*, Entry> by_template;
+
+  const std::shared_ptr<const Props>* find(const ControlTemplate& t) const {
+    auto it = by_template.find(&t);
+    if (it == by_template.end() || !it->second.node.same(t.node)) return nullptr;
+    return &it->second.props;
+  }
+  void add(const ControlTemplate& t, std::shared_ptr<const Props> props) {
+    by_template.insert_or_assign(&t, Entry{t.node, std::move(props)});
+  }
+};
+
+}  // namespace
+
 class Engine::Impl {
  public:
-  Impl(Engine& e) : e_(e), rt_(e.rt_), token_(std::make_shared<Impl*>(this)) {
+  Impl(Engine& e)
+      : e_(e),
+        rt_(e.rt_),
+        token_(std::make_shared<Impl*>(this)),
+        shared_(rt_.service<SharedProps>()) {
+    // Sized for the tree at hand, so that the first update does not grow the tables as it goes.
+    const std::size_t n = count(e.root_);
+    boxes_.reserve(n);
+    shared_.by_template.reserve(shared_.by_template.size() + n);
     root_ = make_box(e.root_, nullptr);
   }
   ~Impl() { *token_ = nullptr; }
@@ -138,7 +171,7 @@ class Engine::Impl {
   void update() {
     e_.stats_ = {};
     for (InstanceId id : animating_)
-      if (auto it = boxes_.find(id); it != boxes_.end()) mark_up(*it->second);
+      if (auto it = boxes_.find(id); it != boxes_.end()) mark_up(it->second);
     sync(*root_);
     if (!root_->control->shown()) return;
     const Rect screen{0, 0, e_.device_.width, e_.device_.height};
@@ -148,10 +181,15 @@ class Engine::Impl {
     collect_animating(*root_);
   }
 
-  Box* find(const Control& c) const {
+  const Box* find(const Control& c) const {
     auto it = boxes_.find(c.id());
-    if (it == boxes_.end() || it->second->control != &c) return nullptr;
-    return it->second.get();
+    if (it == boxes_.end() || it->second.control != &c) return nullptr;
+    return &it->second;
+  }
+  Box* find(const Control& c) {
+    auto it = boxes_.find(c.id());
+    if (it == boxes_.end() || it->second.control != &c) return nullptr;
+    return &it->second;
   }
 
   void invalidate(const Control& c) {
@@ -164,8 +202,8 @@ class Engine::Impl {
   // Sizes and places computed again; props stay as read (they do not depend on the device).
   void remeasure_all() {
     for (auto& [id, b] : boxes_) {
-      b->dirty = true;
-      b->clear_cache();
+      b.dirty = true;
+      b.clear_cache();
     }
   }
 
@@ -187,16 +225,20 @@ class Engine::Impl {
   }
 
  private:
+  static std::size_t count(const Control& c) {
+    std::size_t n = 1;
+    for (const auto& k : c.children()) n += count(*k);
+    return n;
+  }
+
   Box* make_box(Control& c, Box* parent) {
-    auto b = std::make_unique<Box>();
-    b->control = &c;
-    b->id = c.id();
-    b->parent = parent;
-    b->shown = c.shown();
-    b->props = empty_props_;
-    Box* raw = b.get();
-    boxes_[c.id()] = std::move(b);
-    return raw;
+    Box& b = boxes_[c.id()];
+    b.control = &c;
+    b.id = c.id();
+    b.parent = parent;
+    b.shown = c.shown();
+    b.props = empty_props_;
+    return &b;
   }
 
   void drop(Box* b) {
@@ -217,8 +259,8 @@ class Engine::Impl {
   void props_changed(InstanceId id) {
     auto it = boxes_.find(id);
     if (it == boxes_.end()) return;
-    it->second->props_dirty = true;
-    mark_up(*it->second);
+    it->second.props_dirty = true;
+    mark_up(it->second);
   }
 
   void sync(Box& b) {
@@ -257,27 +299,39 @@ class Engine::Impl {
     for (Box* k : b.kids) sync(*k);
   }
 
+  // Live fields of one box's reading: each is watched the first time a reading consults it.
+  class BoxFields final : public LiveFields {
+   public:
+    BoxFields(Impl& impl, Box& b) : impl_(impl), b_(b) {}
+    Value read(const Value& field) override {
+      Control& c = *b_.control;
+      if (std::find(b_.watched.begin(), b_.watched.end(), &field) != b_.watched.end())
+        return impl_.rt_.eval(c, field);
+      b_.watched.push_back(&field);
+      std::weak_ptr<Impl*> token = impl_.token_;
+      const InstanceId id = b_.id;
+      return impl_.rt_.watch(c, field, [token, id](const Value&) {
+        if (auto t = token.lock(); t && *t) (*t)->props_changed(id);
+      });
+    }
+
+   private:
+    Impl& impl_;
+    Box& b_;
+  };
+
   void read(Box& b) {
     ++e_.stats_.props_read;
     b.props_dirty = false;
-    // Props without live values are the template's, read once for all its instances.
-    const ControlTemplate* decl = &b.control->decl();
-    if (auto it = fixed_props_.find(decl); it != fixed_props_.end()) {
-      b.props = it->second;
+    const ControlTemplate& decl = b.control->decl();
+    if (const auto* shared = shared_.find(decl)) {
+      b.props = *shared;
       return;
     }
-    if (b.watched) {
-      b.props = std::make_shared<const Props>(read_props(rt_, *b.control, nullptr));
-      return;
-    }
-    std::weak_ptr<Impl*> token = token_;
-    const InstanceId id = b.id;
-    const std::function<void()> on_change = [token, id] {
-      if (auto t = token.lock(); t && *t) (*t)->props_changed(id);
-    };
-    auto props = std::make_shared<const Props>(read_props(rt_, *b.control, &on_change));
-    b.watched = true;
-    if (!props->needs_watch) fixed_props_.emplace(decl, props);
+    BoxFields live(*this, b);
+    std::shared_ptr<const Props> props = read_props(rt_, *b.control, &live);
+    // A reading that reported a bad value is not shared, so that each instance is named.
+    if (!props->needs_watch && !props->reported && b.watched.empty()) shared_.add(decl, props);
     b.props = std::move(props);
   }
 
@@ -906,11 +960,11 @@ class Engine::Impl {
   Engine& e_;
   UiRuntime& rt_;
   std::shared_ptr<Impl*> token_;
-  std::unordered_map<InstanceId, std::unique_ptr<Box>> boxes_;
+  SharedProps& shared_;
+  // Nodes of an unordered map never move, so boxes point at each other.
+  std::unordered_map<InstanceId, Box> boxes_;
   std::unordered_set<InstanceId> animating_;
   std::shared_ptr<const Props> empty_props_ = std::make_shared<const Props>();
-  // Templates live as long as the runtime, so an address names one template.
-  std::unordered_map<const ControlTemplate*, std::shared_ptr<const Props>> fixed_props_;
   Box* root_ = nullptr;
 };
 

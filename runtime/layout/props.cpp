@@ -12,19 +12,21 @@ namespace {
 
 using Rule = AxisSize::Rule;
 
-// Reads one component's fields, evaluating live ones (and watching them when asked).
+// Reads one component's fields, evaluating live ones (through the engine when it watches them).
 class Reader {
  public:
-  Reader(UiRuntime& rt, Control& c, const std::function<void()>* on_change, Props& out)
-      : rt_(rt), c_(c), on_change_(on_change), out_(out) {}
+  Reader(UiRuntime& rt, Control& c, LiveFields* live, Props& out)
+      : rt_(rt), c_(c), live_(live), out_(out) {}
 
   Value eval(const Value& raw) {
     if (!raw.is_live()) return raw;
     out_.needs_watch = true;
-    if (on_change_) {
-      std::function<void()> fn = *on_change_;
-      return rt_.watch(c_, raw, [fn](const Value&) { fn(); });
-    }
+    return live_ ? live_->read(raw) : rt_.eval(c_, raw);
+  }
+  // Evaluated without watching: entries of a value that was itself live are fresh each time.
+  Value eval_once(const Value& raw) {
+    if (!raw.is_live()) return raw;
+    out_.needs_watch = true;
     return rt_.eval(c_, raw);
   }
   Value get(const Record& fields, std::string_view key) { return eval(fields.get(key)); }
@@ -57,9 +59,14 @@ class Reader {
 
   void complain(std::string_view kind, std::string_view key, const Value& v,
                 std::string_view expected) {
+    out_.reported = true;
     rt_.diagnostics().add(
         std::string(kind) + "." + std::string(key) + " on \"" + c_.path() + "\"",
         "expected " + std::string(expected) + ", got " + std::string(kind_name(v.kind())));
+  }
+  void report(const std::string& source, const std::string& message) {
+    out_.reported = true;
+    rt_.diagnostics().add(source, message);
   }
 
   UiRuntime& rt() { return rt_; }
@@ -67,7 +74,7 @@ class Reader {
  private:
   UiRuntime& rt_;
   Control& c_;
-  const std::function<void()>* on_change_;
+  LiveFields* live_;
   Props& out_;
 };
 
@@ -106,41 +113,74 @@ std::string key(char prefix, std::string_view family) {
   return prefix ? prefix + std::string(family) : std::string(family);
 }
 
-// An axis-specific key wins over a key for both axes; among keys of one level the order of the
-// families decides. `cross` has only axis-specific forms.
-void read_size(Reader& r, const Record& f, Props& p) {
-  // [0]: both axes, [1]: horizontal, [2]: vertical.
-  std::array<std::array<const Value*, kFamilies>, 3> keys{};
-  const Value* fixed_vec = nullptr;
-  std::array<std::array<const Value*, 2>, 2> pads{};  // [axis][lead, trail]
-  for (const auto& [name, value] : f.named()) {
-    if (name == "fixed_vec") {
-      fixed_vec = &value;
-    } else if (name == "padding_left") {
-      pads[H][0] = &value;
-    } else if (name == "padding_right") {
-      pads[H][1] = &value;
-    } else if (name == "padding_top") {
-      pads[V][0] = &value;
-    } else if (name == "padding_bottom") {
-      pads[V][1] = &value;
-    } else if (int fam = family_of(name); fam >= 0 && fam != kCross) {
-      keys[0][static_cast<std::size_t>(fam)] = &value;
-    } else if (!name.empty() && (name[0] == 'h' || name[0] == 'v')) {
-      if (int a = family_of(std::string_view(name).substr(1)); a >= 0)
-        keys[name[0] == 'h' ? 1 : 2][static_cast<std::size_t>(a)] = &value;
-    }
+// Where a control's size keys are. A later Size component's key replaces an earlier one's. Only
+// the slots named in `present` are set: most controls give two or three keys of the 44.
+class SizeKeys {
+ public:
+  static constexpr int kBoth = 0, kOwnH = 1, kOwnV = 2;  // levels
+  static constexpr int kFixedVec = 3 * kFamilies;
+  static constexpr int kPads = kFixedVec + 1;  // left, right, top, bottom
+  static constexpr int kSlots = kPads + 4;
+  static_assert(kSlots <= 64);
+
+  void add(const Record& f) {
+    any_ = true;
+    for (const auto& [name, value] : f.named())
+      if (const int i = slot_of(name); i >= 0) {
+        slots_[static_cast<std::size_t>(i)] = &value;
+        present_ |= std::uint64_t{1} << i;
+      }
   }
-  auto number = [&](const Value* raw, char prefix, std::string_view name) -> std::optional<double> {
-    if (!raw) return std::nullopt;
-    const Value v = r.eval(*raw);
-    if (v.is_number() && std::isfinite(v.number())) return v.number();
+  bool any() const { return any_; }
+  const Value* at(int i) const {
+    return (present_ >> i) & 1 ? slots_[static_cast<std::size_t>(i)] : nullptr;
+  }
+  const Value* family(int level, int fam) const { return at(level * kFamilies + fam); }
+  const Value* pad(int axis, bool lead) const { return at(kPads + 2 * axis + (lead ? 0 : 1)); }
+
+ private:
+  static int slot_of(std::string_view name) {
+    if (name.starts_with("padding_")) {
+      const std::string_view side = name.substr(8);
+      if (side == "left") return kPads;
+      if (side == "right") return kPads + 1;
+      if (side == "top") return kPads + 2;
+      if (side == "bottom") return kPads + 3;
+      return -1;
+    }
+    if (name == "fixed_vec") return kFixedVec;
+    if (int fam = family_of(name); fam >= 0) {
+      // `cross` has only axis-specific forms.
+      return fam == kCross ? -1 : kBoth * kFamilies + fam;
+    }
+    if (!name.empty() && (name[0] == 'h' || name[0] == 'v')) {
+      if (int fam = family_of(name.substr(1)); fam >= 0)
+        return (name[0] == 'h' ? kOwnH : kOwnV) * kFamilies + fam;
+    }
+    return -1;
+  }
+
+  std::array<const Value*, kSlots> slots_;  // read only where `present_` says
+  std::uint64_t present_ = 0;
+  bool any_ = false;
+};
+
+// An axis-specific key wins over a key for both axes; among keys of one level the order of the
+// families decides.
+void read_size(Reader& r, const SizeKeys& k, Props& p) {
+  // A finite number into `out`; anything else that holds is reported.
+  auto number = [&](const Value& raw, char prefix, std::string_view name, double& out) {
+    const Value v = r.eval(raw);
+    if (v.is_number() && std::isfinite(v.number())) {
+      out = v.number();
+      return true;
+    }
     if (holds(v)) r.complain("Size", key(prefix, name), v, "a finite number");
-    return std::nullopt;
+    return false;
   };
   std::optional<Vec2> vec;
-  if (fixed_vec) {
-    const Value v = r.eval(*fixed_vec);
+  if (const Value* raw = k.at(SizeKeys::kFixedVec)) {
+    const Value v = r.eval(*raw);
     if (v.is_vec2())
       vec = v.vec2();
     else if (holds(v))
@@ -149,37 +189,40 @@ void read_size(Reader& r, const Record& f, Props& p) {
   for (int axis : {H, V}) {
     AxisSize& s = p.size[axis];
     const char prefix = axis == H ? 'h' : 'v';
-    const auto& own = keys[static_cast<std::size_t>(axis + 1)];
-    const auto& both = keys[0];
+    const int own = axis == H ? SizeKeys::kOwnH : SizeKeys::kOwnV;
     bool chosen = false;
-    for (const auto* level : {&own, &both}) {
-      const char level_prefix = level == &own ? prefix : '\0';
+    for (const int level : {own, SizeKeys::kBoth}) {
+      const char level_prefix = level == own ? prefix : '\0';
       for (int fam = 0; fam < kRuleFamilies && !chosen; ++fam) {
-        const std::string_view name = kFamilyNames[static_cast<std::size_t>(fam)];
-        if (auto n = number((*level)[static_cast<std::size_t>(fam)], level_prefix, name)) {
+        const Value* raw = k.family(level, fam);
+        if (raw &&
+            number(*raw, level_prefix, kFamilyNames[static_cast<std::size_t>(fam)], s.factor)) {
           s.rule = kRules[static_cast<std::size_t>(fam)];
-          s.factor = *n;
           chosen = true;
         }
       }
       if (chosen) break;
-      if (level == &own && vec) {
+      if (level == own && vec) {
         s.rule = Rule::Fixed;
         s.factor = axis == H ? vec->x : vec->y;
         break;
       }
     }
-    auto adjust = [&](int fam) {
+    // The axis's own key when it gives a number, else the key for both axes.
+    auto adjust = [&](int fam, double& out) {
       const std::string_view name = kFamilyNames[static_cast<std::size_t>(fam)];
-      if (auto n = number(own[static_cast<std::size_t>(fam)], prefix, name)) return n;
-      return number(both[static_cast<std::size_t>(fam)], '\0', name);
+      if (const Value* raw = k.family(own, fam); raw && number(*raw, prefix, name, out))
+        return true;
+      const Value* raw = k.family(SizeKeys::kBoth, fam);
+      return raw && number(*raw, '\0', name, out);
     };
-    s.append = adjust(kAppend).value_or(0);
-    s.min = adjust(kMin);
-    s.max = adjust(kMax);
+    adjust(kAppend, s.append);
+    if (double n; adjust(kMin, n)) s.min = n;
+    if (double n; adjust(kMax, n)) s.max = n;
     for (auto [fam, slot] : {std::pair{kMaxExpression, &s.max_expression},
                              std::pair{kMinExpression, &s.min_expression}}) {
-      const Value* raw = own[fam] ? own[fam] : both[fam];
+      const Value* raw = k.family(own, fam);
+      if (!raw) raw = k.family(SizeKeys::kBoth, fam);
       if (!raw) continue;
       const Value text = r.eval(*raw);
       if (!holds(text)) continue;
@@ -190,15 +233,13 @@ void read_size(Reader& r, const Record& f, Props& p) {
       try {
         *slot = r.rt().exprs().get(text.text(), ExprUse::Size);
       } catch (const CompileError& e) {
-        r.rt().diagnostics().add(text.text(), e.what());
+        r.report(text.text(), e.what());
       }
     }
-    s.pad_lead = number(pads[static_cast<std::size_t>(axis)][0], '\0',
-                        axis == H ? "padding_left" : "padding_top")
-                     .value_or(0);
-    s.pad_trail = number(pads[static_cast<std::size_t>(axis)][1], '\0',
-                         axis == H ? "padding_right" : "padding_bottom")
-                      .value_or(0);
+    if (const Value* raw = k.pad(axis, true))
+      number(*raw, '\0', axis == H ? "padding_left" : "padding_top", s.pad_lead);
+    if (const Value* raw = k.pad(axis, false))
+      number(*raw, '\0', axis == H ? "padding_right" : "padding_bottom", s.pad_trail);
   }
 }
 
@@ -297,27 +338,28 @@ void read_text(Reader& r, const Record& f, Props& p, bool field) {
   p.has_text = true;
   const Value text = r.get(f, "text");
   p.text = display_text(text, r.rt().env());
-  const Value font = r.get(f, "font");
+  const Value& raw_font = f.get("font");
+  const Value font = r.eval(raw_font);
   p.font = Record{};
   if (font.is_record())
-    for (const auto& [k, v] : font.record().named()) p.font.set(k, r.eval(v));
+    for (const auto& [k, v] : font.record().named())
+      p.font.set(k, raw_font.is_live() ? r.eval_once(v) : r.eval(v));
   p.wrap = field ? r.flag(f, "multiline") : r.flag(f, "word_wrap");
 }
 
 }  // namespace
 
-Props read_props(UiRuntime& rt, Control& c, const std::function<void()>* on_change) {
-  Props p;
-  Reader r(rt, c, on_change, p);
-  Record size_fields;
-  bool has_size = false;
+std::shared_ptr<const Props> read_props(UiRuntime& rt, Control& c, LiveFields* live) {
+  auto out = std::make_shared<Props>();
+  Props& p = *out;
+  Reader r(rt, c, live, p);
+  SizeKeys size;
   for (std::size_t i = 0; i < c.component_count(); ++i) {
     const ComponentTemplate& t = c.component(i);
     const std::string_view kind = t.kind_name();
     const Record& f = t.fields;
     if (kind == "Size") {
-      for (const auto& [k, v] : f.named()) size_fields.set(k, v);
-      has_size = true;
+      size.add(f);
     } else if (kind == "Anchor") {
       read_anchor(r, f, p);
     } else if (kind == "SafeAreaAnchor") {
@@ -379,8 +421,8 @@ Props read_props(UiRuntime& rt, Control& c, const std::function<void()>* on_chan
       }
     }
   }
-  if (has_size) read_size(r, size_fields, p);
-  return p;
+  if (size.any()) read_size(r, size, p);
+  return out;
 }
 
 double ease(EnumValue easing, double t) {

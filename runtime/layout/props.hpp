@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -106,11 +107,22 @@ struct Props {
   std::string sprite;
 
   bool needs_watch = false;  // some field is live
+  bool reported = false;     // some field was reported as bad, naming this control
 };
 
-// Reads the layout props of a control now. With `watch`, every live field is watched, and
-// `on_change` runs when one changes.
-Props read_props(UiRuntime& rt, Control& c, const std::function<void()>* on_change);
+// Where a reading gets the value of a live field: the engine evaluates it, and watches it the
+// first time a reading of that control consults it. Fields a rule leaves unread (a later size
+// family, the x and y values beside a vector) are watched only once a reading reaches them.
+class LiveFields {
+ public:
+  virtual ~LiveFields() = default;
+  // `field` is a live entry of one of the control's component templates; its address is stable.
+  virtual Value read(const Value& field) = 0;
+};
+
+// Reads the layout props of a control now. Live fields go through `live` when it is given, else
+// they are evaluated without watching.
+std::shared_ptr<const Props> read_props(UiRuntime& rt, Control& c, LiveFields* live);
 
 double ease(EnumValue easing, double t);
 

@@ -4,6 +4,7 @@
 #include "client_ext/ui/stdlib/visibility.hpp"
 #include "runtime/values/enums/layout.hpp"
 #include "tests/runtime/layout/fixture.hpp"
+#include "ui_std/std/__dsl.hpp"
 
 namespace ui::layout {
 namespace {
@@ -174,6 +175,68 @@ TEST_F(LayoutTest, AnimatedLayoutEasesByItsFunction) {
   frame(0);
   frame(0.5);
   EXPECT_DOUBLE_EQ(rect("a").x, 25);
+}
+
+// A live field that an earlier rule hid is watched once a change lets it decide.
+TEST_F(LayoutTest, ALiveFieldReachedOnlyAfterAChangeIsWatched) {
+  data.view_model("m").set("w", 30);
+  data.view_model("m").set("f", 0.5);
+  open_in(200, 10,
+          {view("m"),
+           control()({{"name", "c"}, Size({{"hfixed", bind("vm.w")}, {"hfill", bind("vm.f")}})})});
+  EXPECT_EQ(rect("c").w, 30);
+  data.view_model("m").erase("w");
+  frame();
+  EXPECT_EQ(rect("c").w, 100);
+  data.view_model("m").set("f", 0.25);
+  frame();
+  EXPECT_EQ(rect("c").w, 50);
+  data.view_model("m").set("w", 20);
+  frame();
+  EXPECT_EQ(rect("c").w, 20);
+}
+
+// A second engine over instances of the same templates: literal props are shared, live ones are
+// read and watched for each engine.
+TEST_F(LayoutTest, ASecondEngineOverTheSameTemplatesKeepsItsOwnWatches) {
+  data.view_model("m").set("w", 30);
+  const Node tree = hbox({})({{"name", "row"},
+                              Size({{"fixed", 200}}),
+                              view("m"),
+                              box("a", 20, 10),
+                              control()({{"name", "c"}, Size({{"hfixed", bind("vm.w")}})}),
+                              box("b", 40, 10)});
+  open(tree);
+  auto other = rt.instantiate(tree, "test.other", nullptr, "Test");
+  Engine second(rt, Device{}, *other, Options{&text, &sprites});
+  second.update();
+  Control& b2 = *other->children()[2];
+  EXPECT_EQ(second.rect(b2), (Rect{50, 0, 40, 10}));
+  engine.reset();
+  data.view_model("m").set("w", 10);
+  rt.step(0);
+  second.update();
+  EXPECT_EQ(second.last_update().props_read, 1u);
+  EXPECT_EQ(second.rect(b2), (Rect{30, 0, 40, 10}));
+  rt.destroy(std::move(other));
+}
+
+// Props with a bad literal are not shared, so every instance laid out is reported by its path.
+// (Builders reject such literals; a declaration read from elsewhere may still carry one.)
+TEST_F(LayoutTest, ABadLiteralIsReportedForEveryInstance) {
+  const Node bad_size = kind_root("Size")({{"hfixed", "wide"}});
+  const Node tree =
+      control()({{"name", "root"}, Size({{"fixed", 100}}), control()({{"name", "bad"}, bad_size})});
+  open(tree);
+  auto other = rt.instantiate(tree, "test.other", nullptr, "Test");
+  Engine second(rt, Device{}, *other, Options{&text, &sprites});
+  second.update();
+  EXPECT_EQ(second.rect(*other->children()[0]), (Rect{0, 0, 0, 0}));
+  std::size_t reports = 0;
+  for (const Diagnostic& d : rt.diagnostics().all())
+    reports += d.source.find("Size.hfixed") != std::string::npos;
+  EXPECT_EQ(reports, 2u);
+  rt.destroy(std::move(other));
 }
 
 TEST_F(LayoutTest, TheEngineMayGoBeforeTheScreen) {
