@@ -7,6 +7,7 @@
 
 #include "runtime/flow/focus.hpp"
 #include "runtime/flow/triggers.hpp"
+#include "runtime/input/input.hpp"
 #include "runtime/values/dump.hpp"
 
 namespace ui {
@@ -28,7 +29,9 @@ Control* key_receiver(UiRuntime& rt) {
 
 bool deliver_key(UiRuntime& rt, EnumValue key, bool pressed) {
   Control* c = key_receiver(rt);
-  if (!c) return false;
+  // Switched-off input swallows the key: handing it to the next holder would let Esc close
+  // whatever lies beneath a dialog that asked not to be closed.
+  if (!c || input::input_disabled(rt, *c)) return false;
   const std::string_view edge = pressed ? "on_press" : "on_release";
   // Read every shortcut before raising: a raised trigger may change what the next one says.
   std::vector<Value> raised;

@@ -4,7 +4,8 @@
 // (one with a keyboard shortcut, keyboard input or a text field). Its keyboard shortcuts for the
 // key raise their named triggers on the control, on press or on release as each declares
 // (`on_press`, `on_release`), in declaration order. The key goes no further, whether or not a
-// shortcut took it.
+// shortcut took it. A receiver whose input is switched off (an `InputSwitch` with `enabled`
+// false on it or an ancestor) raises nothing, and the key still goes no further.
 #pragma once
 
 #include <optional>

@@ -167,6 +167,57 @@ TEST_F(LiveKeys, RequestFocusAndBlurFollowTheirBindings) {
   EXPECT_EQ(client.focused(), &screen);
 }
 
+struct SwitchCase {
+  const char* label;
+  Value enabled;
+  bool on_ancestor;
+  // What one Esc sends while the model's flag is true, then after it turns false.
+  std::vector<std::string> sent_while_true;
+  std::vector<std::string> sent_while_false;
+};
+
+TEST_F(LiveKeys, ASwitchedOffReceiverRaisesNothingAndSwallowsTheKey) {
+  const std::vector<std::string> closes = {"flow close_dialog>owner[Dialog]"};
+  const std::vector<SwitchCase> cases = {
+      {"switch on", true, false, closes, closes},
+      {"switch off", false, false, {}, {}},
+      {"ancestor switched off", false, true, {}, {}},
+      {"bound switch turning off", bind("vm.enabled"), false, closes, {}},
+      {"bound ancestor switch turning off", bind("vm.enabled"), true, closes, {}},
+  };
+  for (const SwitchCase& tc : cases) {
+    Client fresh;
+    fresh.runtime().behaviors().add("FlowTestView", std::make_unique<ViewInScope>());
+    DataTree& model = fresh.data().view_model("test_view");
+    model.set("enabled", true);
+    fresh.flow().add_state("Home");
+    fresh.flow().add_state("Dialog", "Home");
+    fresh.open(lobby({{"name", "back"}}), "tests.flow.lobby", "Home");
+    const Value input_switch = kind_root("InputSwitch")({{"enabled", tc.enabled}});
+    Node holder = control()({{"name", "holder"},
+                             Focus({{"auto_focus", true}}),
+                             EmitBackFlowEvent({{"name", "close_dialog"}}),
+                             tc.on_ancestor ? Value() : input_switch});
+    fresh.inject(control()({{"name", "dialog"}, vm_in_scope(),
+                            tc.on_ancestor ? input_switch : Value(), holder}),
+                 "tests.flow.dialog", "dialogs", "Dialog");
+    ASSERT_EQ(fresh.focused()->name(), "holder") << tc.label;
+
+    const auto esc = [&] {
+      std::vector<std::string> out;
+      const std::size_t before = fresh.sent().size();
+      fresh.press_key(KeyCode.ESCAPE);
+      for (std::size_t i = before; i < fresh.sent().size(); ++i)
+        out.push_back(describe(fresh.sent()[i]));
+      return out;
+    };
+    EXPECT_EQ(esc(), tc.sent_while_true) << tc.label;
+    model.set("enabled", false);
+    fresh.step(0.016);
+    EXPECT_EQ(esc(), tc.sent_while_false) << tc.label;
+  }
+}
+
 TEST(LiveKeyNames, ScriptNamesAndMemberNamesMapToKeyCodes) {
   const std::vector<std::pair<const char*, std::optional<EnumValue>>> cases = {
       {"Esc", KeyCode.ESCAPE}, {"escape", KeyCode.ESCAPE}, {"Back", KeyCode.BACK},
