@@ -404,6 +404,11 @@ Value Session::describe(const Control& c) {
     for (const std::string& n : states) names.append(Value(n));
     r.set("states", std::move(names));
   }
+  // Hundredths keep reports stable across the last bits of floating-point layout arithmetic.
+  if (const std::optional<input::Rect> rect = input::input(rt).screen_rect(c)) {
+    auto pt = [](double v) { return std::round(v * 100) / 100; };
+    r.set("rect", list(pt(rect->x), pt(rect->y), pt(rect->w), pt(rect->h)));
+  }
   List children;
   for (const auto& child : c.children()) children.append(describe(*child));
   if (!children.empty()) r.set("children", std::move(children));

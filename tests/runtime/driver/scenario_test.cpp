@@ -35,10 +35,10 @@ TEST(DriverScenario, DataIsInPlaceBeforeTheScreenOpens) {
     ]
   })");
   EXPECT_EQ(out, (std::vector<std::string>{
-                     R"({"show":{"name":"title","visible":true,"text":"Hi"}})",
-                     R"({"show":{"name":"nick","visible":true,"text":"ab"}})",
+                     R"({"show":{"name":"title","visible":true,"text":"Hi","rect":[0,0,16,20]}})",
+                     R"({"show":{"name":"nick","visible":true,"text":"ab","rect":[0,100,200,40]}})",
                      R"({"model_write":{"model":"login_view","path":"nick","value":"xyz"}})",
-                     R"({"show":{"name":"nick","visible":true,"text":"xyz"}})",
+                     R"({"show":{"name":"nick","visible":true,"text":"xyz","rect":[0,100,200,40]}})",
                  }));
 }
 

@@ -145,15 +145,16 @@ TEST_F(DriverSession, ShowReportsTheSubtreeLeavingOutWhatIsAbsent) {
   session.show("content_holder");
   EXPECT_EQ(lines_of(session, "show"),
             std::vector<std::string>{
-                R"({"show":{"name":"content_holder","visible":true,"children":[)"
-                R"({"name":"panel","visible":true,"children":[{"name":"panel_title","visible":true,"text":"Panel"}]}]}})"});
+                R"({"show":{"name":"content_holder","visible":true,"rect":[0,0,40,20],"children":[)"
+                R"({"name":"panel","visible":true,"rect":[0,0,40,20],"children":[)"
+                R"({"name":"panel_title","visible":true,"text":"Panel","rect":[0,0,40,20]}]}]}})"});
   session.show("hidden_box");
   EXPECT_EQ(lines_of(session, "show"),
             std::vector<std::string>{
                 R"({"show":{"name":"hidden_box","visible":false,"children":[{"name":"play","visible":false}]}})"});
   session.show("play");
   EXPECT_EQ(lines_of(session, "show"),
-            std::vector<std::string>{R"({"show":{"name":"play","tag":"play_button","visible":true}})"});
+            std::vector<std::string>{R"({"show":{"name":"play","tag":"play_button","visible":true,"rect":[0,0,100,40]}})"});
 }
 
 TEST_F(DriverSession, ShowReportsEveryStateHolderAsPointerInputDrivesIt) {
