@@ -12,18 +12,14 @@
 #include "client_ext/ui/stdlib/anchor.hpp"
 #include "client_ext/ui/stdlib/controls.hpp"
 #include "client_ext/ui/stdlib/size.hpp"
+#include "bench/null_port.hpp"
 #include "runtime/instance/ui_runtime.hpp"
 #include "ui_std/std/__dsl.hpp"
 
 namespace ui {
 namespace {
 
-struct NullPort final : ClientPort {
-  void flow_event(const FlowEventOut&) override {}
-  void world_action(const WorldActionOut&) override {}
-  void sound(std::string_view) override {}
-  void model_write(std::string_view, std::string_view, const Value&) override {}
-};
+using bench::NullPort;
 
 // 1 root + 24 rows of 1 + 20 cells: 505 controls.
 Node plain_screen() {

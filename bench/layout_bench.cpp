@@ -22,18 +22,14 @@
 #include "client_ext/ui/stdlib/controls.hpp"
 #include "client_ext/ui/stdlib/layouts.hpp"
 #include "client_ext/ui/stdlib/size.hpp"
+#include "bench/null_port.hpp"
 #include "runtime/instance/ui_runtime.hpp"
 #include "runtime/layout/layout.hpp"
 
 namespace ui {
 namespace {
 
-struct NullPort final : ClientPort {
-  void flow_event(const FlowEventOut&) override {}
-  void world_action(const WorldActionOut&) override {}
-  void sound(std::string_view) override {}
-  void model_write(std::string_view, std::string_view, const Value&) override {}
-};
+using bench::NullPort;
 
 // 1 column of 10 rows of 9 columns of 10 leaves: 1,001 controls. One leaf's width is bound.
 Node wide_tree() {

@@ -78,22 +78,22 @@ void write(DataTree& tree, std::span<const std::string> path, const Value& v) {
 
 Session::Session() {
   load_diagnostics_seen_ = load_diagnostics().size();
-  scene_ = std::make_unique<input::LayoutScene>(runtime(), layout_device(),
+  scene_ = std::make_unique<input::LayoutScene>(runtime(), layout_device(device_),
                                                 [this] { return screens(); });
   input::input(runtime()).set_scene(scene_.get());
 }
 
 Session::~Session() { input::input(runtime()).set_scene(nullptr); }
 
-layout::Device Session::layout_device() const {
+layout::Device layout_device(const Device& device) {
   layout::Device d;
-  d.width = device_.width;
-  d.height = device_.height;
-  d.safe_left = device_.safe_area[0];
-  d.safe_top = device_.safe_area[1];
-  d.safe_right = device_.safe_area[2];
-  d.safe_bottom = device_.safe_area[3];
-  std::string upper = device_.platform;
+  d.width = device.width;
+  d.height = device.height;
+  d.safe_left = device.safe_area[0];
+  d.safe_top = device.safe_area[1];
+  d.safe_right = device.safe_area[2];
+  d.safe_bottom = device.safe_area[3];
+  std::string upper = device.platform;
   for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
   if (const auto v = DevicePlatform.type.find(upper)) d.platform = EnumValue{&DevicePlatform.type, *v};
   return d;
@@ -111,7 +111,7 @@ void Session::set_device(Device d) {
     if (!(inset >= 0) || !std::isfinite(inset))
       throw DriverError("the device's safe area insets must be numbers of at least 0");
   device_ = std::move(d);
-  if (scene_) scene_->set_device(layout_device());
+  if (scene_) scene_->set_device(layout_device(device_));
 }
 
 Control& Session::open(std::string_view key, std::string_view state) {

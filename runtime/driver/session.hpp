@@ -62,6 +62,9 @@ struct Device {
   std::string platform = "desktop";
 };
 
+// The device as layout reads it: screen size, safe-area insets, platform.
+layout::Device layout_device(const Device& d);
+
 class Session {
  public:
   Session();
@@ -168,7 +171,6 @@ class Session {
   Control* find_instance(InstanceId id);
 
   void pointer(std::string_view what, Control* aimed, Vec2 at, bool down, bool up);
-  layout::Device layout_device() const;
 
   Client client_;
   Device device_;

@@ -104,13 +104,7 @@ int cmd_render(Args args) {
   ui::Device device = session.device();
   if (width) device.width = width;
   if (height) device.height = height;
-  ui::layout::Device screen;
-  screen.width = device.width;
-  screen.height = device.height;
-  screen.safe_left = device.safe_area[0];
-  screen.safe_top = device.safe_area[1];
-  screen.safe_right = device.safe_area[2];
-  screen.safe_bottom = device.safe_area[3];
+  const ui::layout::Device screen = ui::layout_device(device);
 
   const ui::pango::TextShaper shaper;
   const ui::pango::PangoTextMeasurer measurer(shaper);

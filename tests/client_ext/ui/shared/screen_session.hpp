@@ -48,7 +48,7 @@ inline std::string states(Session& s, std::string_view query) {
 class Laid {
  public:
   explicit Laid(Session& s)
-      : session_(s), engine_(s.runtime(), device(s.device()), *s.screens().back()) {
+      : session_(s), engine_(s.runtime(), layout_device(s.device()), *s.screens().back()) {
     engine_.update();
   }
   std::optional<layout::Rect> rect(std::string_view query) {
@@ -66,16 +66,6 @@ class Laid {
   void update() { engine_.update(); }
 
  private:
-  static layout::Device device(const Device& d) {
-    layout::Device out;
-    out.width = d.width;
-    out.height = d.height;
-    out.safe_left = d.safe_area[0];
-    out.safe_top = d.safe_area[1];
-    out.safe_right = d.safe_area[2];
-    out.safe_bottom = d.safe_area[3];
-    return out;
-  }
   Session& session_;
   layout::Engine engine_;
 };
