@@ -57,7 +57,9 @@ std::string join_path(std::span<const std::string> path) {
 
 // ---- DataNode ----
 
-DataNode::DataNode(DataTree& tree, DataNode* parent) : tree_(&tree), parent_(parent) {}
+DataNode::DataNode(DataTree& tree, DataNode* parent) : tree_(&tree), parent_(parent) {
+  is_data_node_ = true;
+}
 
 const DataNode* DataNode::find(std::string_view key) const {
   if (kind_ == Kind::List) {
@@ -78,6 +80,13 @@ const DataNode* DataNode::find(std::string_view key) const {
     if (i == k.size()) return c.get();
   }
   return nullptr;
+}
+
+const DataNode* DataNode::find(const HashedName& key) const {
+  if (kind_ != Kind::Map || key_hashes_.size() != children_.size() ||
+      key_hashes_.size() > kHashScanLimit)
+    return find(key.text);
+  return find_inline(key);
 }
 
 DataNode* DataNode::find_mut(std::string_view key) {
@@ -105,6 +114,9 @@ Path DataNode::path() const {
 void DataNode::reindex() {
   for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->position_ = i;
   index_.clear();
+  key_hashes_.clear();
+  if (kind_ == Kind::Map)
+    for (const auto& c : children_) key_hashes_.push_back(hash_name(c->key_));
   if (kind_ == Kind::Map && children_.size() > kIndexedMapSize)
     for (std::size_t i = 0; i < children_.size(); ++i) index_.emplace(children_[i]->key_, i);
 }
@@ -130,10 +142,9 @@ Datum DataNode::member(std::string_view name, ReadRecorder* rec) const {
   return {};
 }
 
-bool DataNode::peek_member(std::string_view name, ReadRecorder* rec, const DataView*& view,
-                           const Value*& value) const {
-  if (kind_ != Kind::Map) return false;
-  if (const DataNode* c = find(name)) {
+bool DataNode::peek_child(const DataNode* c, std::string_view name, ReadRecorder* rec,
+                          const DataView*& view, const Value*& value) const {
+  if (c) {
     if (c->kind_ == Kind::Scalar) {
       if (rec) rec->read(*c);
       value = &c->value_;
@@ -145,6 +156,17 @@ bool DataNode::peek_member(std::string_view name, ReadRecorder* rec, const DataV
   if (name == "length" || name == "hasAny") return false;
   if (rec) rec->read(*this, name);
   return true;
+}
+
+bool DataNode::peek_member(std::string_view name, ReadRecorder* rec, const DataView*& view,
+                           const Value*& value) const {
+  if (kind_ != Kind::Map) return false;
+  return peek_child(find(name), name, rec, view, value);
+}
+
+bool DataNode::peek_hashed(const HashedName& name, ReadRecorder* rec, const DataView*& view,
+                           const Value*& value) const {
+  return peek_inline(name, rec, view, value);
 }
 
 Datum DataNode::element(const Value& key, ReadRecorder* rec, std::string& fault) const {
@@ -318,6 +340,7 @@ bool DataTree::same(const DataNode& node, const Value& v) {
 void DataTree::build(DataNode& node, const Value& v) {
   node.children_.clear();
   node.index_.clear();
+  node.key_hashes_.clear();
   node.value_ = Value();
   if (!v.is_record()) {
     node.kind_ = DataNode::Kind::Scalar;

@@ -51,9 +51,12 @@ class DataNode final : public DataView {
   std::size_t size() const { return children_.size(); }
   // Map child by key; list child by position (also accepted on maps, in key order).
   const DataNode* find(std::string_view key) const;
+  const DataNode* find(const HashedName& key) const;
   const DataNode* at(std::size_t position) const;
   // The key under which the parent holds this node (the decimal position in a list).
   std::string segment() const;
+  // The key under which a map holds this node, without a copy (empty for list elements).
+  std::string_view key() const { return key_; }
   std::size_t position() const { return position_; }
   const DataNode* parent() const { return parent_; }
   const DataTree& tree() const { return *tree_; }
@@ -68,15 +71,45 @@ class DataNode final : public DataView {
   void touch(ReadRecorder* rec) const override;
   bool peek_member(std::string_view name, ReadRecorder* rec, const DataView*& view,
                    const Value*& value) const override;
+  bool peek_hashed(const HashedName& name, ReadRecorder* rec, const DataView*& view,
+                   const Value*& value) const override;
 
   // The node's content as a plain value, without recording.
   Value to_value() const;
 
   DataNode(DataTree& tree, DataNode* parent);
+  DataNode(const DataNode&) = delete;
+  DataNode& operator=(const DataNode&) = delete;
+
+  // `find` and `peek_hashed` without a call, for the expression evaluator's path walks.
+  [[gnu::always_inline]] const DataNode* find_inline(const HashedName& key) const {
+    const std::size_t n = key_hashes_.size();
+    if (kind_ != Kind::Map || n != children_.size() || n > kHashScanLimit) return find(key.text);
+    for (std::size_t i = 0; i < n; ++i)
+      if (key_hashes_[i] == key.hash && same_text(children_[i]->key_, key.text))
+        return children_[i].get();
+    return nullptr;
+  }
+  [[gnu::always_inline]] bool peek_inline(const HashedName& name, ReadRecorder* rec,
+                                          const DataView*& view, const Value*& value) const {
+    if (kind_ != Kind::Map) return false;
+    if (const DataNode* c = find_inline(name)) {
+      if (c->kind_ == Kind::Scalar) {
+        if (rec) rec->read(*c);
+        value = &c->value_;
+      } else {
+        view = c;
+      }
+      return true;
+    }
+    return peek_child(nullptr, name.text, rec, view, value);
+  }
 
  private:
   friend class DataTree;
   Datum child_datum(const DataNode& child, ReadRecorder* rec) const;
+  bool peek_child(const DataNode* c, std::string_view name, ReadRecorder* rec,
+                  const DataView*& view, const Value*& value) const;
   void reindex();
   DataNode* find_mut(std::string_view key);
 
@@ -87,9 +120,17 @@ class DataNode final : public DataView {
   Kind kind_ = Kind::Map;
   Value value_;
   std::vector<std::unique_ptr<DataNode>> children_;
+  // Up to this size a scan of packed hashes beats the index's string hashing.
+  static constexpr std::size_t kHashScanLimit = 64;
+  // Hashes of the map children's keys, in order; rebuilt with the index.
+  std::vector<std::uint64_t> key_hashes_;
   // Built for large maps only; small ones are searched in order.
   std::unordered_map<std::string_view, std::size_t> index_;
 };
+
+inline const DataNode* DataView::as_data_node() const {
+  return is_data_node_ ? static_cast<const DataNode*>(this) : nullptr;
+}
 
 class DataTree {
  public:
@@ -103,6 +144,8 @@ class DataTree {
     Subscription& operator=(Subscription&&) noexcept;
     ~Subscription();
     void reset();
+    // The tree went (or nothing was subscribed): no change will arrive through it any more.
+    bool expired() const { return list_.expired(); }
 
    private:
     friend class DataTree;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,53 @@ class ReadRecorder {
 // The tail that stands for "how many children", so that a length test is not disturbed by
 // changes inside the elements.
 inline constexpr std::string_view kSizeSegment = "#size";
+
+// A name with its hash, worked out once where the name is known ahead (the names of a compiled
+// expression), so that lookups compare hashes before texts.
+constexpr std::uint64_t hash_name(std::string_view s) {
+  std::uint64_t h = 14695981039346656037ull;  // FNV-1a
+  for (const char c : s) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+// Equality of two short texts (names, keys) without a library call: for the few bytes of a name,
+// the call costs more than the comparison.
+[[gnu::always_inline]] inline bool same_text(std::string_view a, std::string_view b) {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  const char* p = a.data();
+  const char* q = b.data();
+  // Whole words, the last one overlapping the one before, so that the common lengths take one or
+  // two comparisons and no byte loop.
+  auto word = [](const char* s) {
+    std::uint64_t x;
+    __builtin_memcpy(&x, s, 8);
+    return x;
+  };
+  auto half = [](const char* s) {
+    std::uint32_t x;
+    __builtin_memcpy(&x, s, 4);
+    return x;
+  };
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 < n; i += 8)
+      if (word(p + i) != word(q + i)) return false;
+    return word(p + n - 8) == word(q + n - 8);
+  }
+  if (n >= 4) return ((half(p) ^ half(q)) | (half(p + n - 4) ^ half(q + n - 4))) == 0;
+  if (n == 0) return true;
+  return ((p[0] ^ q[0]) | (p[n / 2] ^ q[n / 2]) | (p[n - 1] ^ q[n - 1])) == 0;
+}
+
+struct HashedName {
+  std::string_view text;
+  std::uint64_t hash = 0;
+  HashedName() = default;
+  constexpr explicit HashedName(std::string_view t) : text(t), hash(hash_name(t)) {}
+};
 
 struct Datum {
   Value value;                     // when view is null
@@ -67,6 +115,24 @@ class DataView {
     (void)name, (void)rec, (void)view, (void)value;
     return false;
   }
+  // `peek_member` with the name's hash at hand; views that keep hashes of their keys override it.
+  virtual bool peek_hashed(const HashedName& name, ReadRecorder* rec, const DataView*& view,
+                           const Value*& value) const {
+    return peek_member(name.text, rec, view, value);
+  }
+
+  // The view as a node of a data tree, when it is one, so that hot paths can step through it
+  // without virtual calls.
+  const DataNode* as_data_node() const;
+
+ protected:
+  DataView() = default;
+  DataView(const DataView&) = default;
+  DataView& operator=(const DataView&) = default;
+
+ private:
+  friend class DataNode;
+  bool is_data_node_ = false;
 };
 
 // Plain value of a datum; a view is snapshotted.

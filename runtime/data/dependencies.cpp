@@ -64,6 +64,12 @@ void DependencyIndex::remove(BindingId id) {
 
 DependencyIndex::TreeEntry& DependencyIndex::entry(const DataTree& tree) {
   auto& e = trees_[&tree];
+  if (e && e->subscription.expired()) {
+    // A tree made where a freed one stood: the old entry's subscription is dead, so the new tree
+    // needs its own. Recorded reads still point into the old trie, so it is retired, not freed;
+    // a later change at the same path may then dirty a binding once more than needed, never less.
+    retired_.push_back(std::move(e));
+  }
   if (!e) {
     e = std::make_unique<TreeEntry>();
     e->name = tree.name();
@@ -77,7 +83,7 @@ DependencyIndex::TrieNode& DependencyIndex::locate(const DataNode& node) {
   if (!node.parent()) return entry(node.tree()).root;
   TrieNode& parent = locate(*node.parent());
   if (node.parent()->is_list()) return parent.child(std::to_string(node.position()));
-  return parent.child(node.segment());
+  return parent.child(node.key());
 }
 
 DependencyIndex::Recording DependencyIndex::record(BindingId id) {

@@ -91,6 +91,7 @@ class DependencyIndex {
   std::vector<BindingId> dirty_;
   std::size_t live_count_ = 0;
   std::unordered_map<const DataTree*, std::unique_ptr<TreeEntry>> trees_;
+  std::vector<std::unique_ptr<TreeEntry>> retired_;
 };
 
 }  // namespace ui

@@ -692,6 +692,9 @@ CompiledExpr::CompiledExpr(std::string text, ExprUse use,
                            std::vector<std::string> roots)
     : text_(std::move(text)), use_(use), program_(std::move(program)), roots_(std::move(roots)) {
   using namespace expr_detail;
+  // The program is complete and never changes again, so views into its names stay valid.
+  program_->hashed.reserve(program_->names.size());
+  for (const std::string& n : program_->names) program_->hashed.emplace_back(n);
   const Instr& root = program_->code[program_->root];
   if (root.op == Op::Ref) reference_ = program_->names[root.a];
 }

@@ -1,6 +1,13 @@
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <exception>
+#include <forward_list>
+#include <memory>
+#include <new>
+#include <vector>
 
+#include "runtime/data/data_tree.hpp"
 #include "runtime/expr/expr.hpp"
 #include "runtime/expr/format.hpp"
 #include "runtime/expr/program.hpp"
@@ -15,13 +22,36 @@ using namespace expr_detail;
 
 namespace {
 
-// Names are short: an inline comparison beats a library call.
-inline bool same_name(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (a[i] != b[i]) return false;
+// Out-parameter form for the hot paths: an optional<double> return goes through memory and
+// stalls the load that reads it back.
+inline bool as_number(const Value& v, double& out) {
+  if (v.kind() == ValueKind::Number) {
+    out = v.number();
+    return true;
+  }
+  if (v.kind() == ValueKind::Enum) {
+    out = static_cast<double>(v.enum_value().value);
+    return true;
+  }
+  return false;
+}
+
+// `truthy` with the common kinds first, as plain branches.
+inline bool truth_of(const Value& v) {
+  const ValueKind k = v.kind();
+  if (k == ValueKind::Flag) return v.flag();
+  if (k == ValueKind::Absent) return false;
+  if (k == ValueKind::Number) {
+    const double n = v.number();
+    return n != 0 && !std::isnan(n);
+  }
+  if (k == ValueKind::Text || k == ValueKind::ProtoRef) return !v.text().empty();
   return true;
 }
+
+// The flags that comparisons and logic yield, shared so that no result needs a new value.
+const Value kTrue(true);
+const Value kFalse(false);
 
 std::optional<double> numeric(const Value& v) {
   if (v.is_number()) return v.number();
@@ -40,24 +70,31 @@ bool values_equal(const Value& a, const Value& b) {
   if (a.is_absent()) return b.is_absent() || (b.is_flag() && !b.flag());
   if (b.is_absent()) return a.is_flag() && !a.flag();
   if (a.is_enum() && b.is_enum()) return a.enum_value() == b.enum_value();
-  if ((a.is_number() || a.is_enum()) && (b.is_number() || b.is_enum()))
-    return *numeric(a) == *numeric(b);
+  double x = 0, y = 0;
+  if (as_number(a, x) && as_number(b, y)) return x == y;
   return a == b;
 }
 
-// A few values on the stack: format arguments rarely number more than four.
+// A few values on the stack: format arguments rarely number more than four. Made in place as
+// they come, so that an unused place costs nothing.
 class Values {
  public:
+  Values() = default;
+  Values(const Values&) = delete;
+  Values& operator=(const Values&) = delete;
+  ~Values() {
+    for (std::size_t i = 0; i < std::min(n_, kInline); ++i) std::destroy_at(local(i));
+  }
   void push(Value v) {
     if (n_ < kInline)
-      inline_[n_] = std::move(v);
+      std::construct_at(reinterpret_cast<Value*>(storage_ + n_ * sizeof(Value)), std::move(v));
     else
       more_.push_back(std::move(v));
     ++n_;
   }
   std::size_t size() const { return n_; }
   const Value& operator[](std::size_t i) const {
-    return i < kInline ? inline_[i] : more_[i - kInline];
+    return i < kInline ? *local(i) : more_[i - kInline];
   }
   std::vector<Value> to_vector() const {
     std::vector<Value> out;
@@ -67,8 +104,14 @@ class Values {
   }
 
  private:
-  static constexpr std::size_t kInline = 6;
-  Value inline_[kInline];
+  static constexpr std::size_t kInline = 4;
+  Value* local(std::size_t i) {
+    return std::launder(reinterpret_cast<Value*>(storage_ + i * sizeof(Value)));
+  }
+  const Value* local(std::size_t i) const {
+    return std::launder(reinterpret_cast<const Value*>(storage_ + i * sizeof(Value)));
+  }
+  alignas(Value) std::byte storage_[kInline * sizeof(Value)];
   std::vector<Value> more_;
   std::size_t n_ = 0;
 };
@@ -88,7 +131,12 @@ std::string truncate_code_points(const std::string& s, double n) {
 class Eval {
  public:
   Eval(const CompiledExpr& e, const Scope& scope, const EvalEnv& env, ReadRecorder* rec)
-      : e_(e), p_(e.program()), scope_(scope), env_(env), rec_(rec) {}
+      : e_(e),
+        p_(e.program()),
+        scope_(scope),
+        names_(scope.as_name_scope()),
+        env_(env),
+        rec_(rec) {}
 
   Datum run(std::uint32_t i) {
     const Instr& in = p_.code[i];
@@ -96,8 +144,10 @@ class Eval {
       case Op::Const:
         return Datum(p_.consts[in.a]);
       case Op::Path: {
-        Ref r;
-        if (peek_path(in, r)) return r.view ? Datum(*r.view) : Datum(r.value ? *r.value : Value());
+        const DataView* view = nullptr;
+        const Value* value = nullptr;
+        if (peek_path(in, view, value))
+          return view ? Datum(*view) : Datum(value ? *value : Value());
         Datum d = lookup(p_.names[in.a], in.pos);
         return members(std::move(d), in.b, in.c, in.pos);
       }
@@ -159,116 +209,194 @@ class Eval {
   }
 
   Value value(std::uint32_t i) {
-    Datum scratch;
-    const Ref r = operand(i, scratch);
-    if (r.view) return r.view->snapshot(rec_);
-    if (r.numeric) return Value(r.number);
-    if (r.value == &scratch.value) return std::move(scratch.value);
-    return r.value ? *r.value : Value();
+    const Ref r = fetch(i);
+    if (const Value* v = r.value()) {
+      // Scalars are made anew from their parts: copying a value that was just written is slower
+      // than writing it again.
+      const ValueKind k = v->kind();
+      if (k == ValueKind::Flag) return Value(v->flag());
+      if (k == ValueKind::Number) return Value(v->number());
+      if (v == last_made_) return std::move(*last_made_);
+      return *v;
+    }
+    if (r.is_number()) return Value(r.number());
+    if (const DataView* view = r.view()) return view->snapshot(rec_);
+    return Value();
   }
 
   bool truth(std::uint32_t i) {
-    Datum scratch;
-    const Ref r = operand(i, scratch);
-    if (r.view) {
-      r.view->touch(rec_);
+    const Ref r = fetch(i);
+    if (const Value* v = r.value()) return truth_of(*v);
+    if (r.is_number()) return r.number() != 0 && !std::isnan(r.number());
+    if (const DataView* view = r.view()) {
+      view->touch(rec_);
       return true;
     }
-    if (r.numeric) return r.number != 0 && !std::isnan(r.number);
-    return r.value && truthy(*r.value);
+    return false;
   }
 
  private:
-  // An operand as a pointer to a value that already exists (a constant, a leaf of stored data)
-  // or to `scratch`; both null is absent. Saves copying values on the hot paths.
-  struct Ref {
-    const Value* value = nullptr;
-    const DataView* view = nullptr;
-    bool numeric =
-        false;  // an arithmetic result held in `number`, made into a value only if needed
-    double number = 0;
+  // An operand on the hot paths: a value that already exists (a constant, a stored leaf, a
+  // shared flag, a datum made the general way), a view, or a number worked out here; nothing is
+  // absent. Two words, so that it travels in registers and no value is made or copied.
+  class Ref {
+   public:
+    Ref() = default;
+    static Ref of(const Value* v) { return Ref(reinterpret_cast<std::uintptr_t>(v), 0); }
+    static Ref of(const DataView* v) {
+      return v ? Ref(reinterpret_cast<std::uintptr_t>(v) | kView, 0) : Ref();
+    }
+    static Ref of(double n) { return Ref(kNumber, n); }
+
+    bool absent() const { return bits_ == 0; }
+    const Value* value() const {
+      return (bits_ & kTags) ? nullptr : reinterpret_cast<const Value*>(bits_);
+    }
+    const DataView* view() const {
+      return (bits_ & kView) ? reinterpret_cast<const DataView*>(bits_ & ~kTags) : nullptr;
+    }
+    bool is_number() const { return bits_ == kNumber; }
+    double number() const { return number_; }
+
+   private:
+    static constexpr std::uintptr_t kView = 1, kNumber = 2, kTags = 3;
+    static_assert(alignof(Value) > kTags && alignof(DataView) > kTags);
+    Ref(std::uintptr_t bits, double n) : bits_(bits), number_(n) {}
+    std::uintptr_t bits_ = 0;
+    double number_ = 0;
   };
 
-  static std::optional<double> ref_number(const Ref& r) {
-    if (r.numeric) return r.number;
-    if (r.value) return numeric(*r.value);
-    return std::nullopt;
+  // Datums made the general way during one evaluation, at fixed addresses until it ends. The
+  // first few live in place, made only when needed: most evaluations make none, and an array of
+  // optionals would cost its setting up and tearing down every time.
+  class Made {
+   public:
+    Made() = default;
+    Made(const Made&) = delete;
+    Made& operator=(const Made&) = delete;
+    ~Made() {
+      for (std::size_t k = 0; k < used_; ++k) std::destroy_at(at(k));
+    }
+    Datum& keep(Datum d) {
+      if (used_ == kInline) return more_.emplace_front(std::move(d));
+      Datum* slot = std::construct_at(reinterpret_cast<Datum*>(storage_ + used_ * sizeof(Datum)),
+                                      std::move(d));
+      ++used_;
+      return *slot;
+    }
+
+   private:
+    Datum* at(std::size_t k) {
+      return std::launder(reinterpret_cast<Datum*>(storage_ + k * sizeof(Datum)));
+    }
+    static constexpr std::size_t kInline = 4;
+    alignas(Datum) std::byte storage_[kInline * sizeof(Datum)];
+    std::size_t used_ = 0;
+    std::forward_list<Datum> more_;
+  };
+
+  static bool number_of(const Ref& r, double& out) {
+    if (r.is_number()) {
+      out = r.number();
+      return true;
+    }
+    const Value* v = r.value();
+    return v && as_number(*v, out);
   }
 
-  static const Value* flag(bool b) {
-    static const Value yes(true), no(false);
-    return b ? &yes : &no;
+  static Ref flag(bool b) { return Ref::of(b ? &kTrue : &kFalse); }
+
+  // Leaves are told apart by plain branches before the switch: its jump table is an indirect
+  // branch, which predicts worse, and most operands are leaves. Inlined into the operators, so
+  // that reading a leaf costs no call.
+  [[gnu::always_inline]] Ref fetch(std::uint32_t i) {
+    const Instr& in = p_.code[i];
+    if (in.op == Op::Path) {
+      const DataView* view = nullptr;
+      const Value* value = nullptr;
+      if (peek_path(in, view, value)) return view ? Ref::of(view) : Ref::of(value);
+      return general(i);
+    }
+    if (in.op == Op::Const) return Ref::of(&p_.consts[in.a]);
+    return operand(i);
   }
 
-  Ref operand(std::uint32_t i, Datum& scratch) {
+  Ref operand(std::uint32_t i) {
     const Instr& in = p_.code[i];
     switch (in.op) {
+      case Op::Path:
       case Op::Const:
-        return {&p_.consts[in.a], nullptr};
-      case Op::Path: {
-        Ref r;
-        if (peek_path(in, r)) return r;
-        break;
-      }
+        return fetch(i);
       case Op::If:
-        return operand(truth(in.a) ? in.b : in.c, scratch);
+        return operand(truth(in.a) ? in.b : in.c);
       case Op::Not:
-        return {flag(!truth(in.a)), nullptr};
+        return flag(!truth(in.a));
       case Op::And:
-        return {flag(truth(in.a) && truth(in.b)), nullptr};
+        return flag(truth(in.a) && truth(in.b));
       case Op::Or:
-        return {flag(truth(in.a) || truth(in.b)), nullptr};
+        return flag(truth(in.a) || truth(in.b));
       case Op::Eq:
-        return {flag(equal(in)), nullptr};
+        return flag(equal(in));
       case Op::Ne:
-        return {flag(!equal(in)), nullptr};
+        return flag(!equal(in));
       case Op::Lt:
       case Op::Le:
       case Op::Gt:
       case Op::Ge:
-        return {flag(order(in)), nullptr};
+        return flag(order(in));
       case Op::Add:
       case Op::Sub:
       case Op::Mul:
       case Op::Div:
       case Op::Mod: {
-        Ref r;
-        if (arith(in, r.number)) r.numeric = true;
-        return r;
+        double n = 0;
+        if (!arith(in, n)) return {};
+        return Ref::of(n);
       }
       case Op::Call:
-        if (in.fn == Fn::Truthy) return {flag(truth(p_.args[in.a])), nullptr};
-        if (in.fn == Fn::Falsy) return {flag(!truth(p_.args[in.a])), nullptr};
+        if (in.fn == Fn::Truthy) return flag(truth(p_.args[in.a]));
+        if (in.fn == Fn::Falsy) return flag(!truth(p_.args[in.a]));
         break;
       default:
         break;
     }
-    scratch = run(i);
-    if (scratch.view) return {nullptr, scratch.view};
-    return {&scratch.value, nullptr};
+    return general(i);
   }
 
-  // A path through stored data, without copies. False when a step needs the general way (a
-  // computed member, a plain record, a fault to report); the caller then evaluates it normally.
-  bool peek_path(const Instr& in, Ref& out) {
-    const DataView* view = nullptr;
-    const Value* value = nullptr;
-    if (!scope_.peek(p_.names[in.a], rec_, view, value)) return false;
+  [[gnu::noinline]] Ref general(std::uint32_t i) {
+    Datum& d = made_.keep(run(i));
+    if (d.view) return Ref::of(d.view);
+    last_made_ = &d.value;
+    return Ref::of(&d.value);
+  }
+
+  // A path through stored data, without copies: sets `view` or `value` (both null: missing).
+  // False when a step needs the general way (a computed member, a plain record, a fault to
+  // report); the caller then evaluates it normally.
+  [[gnu::always_inline]] bool peek_path(const Instr& in, const DataView*& view,
+                                        const Value*& value) {
+    const HashedName& root = p_.hashed[in.a];
+    if (names_ ? !names_->peek_inline(root, rec_, view, value)
+               : !scope_.peek_hashed(root, rec_, view, value))
+      return false;
     for (std::uint32_t k = 0; k < in.c; ++k) {
       if (!view) {
         if (!value || value->is_absent()) {
-          out = {};
+          value = nullptr;
           return true;
         }
         return false;
       }
       const DataView* next_view = nullptr;
       const Value* next_value = nullptr;
-      if (!view->peek_member(p_.names[in.b + k], rec_, next_view, next_value)) return false;
+      const HashedName& member = p_.hashed[in.b + k];
+      const DataNode* node = view->as_data_node();
+      if (node ? !node->peek_inline(member, rec_, next_view, next_value)
+               : !view->peek_hashed(member, rec_, next_view, next_value))
+        return false;
       view = next_view;
       value = next_value;
     }
-    out = {value, view};
     return true;
   }
 
@@ -360,24 +488,24 @@ class Eval {
   }
 
   bool equal(const Instr& in) {
-    Datum sa, sb;
-    const Ref a = operand(in.a, sa);
-    const Ref b = operand(in.b, sb);
-    if (a.numeric || b.numeric) {
-      if (a.view) a.view->touch(rec_);
-      if (b.view) b.view->touch(rec_);
-      const auto x = ref_number(a);
-      const auto y = ref_number(b);
-      return x && y && *x == *y;
+    const Ref a = fetch(in.a);
+    const Ref b = fetch(in.b);
+    const DataView* av = a.view();
+    const DataView* bv = b.view();
+    if (a.is_number() || b.is_number()) {
+      if (av) av->touch(rec_);
+      if (bv) bv->touch(rec_);
+      double x = 0, y = 0;
+      return number_of(a, x) && number_of(b, y) && x == y;
     }
-    if (!a.view && !b.view) return values_equal(or_absent(a.value), or_absent(b.value));
-    if (a.view && b.view) {
-      a.view->touch(rec_);
-      b.view->touch(rec_);
-      return a.view == b.view;
+    if (!av && !bv) return values_equal(or_absent(a.value()), or_absent(b.value()));
+    if (av && bv) {
+      av->touch(rec_);
+      bv->touch(rec_);
+      return av == bv;
     }
-    const DataView& view = a.view ? *a.view : *b.view;
-    const Value& other = or_absent(a.view ? b.value : a.value);
+    const DataView& view = av ? *av : *bv;
+    const Value& other = or_absent(av ? b.value() : a.value());
     if (!other.is_record()) {
       view.touch(rec_);
       return false;
@@ -386,23 +514,21 @@ class Eval {
   }
 
   bool order(const Instr& in) {
-    Datum sa, sb;
-    const Ref a = operand(in.a, sa);
-    const Ref b = operand(in.b, sb);
-    if (a.view) a.view->touch(rec_);
-    if (b.view) b.view->touch(rec_);
-    const auto x = ref_number(a);
-    const auto y = ref_number(b);
-    if (!x || !y) return false;
+    const Ref a = fetch(in.a);
+    const Ref b = fetch(in.b);
+    if (const DataView* v = a.view()) v->touch(rec_);
+    if (const DataView* v = b.view()) v->touch(rec_);
+    double x = 0, y = 0;
+    if (!number_of(a, x) || !number_of(b, y)) return false;
     switch (in.op) {
       case Op::Lt:
-        return *x < *y;
+        return x < y;
       case Op::Le:
-        return *x <= *y;
+        return x <= y;
       case Op::Gt:
-        return *x > *y;
+        return x > y;
       default:
-        return *x >= *y;
+        return x >= y;
     }
   }
 
@@ -414,57 +540,60 @@ class Eval {
 
   // An arithmetic result; false for absent (missing data, or a fault already reported).
   bool arith(const Instr& in, double& out) {
-    Datum sa, sb;
-    const Ref ra = operand(in.a, sa);
-    const Ref rb = operand(in.b, sb);
-    auto missing = [](const Ref& r) {
-      return !r.view && !r.numeric && (!r.value || r.value->is_absent());
-    };
+    const Ref ra = fetch(in.a);
+    const Ref rb = fetch(in.b);
+    auto missing = [](const Ref& r) { return r.absent() || (r.value() && r.value()->is_absent()); };
     if (missing(ra) || missing(rb)) return false;
-    auto number = [](const Ref& r) -> std::optional<double> {
-      if (r.numeric) return r.number;
-      if (r.view || !r.value->is_number()) return std::nullopt;
-      return r.value->number();
+    auto number = [](const Ref& r, double& n) {
+      if (r.is_number()) {
+        n = r.number();
+        return true;
+      }
+      const Value* v = r.value();
+      if (!v || !v->is_number()) return false;
+      n = v->number();
+      return true;
     };
-    const auto x = number(ra);
-    const auto y = number(rb);
-    if (!x || !y) {
+    double x = 0, y = 0;
+    const bool xn = number(ra, x);
+    const bool yn = number(rb, y);
+    if (!xn || !yn) {
       static constexpr const char* verbs[] = {"add", "subtract", "multiply", "divide",
                                               "take the remainder of"};
       const auto verb = verbs[static_cast<int>(in.op) - static_cast<int>(Op::Add)];
-      if (ra.view) ra.view->touch(rec_);
-      if (rb.view) rb.view->touch(rec_);
+      if (const DataView* v = ra.view()) v->touch(rec_);
+      if (const DataView* v = rb.view()) v->touch(rec_);
       auto kind = [](const Ref& r) {
-        return r.view      ? std::string("a record")
-               : r.numeric ? std::string("a number")
-                           : a_kind(*r.value);
+        return r.view()        ? std::string("a record")
+               : r.is_number() ? std::string("a number")
+                               : a_kind(*r.value());
       };
       fault(in.pos, std::string("cannot ") + verb + " " + kind(ra) + " and " + kind(rb));
       return false;
     }
     switch (in.op) {
       case Op::Add:
-        out = *x + *y;
+        out = x + y;
         return true;
       case Op::Sub:
-        out = *x - *y;
+        out = x - y;
         return true;
       case Op::Mul:
-        out = *x * *y;
+        out = x * y;
         return true;
       case Op::Div:
-        if (*y == 0) {
+        if (y == 0) {
           fault(in.pos, "division by zero");
           return false;
         }
-        out = *x / *y;
+        out = x / y;
         return true;
       default:
-        if (*y == 0) {
+        if (y == 0) {
           fault(in.pos, "remainder of a division by zero");
           return false;
         }
-        out = std::fmod(*x, *y);
+        out = std::fmod(x, y);
         return true;
     }
   }
@@ -518,8 +647,9 @@ class Eval {
       out += v.is_text() ? v.text() : display_text(v, env_);
       return;
     }
-    if (auto n = numeric(v)) {
-      append_number(out, *n, spec, env_.grouping_separator);
+    double n = 0;
+    if (as_number(v, n)) {
+      append_number(out, n, spec, env_.grouping_separator);
       return;
     }
     fault(pos, "the format spec needs a number, not " + a_kind(v));
@@ -700,8 +830,11 @@ class Eval {
   const CompiledExpr& e_;
   const Program& p_;
   const Scope& scope_;
+  const NameScope* names_;
   const EvalEnv& env_;
   ReadRecorder* rec_;
+  Made made_;
+  Value* last_made_ = nullptr;  // the latest value made the general way, handed on by moving
 };
 
 bool resolve_keys(const Program& p, std::uint32_t i, Eval& ev, TargetPath& out) {
@@ -803,37 +936,33 @@ std::string display_text(const Value& v, const EvalEnv& env) {
 
 // ---- scopes ----
 
-NameScope& NameScope::set(std::string name, Value v) {
-  for (auto& [n, d] : names_)
+NameScope& NameScope::bind(std::string name, Datum d) {
+  for (auto& [n, held] : names_)
     if (n == name) {
-      d = Datum(std::move(v));
+      held = std::move(d);
       return *this;
     }
-  names_.emplace_back(std::move(name), Datum(std::move(v)));
+  hashes_.push_back(hash_name(name));
+  names_.emplace_back(std::move(name), std::move(d));
   return *this;
 }
 
+NameScope& NameScope::set(std::string name, Value v) {
+  return bind(std::move(name), Datum(std::move(v)));
+}
+
 NameScope& NameScope::set(std::string name, const DataView& view) {
-  for (auto& [n, d] : names_)
-    if (n == name) {
-      d = Datum(view);
-      return *this;
-    }
-  names_.emplace_back(std::move(name), Datum(view));
-  return *this;
+  return bind(std::move(name), Datum(view));
 }
 
 bool NameScope::peek(std::string_view name, ReadRecorder* rec, const DataView*& view,
                      const Value*& value) const {
-  for (const auto& [n, d] : names_)
-    if (same_name(n, name)) {
-      if (d.view)
-        view = d.view;
-      else
-        value = &d.value;
-      return true;
-    }
-  return outer_ && outer_->peek(name, rec, view, value);
+  return peek_hashed(HashedName(name), rec, view, value);
+}
+
+bool NameScope::peek_hashed(const HashedName& name, ReadRecorder* rec, const DataView*& view,
+                            const Value*& value) const {
+  return peek_inline(name, rec, view, value);
 }
 
 std::optional<Datum> NameScope::lookup(std::string_view name, ReadRecorder* rec) const {

@@ -37,6 +37,8 @@ namespace expr_detail {
 struct Program;
 }
 
+class NameScope;
+
 enum class ExprUse : std::uint8_t {
   Value,   // live bindings and expression objects that yield a value
   Target,  // where a value is written: `@name` allowed
@@ -137,22 +139,63 @@ class Scope {
     (void)name, (void)rec, (void)view, (void)value;
     return false;
   }
+  // `peek` with the name's hash at hand; scopes that keep hashes of their names override it.
+  virtual bool peek_hashed(const HashedName& name, ReadRecorder* rec, const DataView*& view,
+                           const Value*& value) const {
+    return peek(name.text, rec, view, value);
+  }
+
+  // The scope as a table of names, when it is one, so that evaluation can look names up without
+  // virtual calls.
+  const NameScope* as_name_scope() const;
+
+ protected:
+  Scope() = default;
+  Scope(const Scope&) = default;
+  Scope& operator=(const Scope&) = default;
+
+ private:
+  friend class NameScope;
+  bool is_name_scope_ = false;
 };
 
 // Names bound to values or views, with an optional outer scope. Nearest binding wins.
 class NameScope final : public Scope {
  public:
-  explicit NameScope(const Scope* outer = nullptr) : outer_(outer) {}
+  explicit NameScope(const Scope* outer = nullptr) : outer_(outer) { is_name_scope_ = true; }
   NameScope& set(std::string name, Value v);
   NameScope& set(std::string name, const DataView& view);
   std::optional<Datum> lookup(std::string_view name, ReadRecorder* rec) const override;
   bool peek(std::string_view name, ReadRecorder* rec, const DataView*& view,
             const Value*& value) const override;
+  bool peek_hashed(const HashedName& name, ReadRecorder* rec, const DataView*& view,
+                   const Value*& value) const override;
+  // `peek_hashed` without a call for the names held here.
+  [[gnu::always_inline]] bool peek_inline(const HashedName& name, ReadRecorder* rec,
+                                          const DataView*& view, const Value*& value) const {
+    for (std::size_t i = 0; i < hashes_.size(); ++i) {
+      if (hashes_[i] != name.hash || !same_text(names_[i].first, name.text)) continue;
+      const Datum& d = names_[i].second;
+      if (d.view)
+        view = d.view;
+      else
+        value = &d.value;
+      return true;
+    }
+    return outer_ && outer_->peek_hashed(name, rec, view, value);
+  }
 
  private:
+  NameScope& bind(std::string name, Datum d);
+
   const Scope* outer_;
   std::vector<std::pair<std::string, Datum>> names_;
+  std::vector<std::uint64_t> hashes_;  // of names_, in the same order
 };
+
+inline const NameScope* Scope::as_name_scope() const {
+  return is_name_scope_ ? static_cast<const NameScope*>(this) : nullptr;
+}
 
 // The members of a data node as names (a JSON document's top level, a model's root).
 class NodeScope final : public Scope {

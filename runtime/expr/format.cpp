@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <iterator>
 
 namespace ui {
 
@@ -37,12 +39,18 @@ Decimal decimal_of(double n) {
   // Form: D[.DDD]e[+-]XX
   const char* p = buf;
   const char* end = r.ptr;
-  int exp = 0;
   while (p < end && *p != 'e') {
     if (*p != '.') d.digits[d.count++] = *p;
     ++p;
   }
-  if (p < end) std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exp);
+  int exp = 0;
+  if (p < end) {
+    ++p;
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    for (; p < end; ++p) exp = exp * 10 + (*p - '0');
+    if (negative) exp = -exp;
+  }
   d.point = exp + 1;
   while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
   if (d.count == 1 && d.digits[0] == '0') d.point = 1;
@@ -63,51 +71,93 @@ void append_grouped(std::string& out, std::string_view integer, std::string_view
   }
 }
 
-// Fixed notation with `precision` decimals, rounding the shortest decimal form half away from
-// zero, so that 0.125 reads "0.13" and 2.5 reads "3" as a person would round them.
-void append_fixed(std::string& out, double n, int precision, bool sign, bool group,
-                  std::string_view sep) {
-  const Decimal d = decimal_of(n);
-  // Digits of the integer part and the kept decimals, as one string.
-  std::string digits;
-  const int int_digits = d.point > 0 ? d.point : 0;
-  for (int i = 0; i < int_digits; ++i) digits += i < d.count ? d.digits[i] : '0';
-  if (digits.empty()) digits = "0";
-  const int int_len = static_cast<int>(digits.size());
-  for (int k = 0; k < precision; ++k) {
-    const int idx = d.point + k;  // digit index for the k-th decimal
-    digits += (idx >= 0 && idx < d.count) ? d.digits[idx] : '0';
-  }
-  const int next = d.point + precision;  // first dropped digit
-  const bool round_up = next >= 0 && next < d.count && d.digits[next] >= '5';
-  int len_int = int_len;
-  if (round_up) {
-    int i = static_cast<int>(digits.size()) - 1;
-    while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') {
-      digits[static_cast<std::size_t>(i)] = '0';
-      --i;
-    }
-    if (i < 0) {
-      digits.insert(digits.begin(), '1');
-      ++len_int;
-    } else {
-      ++digits[static_cast<std::size_t>(i)];
-    }
-  }
-  bool zero = true;
-  for (char c : digits)
-    if (c != '0') zero = false;
-  const bool negative = std::signbit(n) && !zero;
+void append_fixed_digits(std::string& out, std::string_view all, std::size_t len_int, int precision,
+                         bool negative, bool sign, bool group, std::string_view sep) {
   if (negative)
     out += '-';
   else if (sign)
     out += '+';
-  std::string_view all(digits);
-  append_grouped(out, all.substr(0, static_cast<std::size_t>(len_int)), sep, group);
+  append_grouped(out, all.substr(0, len_int), sep, group);
   if (precision > 0) {
     out += '.';
-    out += all.substr(static_cast<std::size_t>(len_int));
+    out += all.substr(len_int);
   }
+}
+
+// The common case without working out the shortest decimal form: |n| scaled by 10^precision,
+// when it is well inside the range of exact integers and clear of a rounding tie, rounds the
+// same as the shortest form does (the two differ by a few units in the last place at most).
+bool append_fixed_scaled(std::string& out, double n, int precision, bool sign, bool group,
+                         std::string_view sep) {
+  static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
+                                       1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13,
+                                       1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20};
+  static_assert(std::size(kPowers) == kMaxPrecision + 1);
+  if (precision < 0 || precision > kMaxPrecision) return false;
+  const double m = std::fabs(n) * kPowers[precision];
+  if (!(m < 1e15)) return false;
+  const double whole = std::floor(m);
+  const double fraction = m - whole;
+  if (std::fabs(fraction - 0.5) <= m * 0x1p-48) return false;
+  const auto rounded = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1u : 0u);
+  char buf[48];
+  char* const start = buf + kMaxPrecision + 1;  // room for leading zeros
+  const auto r = std::to_chars(start, buf + sizeof buf, rounded);
+  char* first = start;
+  const auto p = static_cast<std::ptrdiff_t>(precision);
+  while (r.ptr - first <= p) *--first = '0';  // at least one integer digit
+  const std::string_view all(first, static_cast<std::size_t>(r.ptr - first));
+  append_fixed_digits(out, all, all.size() - static_cast<std::size_t>(precision), precision,
+                      std::signbit(n) && rounded != 0, sign, group, sep);
+  return true;
+}
+
+// Fixed notation with `precision` decimals, rounding the shortest decimal form half away from
+// zero, so that 0.125 reads "0.13" and 2.5 reads "3" as a person would round them.
+void append_fixed(std::string& out, double n, int precision, bool sign, bool group,
+                  std::string_view sep) {
+  if (append_fixed_scaled(out, n, precision, sign, group, sep)) return;
+  const Decimal d = decimal_of(n);
+  // The integer part's digits and the kept decimals, one place left free in front for a carry;
+  // on the stack unless a spec asks for more decimals than a pattern can.
+  const int int_digits = d.point > 0 ? d.point : 0;
+  const std::size_t needed =
+      2 + static_cast<std::size_t>(int_digits) + static_cast<std::size_t>(precision);
+  char local[1 + 309 + kMaxPrecision + 1];  // a finite double has at most 309 integer digits
+  std::string spill;
+  char* buf = local;
+  if (needed > sizeof local) {
+    spill.resize(needed);
+    buf = spill.data();
+  }
+  char* const digits = buf + 1;
+  int len = 0;
+  for (int i = 0; i < int_digits; ++i) digits[len++] = i < d.count ? d.digits[i] : '0';
+  if (len == 0) digits[len++] = '0';
+  int len_int = len;
+  for (int k = 0; k < precision; ++k) {
+    const int idx = d.point + k;  // digit index for the k-th decimal
+    digits[len++] = (idx >= 0 && idx < d.count) ? d.digits[idx] : '0';
+  }
+  char* first = digits;
+  const int next = d.point + precision;  // first dropped digit
+  if (next >= 0 && next < d.count && d.digits[next] >= '5') {
+    int i = len - 1;
+    while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+    if (i < 0) {
+      *--first = '1';
+      ++len;
+      ++len_int;
+    } else {
+      ++digits[i];
+    }
+  }
+  bool zero = true;
+  for (int i = 0; i < len; ++i)
+    if (first[i] != '0') zero = false;
+  append_fixed_digits(out, std::string_view(first, static_cast<std::size_t>(len)),
+                      static_cast<std::size_t>(len_int), precision, std::signbit(n) && !zero, sign,
+                      group, sep);
 }
 
 bool is_integral(double n) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/data/datum.hpp"
 #include "runtime/expr/format.hpp"
 #include "runtime/values/value.hpp"
 
@@ -71,6 +72,7 @@ struct Program {
   std::vector<Instr> code;
   std::vector<Value> consts;
   std::vector<std::string> names;
+  std::vector<HashedName> hashed;  // of names, made once the program is complete
   std::vector<std::uint32_t> args;
   std::vector<FormatPattern> patterns;
   std::uint32_t root = 0;

@@ -39,12 +39,12 @@ std::uint32_t Color::to_rgba() const {
 }
 
 Value::Value(std::string_view s)
-    : v_(std::make_shared<const std::string>(s)), kind_(ValueKind::Text) {}
+    : heap_(std::make_shared<const std::string>(s)), kind_(ValueKind::Text) {}
 Value::Value(std::string s)
-    : v_(std::make_shared<const std::string>(std::move(s))), kind_(ValueKind::Text) {}
+    : heap_(std::make_shared<const std::string>(std::move(s))), kind_(ValueKind::Text) {}
 Value::Value(Record r)
-    : v_(std::make_shared<const Record>(std::move(r))), kind_(ValueKind::Record) {}
-Value::Value(const Node& n) : v_(n.d_), kind_(ValueKind::Node) {}
+    : heap_(std::make_shared<const Record>(std::move(r))), kind_(ValueKind::Record) {}
+Value::Value(const Node& n) : heap_(n.d_), kind_(ValueKind::Node) {}
 
 Value Value::binding(std::string text, BindingMode mode, DeclSite site) {
   return Value(ValueKind::Binding,
@@ -69,58 +69,31 @@ Value Value::proto_ref(std::string key) {
   return Value(ValueKind::ProtoRef, std::make_shared<const std::string>(std::move(key)));
 }
 
-namespace {
-[[noreturn]] void wrong_kind(ValueKind have, std::string_view want) {
+namespace value_detail {
+void wrong_kind(ValueKind have, std::string_view want) {
   throw std::logic_error("value is a " + std::string(kind_name(have)) + ", not a " +
                          std::string(want));
 }
-}  // namespace
+}  // namespace value_detail
 
-bool Value::flag() const {
-  if (kind_ != ValueKind::Flag) wrong_kind(kind_, "flag");
-  return std::get<bool>(v_);
-}
-double Value::number() const {
-  if (kind_ != ValueKind::Number) wrong_kind(kind_, "number");
-  return std::get<double>(v_);
-}
-const std::string& Value::text() const {
-  if (kind_ != ValueKind::Text && kind_ != ValueKind::StateVar && kind_ != ValueKind::ProtoRef)
-    wrong_kind(kind_, "text");
-  return *std::get<SharedText>(v_);
-}
-const Record& Value::record() const {
-  if (kind_ != ValueKind::Record) wrong_kind(kind_, "record");
-  return *std::get<std::shared_ptr<const Record>>(v_);
-}
+using value_detail::wrong_kind;
+
 Node Value::node() const {
   if (kind_ != ValueKind::Node) wrong_kind(kind_, "node");
-  return Node(std::get<std::shared_ptr<const NodeData>>(v_));
+  return Node(std::static_pointer_cast<const NodeData>(heap_));
 }
 const Expression& Value::expression() const {
   if (kind_ != ValueKind::Binding && kind_ != ValueKind::ExprObject)
     wrong_kind(kind_, "expression");
-  return *std::get<std::shared_ptr<const Expression>>(v_);
+  return *static_cast<const Expression*>(heap_.get());
 }
 const CallableData& Value::callable() const {
   if (kind_ != ValueKind::Callable) wrong_kind(kind_, "callable");
-  return *std::get<std::shared_ptr<const CallableData>>(v_);
+  return *static_cast<const CallableData*>(heap_.get());
 }
 const TrKeyData& Value::tr_key() const {
   if (kind_ != ValueKind::TrKey) wrong_kind(kind_, "translation key");
-  return *std::get<std::shared_ptr<const TrKeyData>>(v_);
-}
-Color Value::color() const {
-  if (kind_ != ValueKind::Color) wrong_kind(kind_, "colour");
-  return std::get<Color>(v_);
-}
-Vec2 Value::vec2() const {
-  if (kind_ != ValueKind::Vec2) wrong_kind(kind_, "2D vector");
-  return std::get<Vec2>(v_);
-}
-EnumValue Value::enum_value() const {
-  if (kind_ != ValueKind::Enum) wrong_kind(kind_, "enumeration value");
-  return std::get<EnumValue>(v_);
+  return *static_cast<const TrKeyData*>(heap_.get());
 }
 
 const Value& Value::get(std::string_view key) const {
@@ -159,8 +132,7 @@ bool operator==(const Value& a, const Value& b) {
       return a.expression().text == b.expression().text &&
              a.expression().mode == b.expression().mode;
     case ValueKind::Callable:
-      return std::get<std::shared_ptr<const CallableData>>(a.v_) ==
-             std::get<std::shared_ptr<const CallableData>>(b.v_);
+      return a.heap_ == b.heap_;
     case ValueKind::TrKey:
       return a.tr_key().key == b.tr_key().key && a.tr_key().context == b.tr_key().context;
     case ValueKind::Color: return a.color() == b.color();

@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <variant>
 
 #include "runtime/values/enum_type.hpp"
 #include "runtime/values/trace.hpp"
@@ -103,25 +103,84 @@ using SharedText = std::shared_ptr<const std::string>;
 template <class T>
 concept TextLike = std::is_convertible_v<T, std::string_view>;
 
+namespace value_detail {
+[[noreturn]] void wrong_kind(ValueKind have, std::string_view want);
+constexpr std::uint32_t bit(ValueKind k) { return 1u << static_cast<unsigned>(k); }
+// The kinds whose payload is shared through a pointer.
+inline constexpr std::uint32_t kHeapKinds =
+    bit(ValueKind::Text) | bit(ValueKind::Record) | bit(ValueKind::Node) |
+    bit(ValueKind::Binding) | bit(ValueKind::ExprObject) | bit(ValueKind::StateVar) |
+    bit(ValueKind::Callable) | bit(ValueKind::TrKey) | bit(ValueKind::ProtoRef);
+}  // namespace value_detail
+
 class Value {
  public:
-  Value() = default;
+  Value() : s_() {}
   // Exactly bool: a pointer must never turn into a flag.
   template <class T>
     requires std::is_same_v<T, bool>
-  Value(T b) : v_(b), kind_(ValueKind::Flag) {}
+  Value(T b) : s_(b), kind_(ValueKind::Flag) {}
   template <class T>
     requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
-  Value(T n) : v_(static_cast<double>(n)), kind_(ValueKind::Number) {}
+  Value(T n) : s_(static_cast<double>(n)), kind_(ValueKind::Number) {}
   template <std::size_t N>
   Value(const char (&s)[N]) : Value(std::string_view(s, N - 1)) {}
   Value(std::string_view s);
   Value(std::string s);
-  Value(Color c) : v_(c), kind_(ValueKind::Color) {}
-  Value(Vec2 v) : v_(v), kind_(ValueKind::Vec2) {}
-  Value(EnumValue e) : v_(e), kind_(ValueKind::Enum) {}
+  Value(Color c) : s_(c), kind_(ValueKind::Color) {}
+  Value(Vec2 v) : s_(v), kind_(ValueKind::Vec2) {}
+  Value(EnumValue e) : s_(e), kind_(ValueKind::Enum) {}
   Value(Record r);
   Value(const Node& n);
+
+  Value(const Value& o) : kind_(o.kind_) {
+    if (on_heap(kind_))
+      new (&heap_) Shared(o.heap_);
+    else
+      new (&s_) Scalar(o.s_);
+  }
+  Value(Value&& o) noexcept : kind_(o.kind_) {
+    if (on_heap(kind_))
+      new (&heap_) Shared(std::move(o.heap_));
+    else
+      new (&s_) Scalar(o.s_);
+  }
+  // The source may live inside this value's own payload (a record's entry), so it is taken
+  // before the old payload is let go.
+  Value& operator=(const Value& o) {
+    const ValueKind k = o.kind_;
+    if (on_heap(k)) {
+      if (on_heap(kind_))
+        heap_ = o.heap_;
+      else
+        new (&heap_) Shared(o.heap_);
+    } else {
+      const Scalar taken = o.s_;
+      if (on_heap(kind_)) heap_.~Shared();
+      new (&s_) Scalar(taken);
+    }
+    kind_ = k;
+    return *this;
+  }
+  Value& operator=(Value&& o) noexcept {
+    if (this == &o) return *this;
+    const ValueKind k = o.kind_;
+    if (on_heap(k)) {
+      if (on_heap(kind_))
+        heap_ = std::move(o.heap_);
+      else
+        new (&heap_) Shared(std::move(o.heap_));
+    } else {
+      const Scalar taken = o.s_;
+      if (on_heap(kind_)) heap_.~Shared();
+      new (&s_) Scalar(taken);
+    }
+    kind_ = k;
+    return *this;
+  }
+  ~Value() {
+    if (on_heap(kind_)) heap_.~Shared();
+  }
 
   // Named makers for the kinds that share a payload with another kind.
   static Value text(std::string_view s) { return Value(s); }
@@ -154,17 +213,40 @@ class Value {
 
   // Accessors: each requires the matching kind (checked; a mismatch throws std::logic_error,
   // which is a programming fault in a builder, never a data fault).
-  bool flag() const;
-  double number() const;
-  const std::string& text() const;  // Text, StateVar (its name), ProtoRef (its key)
-  const Record& record() const;
+  bool flag() const {
+    if (kind_ != ValueKind::Flag) value_detail::wrong_kind(kind_, "flag");
+    return s_.flag;
+  }
+  double number() const {
+    if (kind_ != ValueKind::Number) value_detail::wrong_kind(kind_, "number");
+    return s_.number;
+  }
+  // Text, StateVar (its name), ProtoRef (its key)
+  const std::string& text() const {
+    if (kind_ != ValueKind::Text && kind_ != ValueKind::StateVar && kind_ != ValueKind::ProtoRef)
+      value_detail::wrong_kind(kind_, "text");
+    return *static_cast<const std::string*>(heap_.get());
+  }
+  const Record& record() const {
+    if (kind_ != ValueKind::Record) value_detail::wrong_kind(kind_, "record");
+    return *static_cast<const Record*>(heap_.get());
+  }
   Node node() const;
   const Expression& expression() const;  // Binding or ExprObject
   const CallableData& callable() const;
   const TrKeyData& tr_key() const;
-  Color color() const;
-  Vec2 vec2() const;
-  EnumValue enum_value() const;
+  Color color() const {
+    if (kind_ != ValueKind::Color) value_detail::wrong_kind(kind_, "colour");
+    return s_.color;
+  }
+  Vec2 vec2() const {
+    if (kind_ != ValueKind::Vec2) value_detail::wrong_kind(kind_, "2D vector");
+    return s_.vec2;
+  }
+  EnumValue enum_value() const {
+    if (kind_ != ValueKind::Enum) value_detail::wrong_kind(kind_, "enumeration value");
+    return s_.enumeration;
+  }
 
   // Total reading of props: the named entry of a record, absent for any other kind.
   const Value& get(std::string_view key) const;
@@ -173,17 +255,36 @@ class Value {
   friend bool operator==(const Value& a, const Value& b);
 
  private:
-  // Kinds that share a payload alternative (texts, expressions) are told apart by kind_.
-  using Payload =
-      std::variant<std::monostate, bool, double, SharedText, std::shared_ptr<const Record>,
-                   std::shared_ptr<const NodeData>, std::shared_ptr<const Expression>,
-                   std::shared_ptr<const CallableData>, std::shared_ptr<const TrKeyData>, Color,
-                   Vec2, EnumValue>;
-  Payload v_;
+  // Payloads held inline, copied as plain bytes.
+  union Scalar {
+    std::uint64_t none[2];
+    bool flag;
+    double number;
+    Color color;
+    Vec2 vec2;
+    EnumValue enumeration;
+    Scalar() : none{0, 0} {}
+    Scalar(bool b) : flag(b) {}
+    Scalar(double n) : number(n) {}
+    Scalar(Color c) : color(c) {}
+    Scalar(Vec2 v) : vec2(v) {}
+    Scalar(EnumValue e) : enumeration(e) {}
+  };
+  static_assert(std::is_trivially_copyable_v<Scalar>);
+  // Every shared payload (texts, records, nodes, expressions, callables, translation keys) is
+  // held through one pointer type; kind_ says what it points to.
+  using Shared = std::shared_ptr<const void>;
+
+  static constexpr bool on_heap(ValueKind k) {
+    return (value_detail::kHeapKinds >> static_cast<unsigned>(k)) & 1u;
+  }
+  union {
+    Scalar s_;
+    Shared heap_;
+  };
   ValueKind kind_ = ValueKind::Absent;
 
-  template <class T>
-  Value(ValueKind k, T payload) : v_(std::move(payload)), kind_(k) {}
+  Value(ValueKind k, Shared payload) : heap_(std::move(payload)), kind_(k) {}
   friend class Node;
 };
 

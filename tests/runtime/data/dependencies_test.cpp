@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -178,6 +180,40 @@ TEST(Dependencies, ATreeMayGoBeforeTheIndex) {
   }
   EXPECT_FALSE(index.is_dirty(id));
   index.remove(id);
+}
+
+TEST(Dependencies, ATreeMadeWhereAFreedOneStoodIsStillTracked) {
+  DependencyIndex index;
+  std::uintptr_t freed = 0;  // an address only: the tree is gone when it is compared
+  {
+    auto old = std::make_unique<DataTree>("entity component", parse_json(R"({"hp": 1})"));
+    freed = reinterpret_cast<std::uintptr_t>(old.get());
+    const BindingId id = index.add();
+    NameScope scope;
+    scope.set("c", old->root());
+    auto rec = index.record(id);
+    evaluate(*compile("c.hp"), scope, EvalEnv{}, &rec);
+    rec.commit();
+    index.remove(id);
+  }
+  // Keep allocating until the allocator hands out the freed address again.
+  std::vector<std::unique_ptr<DataTree>> trees;
+  DataTree* reborn = nullptr;
+  for (int i = 0; i < 64 && !reborn; ++i) {
+    trees.push_back(std::make_unique<DataTree>("entity component", parse_json(R"({"hp": 5})")));
+    if (reinterpret_cast<std::uintptr_t>(trees.back().get()) == freed) reborn = trees.back().get();
+  }
+  if (!reborn) GTEST_SKIP() << "the allocator did not reuse the address";
+  const BindingId id = index.add();
+  NameScope scope;
+  scope.set("c", reborn->root());
+  {
+    auto rec = index.record(id);
+    EXPECT_EQ(evaluate(*compile("c.hp"), scope, EvalEnv{}, &rec), Value(5));
+  }
+  EXPECT_FALSE(index.is_dirty(id));
+  reborn->set("hp", 7);
+  EXPECT_TRUE(index.is_dirty(id)) << "a change of the new tree reaches its readers";
 }
 
 }  // namespace

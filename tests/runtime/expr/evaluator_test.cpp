@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -550,6 +551,128 @@ TEST(ExprEval, DisplayText) {
   EXPECT_EQ(display_text(Value(true), env), "true");
   EXPECT_EQ(display_text(Value::tr_key("hello"), env), "Hi");
   EXPECT_EQ(display_text(Value(Rarity.legendary), env), "legendary");
+}
+
+// Reads as "path|tail" texts, sorted and without repeats (what a dependency index keeps).
+class ReadLog final : public ReadRecorder {
+ public:
+  void read(const DataNode& node, std::string_view tail) override {
+    reads.push_back(join_path(node.path()) + "|" + std::string(tail));
+  }
+  std::vector<std::string> sorted() const {
+    auto r = reads;
+    std::sort(r.begin(), r.end());
+    r.erase(std::unique(r.begin(), r.end()), r.end());
+    return r;
+  }
+  std::vector<std::string> reads;
+};
+
+// A table of names is stepped through without asking the scope by name; the document's own
+// scope is asked name by name. Both must give the same value, diagnostics and reads (for names
+// the data declares: a document takes an unknown name for missing data, a table reports it).
+TEST(ExprEval, NameTablesAndDocumentScopesAgree) {
+  std::string big = "{";
+  for (int i = 0; i < 100; ++i)
+    big += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+  big += "}";
+  std::string mid = "{";
+  for (int i = 0; i < 20; ++i)
+    mid += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+  mid += "}";
+  DataTree tree("data", parse_json(R"({
+    "hud": {"show": true, "mode": "aim", "count": 3, "zero": 0, "empty": "", "none": null},
+    "item": {"armor": 30, "max_armor": 120, "tags": ["a", "b"], "deep": {"deeper": {"x": 1}}},
+    "list": [10, 20, 30],
+    "no_items": [],
+    "big": )" + big + R"(,
+    "mid": )" + mid + "}"));
+  NodeScope by_lookup(tree.root());
+  NameScope by_table;
+  for (const char* name : {"hud", "item", "list", "no_items", "big", "mid"})
+    by_table.set(name, *tree.root().find(name));
+  const char* cases[] = {
+      "hud.show",
+      "hud.show && item.armor < item.max_armor",
+      "hud.missing",
+      "hud.missing.further",
+      "hud.none",
+      "hud.mode == \"aim\"",
+      "hud.count + 1",
+      "hud.mode + 1",
+      "item.armor / hud.zero",
+      "1 - item.armor / item.max_armor",
+      "if hud.empty then 1 else 2",
+      "!hud.zero || hud.missing",
+      "item.tags.length",
+      "item.tags.hasAny && no_items.hasAny",
+      "item.tags[1]",
+      "list[2] - list[0]",
+      "list[5]",
+      "no_items[0]",
+      "item.deep.deeper.x",
+      "item.deep.deeper",
+      "item.deep == item.deep",
+      "item.deep.deeper.x.y",
+      "hud.mode.length",
+      "big.k0 + big.k57 + big.k99",
+      "big.k100",
+      "mid.k19 * 2",
+      "mid.k20",
+      "format(\"{:.0f}%\", [item.armor * 100 / item.max_armor])",
+      "truthy(hud.count) && falsy(hud.zero)",
+      "min(item.armor, list[1])",
+  };
+  for (const char* text : cases) {
+    const ExprPtr e = compile(text);
+    Diagnostics d1, d2;
+    EvalEnv env1, env2;
+    env1.diagnostics = &d1;
+    env2.diagnostics = &d2;
+    ReadLog r1, r2;
+    const Value a = evaluate(*e, by_table, env1, &r1);
+    const Value b = evaluate(*e, by_lookup, env2, &r2);
+    EXPECT_EQ(to_json(a), to_json(b)) << text;
+    EXPECT_EQ(d1.size(), d2.size()) << text;
+    EXPECT_EQ(r1.sorted(), r2.sorted()) << text;
+  }
+}
+
+// Keys are found by their hashes, which must follow the maps as they change.
+TEST(ExprEval, NamedLookupsFollowMapsAsTheyChange) {
+  for (const int size : {3, 20, 100}) {
+    DataTree tree("m");
+    for (int i = 0; i < size; ++i) tree.set("k" + std::to_string(i), Value(i));
+    NameScope scope;
+    scope.set("m", tree.root());
+    EvalEnv env;
+    const ExprPtr last = compile("m.k" + std::to_string(size - 1));
+    const ExprPtr added = compile("m.added");
+    EXPECT_EQ(evaluate(*last, scope, env), Value(size - 1)) << size;
+    EXPECT_EQ(evaluate(*added, scope, env), Value()) << size;
+    tree.erase("k" + std::to_string(size - 1));
+    tree.set("added", Value("yes"));
+    EXPECT_EQ(evaluate(*last, scope, env), Value()) << size;
+    EXPECT_EQ(evaluate(*added, scope, env), Value("yes")) << size;
+    tree.set("k" + std::to_string(size - 1), Value(-1));
+    EXPECT_EQ(evaluate(*last, scope, env), Value(-1)) << size;
+  }
+}
+
+// A nearer table hides a name of an outer one; names it lacks come from the outer one.
+TEST(ExprEval, NameTablesNestAndRebindNames) {
+  DataTree outer_data("o", Value(Record{{"v", 1}}));
+  DataTree inner_data("i", Value(Record{{"v", 2}}));
+  NameScope outer;
+  outer.set("a", outer_data.root()).set("b", outer_data.root());
+  NameScope inner(&outer);
+  inner.set("a", inner_data.root());
+  EvalEnv env;
+  EXPECT_EQ(evaluate(*compile("a.v * 10 + b.v"), inner, env), Value(21));
+  inner.set("a", Value(Record{{"v", 5}}));
+  EXPECT_EQ(evaluate(*compile("a.v"), inner, env), Value(5));
+  inner.set("a", outer_data.root());
+  EXPECT_EQ(evaluate(*compile("a.v"), inner, env), Value(1));
 }
 
 }  // namespace

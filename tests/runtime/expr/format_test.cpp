@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
+#include <string>
 
 namespace ui {
 namespace {
@@ -89,6 +93,87 @@ TEST(NumberFormat, SpecsRoundHalfAwayFromZero) {
       {"{:}", 2.5, "2.5"},
   };
   for (const auto& c : cases) EXPECT_EQ(fmt(c.pattern, c.n), c.want) << c.pattern << " of " << c.n;
+}
+
+// Numbers whose shortest decimal form rounds otherwise than the binary value scaled by a power of
+// ten would: the shortest form decides.
+TEST(NumberFormat, FixedDecimalsRoundTheShortestFormNotTheScaledValue) {
+  const struct {
+    const char* pattern;
+    double n;
+    std::string want;
+  } cases[] = {
+      {"{:.2f}", 2.675, "2.68"},  // 2.67499999... in binary
+      {"{:.2f}", 1.005, "1.01"},  // 100.49999... when scaled
+      {"{:.2f}", 0.045, "0.05"},
+      {"{:.1f}", -0.25, "-0.3"},
+      {"{:.3f}", 1.0005, "1.001"},
+      {"{:.0f}", 999999999999999.5, "1000000000000000"},
+      {"{:.0f}", 4503599627370495.5, "4503599627370496"},
+      {"{:.2f}", 1e15 + 0.125, "1000000000000000.10"},  // shortest form "...0.1"
+      {"{:.20f}", 0.1, "0.10000000000000000000"},
+      {"{:.0f}", 1e300, "1" + std::string(300, '0')},
+  };
+  for (const auto& c : cases) EXPECT_EQ(fmt(c.pattern, c.n), c.want) << c.pattern << " of " << c.n;
+}
+
+// The rule spelled out on decimal digits, as a yardstick: the shortest form that reads back,
+// rounded half away from zero at the wanted decimal, "-" only before a non-zero result.
+std::string fixed_by_digits(double n, int precision) {
+  char buf[400];
+  const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(n), std::chars_format::fixed);
+  std::string s(buf, r.ptr);
+  std::size_t dot = s.find('.');
+  if (dot == std::string::npos) {
+    dot = s.size();
+    s += '.';
+  }
+  s += std::string(static_cast<std::size_t>(precision) + 1, '0');
+  const bool up = s[dot + 1 + static_cast<std::size_t>(precision)] >= '5';
+  std::string digits = s.substr(0, dot) + s.substr(dot + 1, static_cast<std::size_t>(precision));
+  if (up) {
+    std::size_t i = digits.size();
+    while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+    if (i == 0)
+      digits.insert(digits.begin(), '1');
+    else
+      ++digits[i - 1];
+  }
+  const std::size_t int_len = digits.size() - static_cast<std::size_t>(precision);
+  std::string out = digits.substr(0, int_len);
+  if (precision > 0) out += "." + digits.substr(int_len);
+  if (std::signbit(n) && digits.find_first_not_of('0') != std::string::npos) out = "-" + out;
+  return out;
+}
+
+TEST(NumberFormat, FixedDecimalsAgreeWithTheDigitRuleAcrossManyNumbers) {
+  std::mt19937_64 rng(20261231);
+  int failures = 0;
+  auto check = [&](double n, int precision) {
+    NumberSpec spec;
+    spec.plain = false;
+    spec.precision = precision;
+    std::string got;
+    append_number(got, n, spec, ",");
+    const std::string want = fixed_by_digits(n, precision);
+    if (got != want && ++failures <= 10)
+      ADD_FAILURE() << "{:." << precision << "f} of " << std::hexfloat << n << ": got " << got
+                    << ", want " << want;
+  };
+  for (int i = 0; i < 20000; ++i) {
+    const int precision = static_cast<int>(rng() % 7);
+    const double scale = std::pow(10.0, static_cast<double>(rng() % 8));
+    const double decimal =
+        static_cast<double>(static_cast<std::int64_t>(rng() % 20000001) - 10000000) / scale;
+    check(decimal, precision);
+    // Ties at the wanted decimal, and their neighbours one unit in the last place away.
+    const double tie = (std::floor(decimal) + 0.5) / std::pow(10.0, precision);
+    check(tie, precision);
+    check(std::nextafter(tie, 0.0), precision);
+    check(std::nextafter(tie, 1e300), precision);
+    check(std::ldexp(static_cast<double>(rng() >> 11), -static_cast<int>(rng() % 64)),
+          static_cast<int>(rng() % 21));
+  }
 }
 
 TEST(NumberFormat, GroupingUsesTheSeparator) {
