@@ -2,17 +2,17 @@
 //
 // BM_Instantiate builds and destroys a 500-control screen of plain controls with two or three
 // components each; its items/s is controls per second. BM_IdleFrame steps a frame in which no
-// data changed, with 100 and with 10,000 live bindings: the two times should match. BM_OneFieldChange
-// changes one field read by one binding among 10,000 readers of other fields.
+// data changed, with 100 and with 10,000 live bindings: the two times should match.
+// BM_OneFieldChange changes one field read by one binding among 10,000 readers of other fields.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
+#include "bench/null_port.hpp"
 #include "client_ext/ui/stdlib/anchor.hpp"
 #include "client_ext/ui/stdlib/controls.hpp"
 #include "client_ext/ui/stdlib/size.hpp"
-#include "bench/null_port.hpp"
 #include "runtime/instance/ui_runtime.hpp"
 #include "ui_std/std/__dsl.hpp"
 

@@ -18,11 +18,11 @@
 #include <memory>
 #include <string>
 
+#include "bench/null_port.hpp"
 #include "client_ext/ui/stdlib/bindings.hpp"
 #include "client_ext/ui/stdlib/controls.hpp"
 #include "client_ext/ui/stdlib/layouts.hpp"
 #include "client_ext/ui/stdlib/size.hpp"
-#include "bench/null_port.hpp"
 #include "runtime/instance/ui_runtime.hpp"
 #include "runtime/layout/layout.hpp"
 

@@ -22,9 +22,10 @@ std::vector<Ratio> ratios() {
       {"idle frame: 10,000 bindings vs 10", "BM_DataIdleFrame/10000", "BM_DataIdleFrame/10"});
   out.push_back({"one field changed among 10,000 readers vs one binding evaluated",
                  "BM_DataOneFieldChange", "BM_EvalRecorded/1"});
-  out.push_back({"hit test of a 1,000-button screen vs 5 us target", "BM_InputHitTest1000", "", 5000});
-  out.push_back({"frame with one pointer move, no data change, vs 20 us target", "BM_InputMoveFrame", "",
-                 20000});
+  out.push_back(
+      {"hit test of a 1,000-button screen vs 5 us target", "BM_InputHitTest1000", "", 5000});
+  out.push_back({"frame with one pointer move, no data change, vs 20 us target",
+                 "BM_InputMoveFrame", "", 20000});
   return out;
 }
 

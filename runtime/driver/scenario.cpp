@@ -23,8 +23,12 @@ std::string join(const std::set<std::string_view>& names) {
   return out;
 }
 
-bool is_object(const Value& v) { return v.is_record() && v.record().positional().empty(); }
-bool is_list(const Value& v) { return v.is_record() && v.record().named().empty(); }
+bool is_object(const Value& v) {
+  return v.is_record() && v.record().positional().empty();
+}
+bool is_list(const Value& v) {
+  return v.is_record() && v.record().named().empty();
+}
 
 const Record& object(const Value& v, const std::string& where) {
   if (!is_object(v)) malformed(where, "expected an object");
@@ -38,10 +42,12 @@ const Record::Positional& list_of(const Value& v, const std::string& where) {
 
 void only_keys(const Record& r, const std::set<std::string_view>& known, const std::string& where) {
   for (const auto& [k, v] : r.named())
-    if (!known.count(k)) malformed(where, "unknown field \"" + k + "\" (known: " + join(known) + ")");
+    if (!known.count(k))
+      malformed(where, "unknown field \"" + k + "\" (known: " + join(known) + ")");
 }
 
-std::string text(const Value& v, const std::string& where, std::string_view what, bool required = true) {
+std::string text(const Value& v, const std::string& where, std::string_view what,
+                 bool required = true) {
   if (v.is_absent()) {
     if (required) malformed(where, "needs " + std::string(what));
     return {};
@@ -52,7 +58,8 @@ std::string text(const Value& v, const std::string& where, std::string_view what
 }
 
 double number(const Value& v, const std::string& where, std::string_view what) {
-  if (!v.is_number() || !std::isfinite(v.number())) malformed(where, std::string(what) + " must be a number");
+  if (!v.is_number() || !std::isfinite(v.number()))
+    malformed(where, std::string(what) + " must be a number");
   return v.number();
 }
 
@@ -64,14 +71,16 @@ Vec2 point(const Value& v, const std::string& where, std::string_view what) {
 }
 
 // A control (an autotest tag or a name path), or a screen point {"at": [x, y]}.
-void place(const Value& v, const std::string& where, std::string& control, std::optional<Vec2>& at) {
+void place(const Value& v, const std::string& where, std::string& control,
+           std::optional<Vec2>& at) {
   if (is_object(v) && !v.is_absent()) {
     const Record& r = v.record();
     only_keys(r, {"at"}, where);
     at = point(r["at"], where, "\"at\"");
     return;
   }
-  control = text(v, where, "a control (an autotest tag or a name path) or a point {\"at\": [x, y]}");
+  control =
+      text(v, where, "a control (an autotest tag or a name path) or a point {\"at\": [x, y]}");
 }
 
 Device read_device(const Value& v) {
@@ -98,7 +107,8 @@ void check_translations(const Value& v) {
   for (const auto& [key, t] : object(v, "translations").named()) {
     const std::string where = "translations." + key;
     if (t.is_text()) continue;
-    if (!is_object(t)) malformed(where, "a translation is a text, or an object of texts by context");
+    if (!is_object(t))
+      malformed(where, "a translation is a text, or an object of texts by context");
     for (const auto& [ctx, tc] : t.record().named())
       if (!tc.is_text()) malformed(where + "." + ctx, "a translation is a text");
   }
@@ -113,7 +123,8 @@ void check_worlds(const Value& v) {
     const std::string where = "worlds." + world;
     bool known = false;
     for (std::string_view w : ClientData::kWorldNames) known = known || w == world;
-    if (!known) malformed(where, "no such world (the worlds are BattleWorld, Flow and BackgroundFxWorld)");
+    if (!known)
+      malformed(where, "no such world (the worlds are BattleWorld, Flow and BackgroundFxWorld)");
     for (const auto& [type, fields] : object(parts, where).named()) {
       if (type != "entities") {
         object(fields, where + "." + type);
@@ -122,7 +133,8 @@ void check_worlds(const Value& v) {
       std::size_t i = 0;
       for (const Value& entity : list_of(fields, where + ".entities")) {
         const std::string at = where + ".entities[" + std::to_string(i++) + "]";
-        for (const auto& [component, f] : object(entity, at).named()) object(f, at + "." + component);
+        for (const auto& [component, f] : object(entity, at).named())
+          object(f, at + "." + component);
       }
     }
   }
@@ -133,7 +145,8 @@ std::vector<std::pair<std::string, std::string>> read_flow_states(const Value& v
   std::set<std::string> seen;
   for (const auto& [name, parent] : object(v, "flow_states").named()) {
     const std::string where = "flow_states." + name;
-    if (!parent.is_text()) malformed(where, "the parent state is a text (\"\" for a top-level state)");
+    if (!parent.is_text())
+      malformed(where, "the parent state is a text (\"\" for a top-level state)");
     if (!parent.text().empty() && !seen.count(parent.text()))
       malformed(where, "the parent \"" + parent.text() + "\" must be listed before its children");
     seen.insert(name);
@@ -147,7 +160,9 @@ std::vector<ScenarioOpen> read_open(const Value& v) {
     if (v.text().empty()) malformed("open", "a prototype key must be a non-empty text");
     return {{v.text(), {}, {}}};
   }
-  if (!is_list(v)) malformed("open", "expected a prototype key, or a list of {\"key\", \"state\", \"mountpoint\"}");
+  if (!is_list(v))
+    malformed("open",
+              "expected a prototype key, or a list of {\"key\", \"state\", \"mountpoint\"}");
   std::vector<ScenarioOpen> out;
   std::size_t i = 0;
   for (const Value& e : v.record().positional()) {
@@ -161,7 +176,8 @@ std::vector<ScenarioOpen> read_open(const Value& v) {
     out.push_back({text(r["key"], where, "\"key\""), text(r["state"], where, "\"state\"", false),
                    text(r["mountpoint"], where, "\"mountpoint\"", false)});
     if (out.size() == 1 && !out.back().mountpoint.empty())
-      malformed(where, "the first screen opens at the top: there is no mountpoint to put it in yet");
+      malformed(where,
+                "the first screen opens at the top: there is no mountpoint to put it in yet");
   }
   if (out.empty()) malformed("open", "names no prototype");
   return out;
@@ -199,7 +215,9 @@ ScenarioStep read_step(const Value& v, std::size_t index) {
   for (const OpInfo& o : ops()) {
     all_ops.insert(o.name);
     if (!r.has(o.name)) continue;
-    if (info) malformed(where, "has both \"" + std::string(info->name) + "\" and \"" + std::string(o.name) + "\": one action a step");
+    if (info)
+      malformed(where, "has both \"" + std::string(info->name) + "\" and \"" + std::string(o.name) +
+                           "\": one action a step");
     info = &o;
   }
   if (!info) malformed(where, "names no action (one of: " + join(all_ops) + ")");
@@ -208,7 +226,8 @@ ScenarioStep read_step(const Value& v, std::size_t index) {
   known.insert(info->name);
   only_keys(r, known, where);
 
-  ScenarioStep s{info->op, where, {}, {}, 0, {}, false, {}, {}, {}, {}, {}, {}, {}, {}, Session::kDragSteps};
+  ScenarioStep s{info->op, where, {}, {}, 0,  {}, false, {},
+                 {},       {},    {}, {}, {}, {}, {},    Session::kDragSteps};
   const Value& arg = r[info->name];
   switch (info->op) {
     case Op::Set:
@@ -221,10 +240,14 @@ ScenarioStep read_step(const Value& v, std::size_t index) {
       break;
     case Op::Click:
     case Op::Press:
-    case Op::Release: place(arg, where, s.subject, s.at); break;
+    case Op::Release:
+      place(arg, where, s.subject, s.at);
+      break;
     case Op::Drag:
       place(arg, where, s.subject, s.at);
-      if (r.has("to") == r.has("by")) malformed(where, "needs one of \"to\" (a control or {\"at\": [x, y]}) and \"by\" ([dx, dy])");
+      if (r.has("to") == r.has("by"))
+        malformed(where,
+                  "needs one of \"to\" (a control or {\"at\": [x, y]}) and \"by\" ([dx, dy])");
       if (r.has("to")) place(r["to"], where + ".to", s.to, s.to_at);
       if (r.has("by")) s.by = point(r["by"], where, "\"by\"");
       s.seconds = Session::kDragSeconds;
@@ -234,7 +257,8 @@ ScenarioStep read_step(const Value& v, std::size_t index) {
       }
       if (r.has("steps")) {
         const double n = number(r["steps"], where, "\"steps\"");
-        if (n < 1 || n > 1000 || std::floor(n) != n) malformed(where, "\"steps\" is a whole number from 1 to 1000");
+        if (n < 1 || n > 1000 || std::floor(n) != n)
+          malformed(where, "\"steps\" is a whole number from 1 to 1000");
         s.moves = static_cast<int>(n);
       }
       break;
@@ -242,8 +266,12 @@ ScenarioStep read_step(const Value& v, std::size_t index) {
       place(arg, where, s.subject, s.at);
       s.by = point(r["by"], where, "\"by\"");
       break;
-    case Op::Show: s.subject = text(arg, where, "a control (an autotest tag or a name path)"); break;
-    case Op::Key: s.subject = text(arg, where, "a key name"); break;
+    case Op::Show:
+      s.subject = text(arg, where, "a control (an autotest tag or a name path)");
+      break;
+    case Op::Key:
+      s.subject = text(arg, where, "a key name");
+      break;
     case Op::Type:
       if (!arg.is_text()) malformed(where, "the typed text must be a text");
       s.subject = arg.text();
@@ -265,7 +293,9 @@ ScenarioStep read_step(const Value& v, std::size_t index) {
     case Op::Inject:
       if (is_object(arg)) {
         if (r.has("mountpoint") || r.has("state"))
-          malformed(where, "give \"mountpoint\" and \"state\" inside the object, or the key as a text beside them");
+          malformed(where,
+                    "give \"mountpoint\" and \"state\" inside the object, or the key as a text "
+                    "beside them");
         const Record& e = arg.record();
         only_keys(e, {"key", "mountpoint", "state"}, where);
         s.subject = text(e["key"], where, "\"key\"");
@@ -292,8 +322,10 @@ void load_data(const Scenario& sc, Session& session) {
     }
     for (const auto& [ctx, tc] : t.record().named()) data.set_translation(key, tc.text(), ctx);
   }
-  for (const auto& [name, model] : sc.view_models.record().named()) data.view_model(name).set(Path{}, model);
-  for (const auto& [type, model] : sc.flow_data.record().named()) data.flow_data(type).set(Path{}, model);
+  for (const auto& [name, model] : sc.view_models.record().named())
+    data.view_model(name).set(Path{}, model);
+  for (const auto& [type, model] : sc.flow_data.record().named())
+    data.flow_data(type).set(Path{}, model);
   for (const auto& [name, parts] : sc.worlds.record().named()) {
     World& world = data.world(name);
     for (const auto& [type, fields] : parts.record().named()) {
@@ -303,7 +335,8 @@ void load_data(const Scenario& sc, Session& session) {
       }
       for (const Value& entity : fields.record().positional()) {
         const EntityId id = world.create_entity();
-        for (const auto& [component, f] : entity.record().named()) world.add_component(id, component, f);
+        for (const auto& [component, f] : entity.record().named())
+          world.add_component(id, component, f);
       }
     }
   }
@@ -311,13 +344,24 @@ void load_data(const Scenario& sc, Session& session) {
 
 void perform(const ScenarioStep& s, Session& session) {
   switch (s.op) {
-    case Op::Set: session.set(s.subject, s.value); break;
-    case Op::Frame: session.frame(s.seconds); break;
-    case Op::Click: s.at ? session.click(*s.at) : session.click(s.subject); break;
-    case Op::Press: s.at ? session.press(*s.at) : session.press(s.subject); break;
-    case Op::Release: s.at ? session.release(*s.at) : session.release(s.subject); break;
+    case Op::Set:
+      session.set(s.subject, s.value);
+      break;
+    case Op::Frame:
+      session.frame(s.seconds);
+      break;
+    case Op::Click:
+      s.at ? session.click(*s.at) : session.click(s.subject);
+      break;
+    case Op::Press:
+      s.at ? session.press(*s.at) : session.press(s.subject);
+      break;
+    case Op::Release:
+      s.at ? session.release(*s.at) : session.release(s.subject);
+      break;
     case Op::Drag: {
-      const std::optional<Vec2> from = s.at ? s.at : session.centre_of(session.get(s.subject), "a drag");
+      const std::optional<Vec2> from =
+          s.at ? s.at : session.centre_of(session.get(s.subject), "a drag");
       if (!from) break;
       std::optional<Vec2> to = s.to_at;
       if (s.by) to = Vec2{from->x + s.by->x, from->y + s.by->y};
@@ -326,15 +370,26 @@ void perform(const ScenarioStep& s, Session& session) {
       break;
     }
     case Op::Wheel: {
-      const std::optional<Vec2> at = s.at ? s.at : session.centre_of(session.get(s.subject), "a wheel turn");
+      const std::optional<Vec2> at =
+          s.at ? s.at : session.centre_of(session.get(s.subject), "a wheel turn");
       if (at) session.wheel(*at, *s.by);
       break;
     }
-    case Op::Key: session.key(s.subject); break;
-    case Op::Type: session.type(s.into, s.subject, s.confirm); break;
-    case Op::WorldEvent: session.world_event(s.world, s.event_type, s.value); break;
-    case Op::Inject: session.inject(s.subject, s.mountpoint, s.state); break;
-    case Op::Show: session.show(s.subject); break;
+    case Op::Key:
+      session.key(s.subject);
+      break;
+    case Op::Type:
+      session.type(s.into, s.subject, s.confirm);
+      break;
+    case Op::WorldEvent:
+      session.world_event(s.world, s.event_type, s.value);
+      break;
+    case Op::Inject:
+      session.inject(s.subject, s.mountpoint, s.state);
+      break;
+    case Op::Show:
+      session.show(s.subject);
+      break;
   }
 }
 
@@ -343,8 +398,8 @@ void perform(const ScenarioStep& s, Session& session) {
 Scenario read_scenario(const Value& doc) {
   const Record& top = object(doc, "the scenario");
   only_keys(top,
-            {"description", "device", "translations", "view_models", "flow_data", "worlds", "flow_states", "open",
-             "steps"},
+            {"description", "device", "translations", "view_models", "flow_data", "worlds",
+             "flow_states", "open", "steps"},
             "the scenario");
   Scenario sc;
   if (present(top["description"]) && !top["description"].is_text())
@@ -363,12 +418,14 @@ Scenario read_scenario(const Value& doc) {
   sc.open = read_open(top["open"]);
   if (present(top["steps"])) {
     std::size_t i = 0;
-    for (const Value& step : list_of(top["steps"], "steps")) sc.steps.push_back(read_step(step, i++));
+    for (const Value& step : list_of(top["steps"], "steps"))
+      sc.steps.push_back(read_step(step, i++));
   }
   return sc;
 }
 
-void run_scenario(const Scenario& sc, Session& session, const std::function<void(const Value&)>& out) {
+void run_scenario(const Scenario& sc, Session& session,
+                  const std::function<void(const Value&)>& out) {
   auto flush = [&] {
     for (const Value& line : session.take_output()) out(line);
   };

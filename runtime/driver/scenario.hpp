@@ -39,13 +39,26 @@ struct ScenarioOpen {
 };
 
 struct ScenarioStep {
-  enum class Op { Set, Frame, Click, Press, Release, Key, Type, WorldEvent, Inject, Show, Drag, Wheel };
+  enum class Op {
+    Set,
+    Frame,
+    Click,
+    Press,
+    Release,
+    Key,
+    Type,
+    WorldEvent,
+    Inject,
+    Show,
+    Drag,
+    Wheel
+  };
   Op op;
   std::string where;    // how messages name the step: steps[3] (click)
   std::string subject;  // the path, control query, key name, typed text or prototype key
   Value value;          // what `set` writes; a world event's fields
   double seconds = 0;
-  std::string into;     // type: the text field
+  std::string into;      // type: the text field
   bool confirm = false;  // type: confirm the input afterwards
   std::string world, event_type;
   std::string mountpoint, state;

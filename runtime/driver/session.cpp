@@ -33,13 +33,16 @@ std::vector<std::string> split(std::string_view s, char sep) {
   std::size_t start = 0;
   for (;;) {
     const std::size_t at = s.find(sep, start);
-    out.emplace_back(s.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+    out.emplace_back(
+        s.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
     if (at == std::string_view::npos) return out;
     start = at + 1;
   }
 }
 
-std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string quoted(std::string_view s) {
+  return "\"" + std::string(s) + "\"";
+}
 
 // Whether the control's chain of named ancestors ends with `segments`; when `anchored`, the
 // chain must be exactly that.
@@ -59,7 +62,8 @@ bool path_matches(const Control& c, const std::vector<std::string>& segments, bo
 
 World& world_named(ClientData& data, std::string_view name) {
   if (!data.find_world(name))
-    throw DriverError("no world " + quoted(name) + " (the worlds are BattleWorld, Flow and BackgroundFxWorld)");
+    throw DriverError("no world " + quoted(name) +
+                      " (the worlds are BattleWorld, Flow and BackgroundFxWorld)");
   return data.world(name);
 }
 
@@ -83,7 +87,9 @@ Session::Session() {
   input::input(runtime()).set_scene(scene_.get());
 }
 
-Session::~Session() { input::input(runtime()).set_scene(nullptr); }
+Session::~Session() {
+  input::input(runtime()).set_scene(nullptr);
+}
 
 layout::Device layout_device(const Device& device) {
   layout::Device d;
@@ -95,7 +101,8 @@ layout::Device layout_device(const Device& device) {
   d.safe_bottom = device.safe_area[3];
   std::string upper = device.platform;
   for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  if (const auto v = DevicePlatform.type.find(upper)) d.platform = EnumValue{&DevicePlatform.type, *v};
+  if (const auto v = DevicePlatform.type.find(upper))
+    d.platform = EnumValue{&DevicePlatform.type, *v};
   return d;
 }
 
@@ -120,13 +127,15 @@ Control& Session::open(std::string_view key, std::string_view state) {
   return screen;
 }
 
-Control& Session::inject(std::string_view key, std::string_view mountpoint, std::string_view state) {
+Control& Session::inject(std::string_view key, std::string_view mountpoint,
+                         std::string_view state) {
   const std::optional<Mountpoint> m = find_mountpoint(runtime(), mountpoint);
   if (!m) {
     std::string known;
-    for (const std::string& n : mountpoint_names(runtime())) known += (known.empty() ? "" : ", ") + quoted(n);
-    throw DriverError("no mountpoint named " + quoted(mountpoint) + " in the open screens (there are: " +
-                      (known.empty() ? "none" : known) + ")");
+    for (const std::string& n : mountpoint_names(runtime()))
+      known += (known.empty() ? "" : ", ") + quoted(n);
+    throw DriverError("no mountpoint named " + quoted(mountpoint) +
+                      " in the open screens (there are: " + (known.empty() ? "none" : known) + ")");
   }
   std::string owner(state.empty() ? std::string_view(m->control->owner_state()) : state);
   if (owner.empty()) owner = kDefaultState;
@@ -135,7 +144,9 @@ Control& Session::inject(std::string_view key, std::string_view mountpoint, std:
   return screen;
 }
 
-std::vector<Control*> Session::screens() { return client_.flow().top_level(); }
+std::vector<Control*> Session::screens() {
+  return client_.flow().top_level();
+}
 
 void Session::set(std::string_view dotted, const Value& value) {
   const std::vector<std::string> path = split(dotted, '.');
@@ -144,7 +155,8 @@ void Session::set(std::string_view dotted, const Value& value) {
     return std::span<const std::string>(path).subspan(std::min(from, path.size()));
   };
   auto need = [&](std::size_t n, std::string_view what) {
-    if (path.size() < n) throw DriverError("the data path " + quoted(dotted) + " needs " + std::string(what));
+    if (path.size() < n)
+      throw DriverError("the data path " + quoted(dotted) + " needs " + std::string(what));
   };
   if (std::any_of(path.begin(), path.end(), [](const std::string& s) { return s.empty(); }))
     throw DriverError("the data path " + quoted(dotted) + " has an empty name in it");
@@ -162,8 +174,9 @@ void Session::set(std::string_view dotted, const Value& value) {
     const std::string& pos = path[3];
     const auto [end, ec] = std::from_chars(pos.data(), pos.data() + pos.size(), n);
     if (ec != std::errc() || end != pos.data() + pos.size() || n >= entities.size())
-      throw DriverError("the data path " + quoted(dotted) + " names entity " + path[3] + ", but the world " +
-                        quoted(path[1]) + " has " + std::to_string(entities.size()));
+      throw DriverError("the data path " + quoted(dotted) + " names entity " + path[3] +
+                        ", but the world " + quoted(path[1]) + " has " +
+                        std::to_string(entities.size()));
     if (!world.find_component(entities[n], path[4])) world.add_component(entities[n], path[4]);
     write(world.component(entities[n], path[4]), rest(5), value);
   } else if (root == "worlds") {
@@ -257,12 +270,14 @@ void Session::pointer(std::string_view what, Control* aimed, Vec2 at, bool down,
       return !h.blocker && related(*h.control, *aimed);
     });
     if (!reached) {
-      std::string by = hits.empty() ? std::string("nothing takes a touch there")
-                                    : hits.front().blocker
-                                          ? "a modal input blocker on " + quoted(hits.front().control->path()) + " takes it"
-                                          : quoted(hits.front().control->path()) + " takes it";
-      runtime().diagnostics().add("driver", std::string(what) + " on " + quoted(aimed->path()) + " at " +
-                                                point_text(at) + " did not reach it: " + by);
+      std::string by =
+          hits.empty() ? std::string("nothing takes a touch there")
+          : hits.front().blocker
+              ? "a modal input blocker on " + quoted(hits.front().control->path()) + " takes it"
+              : quoted(hits.front().control->path()) + " takes it";
+      runtime().diagnostics().add("driver", std::string(what) + " on " + quoted(aimed->path()) +
+                                                " at " + point_text(at) +
+                                                " did not reach it: " + by);
     }
   }
   if (down) {
@@ -285,7 +300,8 @@ void Session::press(Control& c) {
 void Session::release(Control& c) {
   if (const auto at = centre_of(c, "a release")) {
     if (!input::input(runtime()).pressed())
-      runtime().diagnostics().add("driver", "a release on " + quoted(c.path()) + " lifts no finger: nothing was pressed");
+      runtime().diagnostics().add(
+          "driver", "a release on " + quoted(c.path()) + " lifts no finger: nothing was pressed");
     else
       pointer("a release", &c, *at, false, true);
   }
@@ -297,21 +313,27 @@ void Session::click(Control& c) {
   settle();
 }
 
-void Session::press(Vec2 at) { pointer("a press", nullptr, at, true, false); }
+void Session::press(Vec2 at) {
+  pointer("a press", nullptr, at, true, false);
+}
 
 void Session::release(Vec2 at) {
   if (!input::input(runtime()).pressed()) {
-    runtime().diagnostics().add("driver", "a release at " + point_text(at) + " lifts no finger: nothing was pressed");
+    runtime().diagnostics().add(
+        "driver", "a release at " + point_text(at) + " lifts no finger: nothing was pressed");
     settle();
     return;
   }
   pointer("a release", nullptr, at, false, true);
 }
 
-void Session::click(Vec2 at) { pointer("a click", nullptr, at, true, true); }
+void Session::click(Vec2 at) {
+  pointer("a click", nullptr, at, true, true);
+}
 
 void Session::drag(Vec2 from, Vec2 to, double seconds, int steps) {
-  if (!(seconds >= 0) || !std::isfinite(seconds)) throw DriverError("a drag takes a number of seconds, at least 0");
+  if (!(seconds >= 0) || !std::isfinite(seconds))
+    throw DriverError("a drag takes a number of seconds, at least 0");
   if (steps < 1) throw DriverError("a drag moves in at least one step");
   input::Input& in = input::input(runtime());
   scene();
@@ -337,8 +359,9 @@ void Session::wheel(Vec2 at, Vec2 delta) {
 void Session::key(std::string_view name) {
   const std::optional<EnumValue> code = key_code(name);
   if (!code)
-    throw DriverError("no key named " + quoted(name) +
-                      " (known: Esc, Back, Tab, Enter, Space, KP_Plus, KP_Minus, or a KeyCode member)");
+    throw DriverError(
+        "no key named " + quoted(name) +
+        " (known: Esc, Back, Tab, Enter, Space, KP_Plus, KP_Minus, or a KeyCode member)");
   if (!input::text_field_key(runtime(), *code, true)) {
     client_.press_key(*code);
   } else {
@@ -358,15 +381,18 @@ Control* Session::find_instance(InstanceId id) {
 
 void Session::type(Control& c, std::string_view text, bool confirm) {
   const ComponentTemplate* field = c.find_component("TextField");
-  if (!field) throw DriverError("the control " + quoted(c.path()) + " has no text field to type into");
+  if (!field)
+    throw DriverError("the control " + quoted(c.path()) + " has no text field to type into");
   if (!c.visible()) {
-    runtime().diagnostics().add("driver", "typing into the hidden control " + quoted(c.path()) + " reached nothing");
+    runtime().diagnostics().add(
+        "driver", "typing into the hidden control " + quoted(c.path()) + " reached nothing");
     settle();
     return;
   }
   const InstanceId id = c.id();
   if (!input::set_text(runtime(), c, text))
-    runtime().diagnostics().add("driver", "typing into " + quoted(c.path()) + " reached nothing: its input is off");
+    runtime().diagnostics().add(
+        "driver", "typing into " + quoted(c.path()) + " reached nothing: its input is off");
   if (confirm)
     if (Control* still = find_instance(id)) input::confirm_text(runtime(), *still);
   settle();
@@ -450,13 +476,14 @@ Value Session::flow_event_line(const FlowEventRecord& e) {
 
 Value Session::world_action_line(const WorldActionOut& a) {
   const auto number = [](const std::optional<double>& n) { return n ? Value(*n) : Value(); };
-  return Record{{"world_action", Record{
-                                     {"world", a.world},
-                                     {"action", a.action},
-                                     {"process_once", a.process_once ? Value(*a.process_once) : Value()},
-                                     {"digital", number(a.digital)},
-                                     {"analog", number(a.analog)},
-                                 }}};
+  return Record{
+      {"world_action", Record{
+                           {"world", a.world},
+                           {"action", a.action},
+                           {"process_once", a.process_once ? Value(*a.process_once) : Value()},
+                           {"digital", number(a.digital)},
+                           {"analog", number(a.analog)},
+                       }}};
 }
 
 Value Session::diagnostic_line(const Diagnostic& d) {
@@ -486,7 +513,8 @@ void Session::collect() {
           } else if constexpr (std::is_same_v<T, SoundRecord>) {
             lines_.push_back(Record{{"sound", x.name}});
           } else {
-            lines_.push_back(Record{{"model_write", Record{{"model", x.model}, {"path", x.path}, {"value", x.value}}}});
+            lines_.push_back(Record{
+                {"model_write", Record{{"model", x.model}, {"path", x.path}, {"value", x.value}}}});
           }
         },
         r);

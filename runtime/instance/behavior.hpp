@@ -36,7 +36,8 @@ class Behavior {
   // The control is about to be destroyed (children first).
   virtual void detach(UiRuntime&, Control&, std::size_t /*component*/) const {}
   // A trigger fired on the control: a `Trigger` member or a named trigger text.
-  virtual void trigger(UiRuntime&, Control&, std::size_t /*component*/, const Value& /*trigger*/) const {}
+  virtual void trigger(UiRuntime&, Control&, std::size_t /*component*/,
+                       const Value& /*trigger*/) const {}
 };
 
 class BehaviorTable {

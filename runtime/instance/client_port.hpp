@@ -15,10 +15,10 @@ using InstanceId = std::uint64_t;
 
 struct FlowEventOut {
   std::string name;
-  Value data;                         // absent: no data
-  std::optional<EnumValue> target;    // EventTarget member; none: the machine's default routing
-  std::string owner_state;            // the flow state that owns the sending screen
-  std::string screen;                 // prototype key of the sending screen
+  Value data;                       // absent: no data
+  std::optional<EnumValue> target;  // EventTarget member; none: the machine's default routing
+  std::string owner_state;          // the flow state that owns the sending screen
+  std::string screen;               // prototype key of the sending screen
   InstanceId sender = 0;
 };
 

@@ -84,8 +84,12 @@ void TemplateCache::read_entries(const Record& entries, std::size_t first, Contr
     } else if (v.is_node()) {
       const Node n = v.node();
       switch (n.kind().category) {
-        case NodeCategory::Control: out.children.push_back(get(n)); break;
-        case NodeCategory::Component: out.components.push_back(read_component(n)); break;
+        case NodeCategory::Control:
+          out.children.push_back(get(n));
+          break;
+        case NodeCategory::Component:
+          out.components.push_back(read_component(n));
+          break;
         default:
           throw DeclarationError("a " + std::string(n.kind().name) +
                                  " stands among a control's entries" + where(owner));

@@ -82,8 +82,7 @@ void UiRuntime::attach_tree(Control& c) {
     attach_tree(ref);
   }
   for (std::size_t i = 0; i < decl.components.size(); ++i)
-    if (const Behavior* b = behaviors_.find(*decl.components[i].kind))
-      b->ready(*this, c, i);
+    if (const Behavior* b = behaviors_.find(*decl.components[i].kind)) b->ready(*this, c, i);
 }
 
 Control& UiRuntime::adopt(Control& parent, std::unique_ptr<Control> child, std::size_t position) {
@@ -99,8 +98,7 @@ void UiRuntime::detach_tree(Control& c) {
   for (auto it = c.children_.rbegin(); it != c.children_.rend(); ++it) detach_tree(**it);
   const ControlTemplate& decl = c.decl();
   for (std::size_t i = decl.components.size(); i-- > 0;)
-    if (const Behavior* b = behaviors_.find(*decl.components[i].kind))
-      b->detach(*this, c, i);
+    if (const Behavior* b = behaviors_.find(*decl.components[i].kind)) b->detach(*this, c, i);
   for (BindingId id : c.watches_) {
     watches_.erase(id);
     deps_.remove(id);
@@ -114,7 +112,8 @@ void UiRuntime::remove(Control& child) {
   detach_tree(child);
   if (!parent) return;
   auto& kids = parent->children_;
-  auto it = std::find_if(kids.begin(), kids.end(), [&](const auto& k) { return k.get() == &child; });
+  auto it =
+      std::find_if(kids.begin(), kids.end(), [&](const auto& k) { return k.get() == &child; });
   if (it != kids.end()) kids.erase(it);
 }
 
@@ -122,7 +121,8 @@ std::unique_ptr<Control> UiRuntime::release(Control& child) {
   Control* parent = child.parent_;
   if (!parent) return nullptr;
   auto& kids = parent->children_;
-  auto it = std::find_if(kids.begin(), kids.end(), [&](const auto& k) { return k.get() == &child; });
+  auto it =
+      std::find_if(kids.begin(), kids.end(), [&](const auto& k) { return k.get() == &child; });
   if (it == kids.end()) return nullptr;
   std::unique_ptr<Control> out = std::move(*it);
   kids.erase(it);
@@ -133,8 +133,7 @@ void UiRuntime::destroy(std::unique_ptr<Control> root) {
   if (root) detach_tree(*root);
 }
 
-std::optional<Datum> UiRuntime::lookup(const Control& c, std::string_view name,
-                                       ReadRecorder* rec) {
+std::optional<Datum> UiRuntime::lookup(const Control& c, std::string_view name, ReadRecorder* rec) {
   return lookup_in(c, name, rec, nullptr);
 }
 
@@ -177,8 +176,10 @@ void UiRuntime::report_unexposed(const Control& from, std::string_view name) {
 
 Datum UiRuntime::resolve(const Control& owner, const ContextEntry& e, ReadRecorder* rec) {
   switch (e.kind) {
-    case ContextEntry::Kind::Member: return e.tree->root().member(e.name, rec);
-    case ContextEntry::Kind::View: return Datum(*e.view);
+    case ContextEntry::Kind::Member:
+      return e.tree->root().member(e.name, rec);
+    case ContextEntry::Kind::View:
+      return Datum(*e.view);
     case ContextEntry::Kind::Plain:
       if (e.tree) {
         Datum d = e.tree->root().member(e.name, rec);
@@ -255,7 +256,8 @@ Value UiRuntime::evaluate_watch(BindingId id, Watch& w) {
 Value UiRuntime::watch(Control& c, const Value& v, WatchFn on_change) {
   if (!v.is_live()) return v;
   const BindingId id = deps_.add();
-  auto [it, inserted] = watches_.emplace(id, Watch{&c, v, std::move(on_change), Value(), ComputeFn()});
+  auto [it, inserted] =
+      watches_.emplace(id, Watch{&c, v, std::move(on_change), Value(), ComputeFn()});
   c.watches_.push_back(id);
   it->second.last = evaluate_watch(id, it->second);
   return it->second.last;
@@ -263,8 +265,8 @@ Value UiRuntime::watch(Control& c, const Value& v, WatchFn on_change) {
 
 Value UiRuntime::watch_with(Control& c, ComputeFn compute, WatchFn on_change) {
   const BindingId id = deps_.add();
-  auto [it, inserted] = watches_.emplace(id, Watch{&c, Value(), std::move(on_change), Value(),
-                                                   std::move(compute)});
+  auto [it, inserted] =
+      watches_.emplace(id, Watch{&c, Value(), std::move(on_change), Value(), std::move(compute)});
   c.watches_.push_back(id);
   it->second.last = evaluate_watch(id, it->second);
   return it->second.last;

@@ -48,8 +48,8 @@ PrototypeRegistration::PrototypeRegistration(std::string_view key, PrototypeFact
   auto [it, inserted] = t.entries.try_emplace(std::string(key));
   if (!inserted) {
     std::fprintf(stderr, "prototype key \"%.*s\" registered twice (%s and %s)\n",
-                 static_cast<int>(key.size()), key.data(), repo_relative(it->second->site.file_name()),
-                 repo_relative(site.file_name()));
+                 static_cast<int>(key.size()), key.data(),
+                 repo_relative(it->second->site.file_name()), repo_relative(site.file_name()));
     std::abort();
   }
   it->second = std::make_unique<Slot>();
@@ -57,7 +57,9 @@ PrototypeRegistration::PrototypeRegistration(std::string_view key, PrototypeFact
   it->second->site = site;
 }
 
-bool has_prototype(std::string_view key) { return find(key) != nullptr; }
+bool has_prototype(std::string_view key) {
+  return find(key) != nullptr;
+}
 
 const Node& load_prototype(std::string_view key) {
   Slot* e = find(key);

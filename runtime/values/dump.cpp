@@ -23,10 +23,18 @@ std::string quoted(std::string_view s) {
   std::string out = "\"";
   for (char c : s) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (static_cast<unsigned char>(c) < 0x20) {
           char esc[8];
@@ -40,7 +48,9 @@ std::string quoted(std::string_view s) {
   return out + "\"";
 }
 
-bool nested(const Value& v) { return v.is_node() || v.is_record(); }
+bool nested(const Value& v) {
+  return v.is_node() || v.is_record();
+}
 
 void dump_into(std::string& out, const Value& v, int indent, const DumpOptions& opt);
 
@@ -89,14 +99,20 @@ void dump_into(std::string& out, const Value& v, int indent, const DumpOptions& 
 
 std::string dump_scalar(const Value& v) {
   switch (v.kind()) {
-    case ValueKind::Absent: return "absent";
-    case ValueKind::Flag: return v.flag() ? "true" : "false";
-    case ValueKind::Number: return format_number(v.number());
-    case ValueKind::Text: return quoted(v.text());
+    case ValueKind::Absent:
+      return "absent";
+    case ValueKind::Flag:
+      return v.flag() ? "true" : "false";
+    case ValueKind::Number:
+      return format_number(v.number());
+    case ValueKind::Text:
+      return quoted(v.text());
     case ValueKind::Record:
-      return "record(" + std::to_string(v.record().named().size() + v.record().positional().size()) +
+      return "record(" +
+             std::to_string(v.record().named().size() + v.record().positional().size()) +
              " entries)";
-    case ValueKind::Node: return std::string(v.node().kind().name) + "(...)";
+    case ValueKind::Node:
+      return std::string(v.node().kind().name) + "(...)";
     case ValueKind::Binding: {
       const Expression& e = v.expression();
       const char* fn = e.mode == BindingMode::TwoWay      ? "bind_two_way"
@@ -104,9 +120,12 @@ std::string dump_scalar(const Value& v) {
                                                           : "bind";
       return std::string(fn) + "(" + quoted(e.text) + ")";
     }
-    case ValueKind::ExprObject: return "expr(" + quoted(v.expression().text) + ")";
-    case ValueKind::StateVar: return "state_var(" + quoted(v.text()) + ")";
-    case ValueKind::Callable: return "callable(" + v.callable().name + ")";
+    case ValueKind::ExprObject:
+      return "expr(" + quoted(v.expression().text) + ")";
+    case ValueKind::StateVar:
+      return "state_var(" + quoted(v.text()) + ")";
+    case ValueKind::Callable:
+      return "callable(" + v.callable().name + ")";
     case ValueKind::TrKey: {
       const TrKeyData& t = v.tr_key();
       return "tr_key(" + quoted(t.key) + (t.context.empty() ? "" : ", " + quoted(t.context)) + ")";
@@ -118,8 +137,10 @@ std::string dump_scalar(const Value& v) {
     }
     case ValueKind::Vec2:
       return "vec2(" + format_number(v.vec2().x) + ", " + format_number(v.vec2().y) + ")";
-    case ValueKind::Enum: return v.enum_value().describe();
-    case ValueKind::ProtoRef: return "prototype(" + quoted(v.text()) + ")";
+    case ValueKind::Enum:
+      return v.enum_value().describe();
+    case ValueKind::ProtoRef:
+      return "prototype(" + quoted(v.text()) + ")";
   }
   return "?";
 }
@@ -130,6 +151,8 @@ std::string dump(const Value& value, DumpOptions options) {
   return out;
 }
 
-std::string dump(const Node& node, DumpOptions options) { return dump(Value(node), options); }
+std::string dump(const Node& node, DumpOptions options) {
+  return dump(Value(node), options);
+}
 
 }  // namespace ui

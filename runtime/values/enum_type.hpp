@@ -58,16 +58,16 @@ struct EnumRegistration {
 // bindings by name. MEMBERS is an X-macro list: #define MY_MEMBERS(M) M(FIRST, 0) M(SECOND, 1)
 #define UI_ENUM_ARRAY_ENTRY(n, v) ::ui::EnumMember{#n, v},
 #define UI_ENUM_FIELD(n, v) ::ui::EnumValue n{&type, v};
-#define UI_DEFINE_ENUM(Name, is_flags, MEMBERS)                                               \
-  namespace enum_detail {                                                                    \
-  inline constexpr ::ui::EnumMember Name##_members[] = {MEMBERS(UI_ENUM_ARRAY_ENTRY)};       \
-  inline constexpr ::ui::EnumType Name##_type{#Name, Name##_members, is_flags};              \
-  inline const ::ui::EnumRegistration Name##_registration{Name##_type};                      \
-  }                                                                                          \
-  struct Name##_set {                                                                        \
-    static constexpr const ::ui::EnumType& type = enum_detail::Name##_type;                  \
-    MEMBERS(UI_ENUM_FIELD)                                                                   \
-  };                                                                                         \
+#define UI_DEFINE_ENUM(Name, is_flags, MEMBERS)                                        \
+  namespace enum_detail {                                                              \
+  inline constexpr ::ui::EnumMember Name##_members[] = {MEMBERS(UI_ENUM_ARRAY_ENTRY)}; \
+  inline constexpr ::ui::EnumType Name##_type{#Name, Name##_members, is_flags};        \
+  inline const ::ui::EnumRegistration Name##_registration{Name##_type};                \
+  }                                                                                    \
+  struct Name##_set {                                                                  \
+    static constexpr const ::ui::EnumType& type = enum_detail::Name##_type;            \
+    MEMBERS(UI_ENUM_FIELD)                                                             \
+  };                                                                                   \
   inline constexpr Name##_set Name {}
 
 namespace ui {

@@ -20,7 +20,8 @@ UI_DEFINE_ENUM(EventTarget, false, UI_EVENT_TARGET_MEMBERS);
 
 // How a control's colour combines with the effective colour of its parent.
 #define UI_COLOR_INHERIT_MEMBERS(M) \
-  M(MULTIPLY_ALPHA, 0) M(MULTIPLY, 1) M(OVERWRITE, 2) M(INHERIT, 3) M(PARENT_ALPHA, 4) M(OVERRIDE, 5)
+  M(MULTIPLY_ALPHA, 0)              \
+  M(MULTIPLY, 1) M(OVERWRITE, 2) M(INHERIT, 3) M(PARENT_ALPHA, 4) M(OVERRIDE, 5)
 UI_DEFINE_ENUM(ColorInherit, false, UI_COLOR_INHERIT_MEMBERS);
 
 // How the flow machine places a screen injected into a mountpoint.

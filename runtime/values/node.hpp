@@ -16,7 +16,13 @@
 
 namespace ui {
 
-enum class NodeCategory : std::uint8_t { Control, Component, StateList, StateEntry, StateTransition };
+enum class NodeCategory : std::uint8_t {
+  Control,
+  Component,
+  StateList,
+  StateEntry,
+  StateTransition
+};
 
 // A node kind's identity is its address; kinds are interned by name, so every module that names
 // "Anchor" gets the same kind.

@@ -34,9 +34,9 @@ class Entry {
   // Positional: anything a Value is made from except a text, which would make the single-brace
   // form {"hfill", 1} read as two positional entries. Positional texts are written Value("...").
   template <class T>
-    requires(std::is_constructible_v<Value, T> && !TextLike<std::remove_cvref_t<T>> &&
-             !std::is_array_v<std::remove_cvref_t<T>>)
-  Entry(T&& v) : value_(std::forward<T>(v)) {}
+  requires(std::is_constructible_v<Value, T> && !TextLike<std::remove_cvref_t<T>> &&
+           !std::is_array_v<std::remove_cvref_t<T>>) Entry(T&& v)
+      : value_(std::forward<T>(v)) {}
   Entry(const char*) = delete;
 
   bool named() const { return named_; }

@@ -29,7 +29,9 @@ thread_local Trace frames;  // outermost first
 void TraceScope::push(const Site& site) {
   frames.push_back(TraceFrame{repo_relative(site.file_name()), site.line()});
 }
-void TraceScope::pop() { frames.pop_back(); }
+void TraceScope::pop() {
+  frames.pop_back();
+}
 
 Trace capture_trace(const Site& site) {
   if (!is_debug()) return {};

@@ -11,21 +11,36 @@ namespace ui {
 
 std::string_view kind_name(ValueKind k) {
   switch (k) {
-    case ValueKind::Absent: return "absent";
-    case ValueKind::Flag: return "flag";
-    case ValueKind::Number: return "number";
-    case ValueKind::Text: return "text";
-    case ValueKind::Record: return "record";
-    case ValueKind::Node: return "node";
-    case ValueKind::Binding: return "binding";
-    case ValueKind::ExprObject: return "expression object";
-    case ValueKind::StateVar: return "state variable reference";
-    case ValueKind::Callable: return "callable";
-    case ValueKind::TrKey: return "translation key";
-    case ValueKind::Color: return "colour";
-    case ValueKind::Vec2: return "2D vector";
-    case ValueKind::Enum: return "enumeration value";
-    case ValueKind::ProtoRef: return "prototype reference";
+    case ValueKind::Absent:
+      return "absent";
+    case ValueKind::Flag:
+      return "flag";
+    case ValueKind::Number:
+      return "number";
+    case ValueKind::Text:
+      return "text";
+    case ValueKind::Record:
+      return "record";
+    case ValueKind::Node:
+      return "node";
+    case ValueKind::Binding:
+      return "binding";
+    case ValueKind::ExprObject:
+      return "expression object";
+    case ValueKind::StateVar:
+      return "state variable reference";
+    case ValueKind::Callable:
+      return "callable";
+    case ValueKind::TrKey:
+      return "translation key";
+    case ValueKind::Color:
+      return "colour";
+    case ValueKind::Vec2:
+      return "2D vector";
+    case ValueKind::Enum:
+      return "enumeration value";
+    case ValueKind::ProtoRef:
+      return "prototype reference";
   }
   return "?";
 }
@@ -104,29 +119,40 @@ const Value& Value::get(std::string_view key) const {
 
 bool truthy(const Value& v) {
   switch (v.kind()) {
-    case ValueKind::Absent: return false;
-    case ValueKind::Flag: return v.flag();
+    case ValueKind::Absent:
+      return false;
+    case ValueKind::Flag:
+      return v.flag();
     case ValueKind::Number: {
       const double n = v.number();
       return n != 0 && !std::isnan(n);
     }
-    case ValueKind::Text: return !v.text().empty();
-    case ValueKind::ProtoRef: return !v.text().empty();
-    default: return true;
+    case ValueKind::Text:
+      return !v.text().empty();
+    case ValueKind::ProtoRef:
+      return !v.text().empty();
+    default:
+      return true;
   }
 }
 
 bool operator==(const Value& a, const Value& b) {
   if (a.kind_ != b.kind_) return false;
   switch (a.kind_) {
-    case ValueKind::Absent: return true;
-    case ValueKind::Flag: return a.flag() == b.flag();
-    case ValueKind::Number: return a.number() == b.number();
+    case ValueKind::Absent:
+      return true;
+    case ValueKind::Flag:
+      return a.flag() == b.flag();
+    case ValueKind::Number:
+      return a.number() == b.number();
     case ValueKind::Text:
     case ValueKind::StateVar:
-    case ValueKind::ProtoRef: return a.text() == b.text();
-    case ValueKind::Record: return a.record() == b.record();
-    case ValueKind::Node: return a.node() == b.node();
+    case ValueKind::ProtoRef:
+      return a.text() == b.text();
+    case ValueKind::Record:
+      return a.record() == b.record();
+    case ValueKind::Node:
+      return a.node() == b.node();
     case ValueKind::Binding:
     case ValueKind::ExprObject:
       return a.expression().text == b.expression().text &&
@@ -135,9 +161,12 @@ bool operator==(const Value& a, const Value& b) {
       return a.heap_ == b.heap_;
     case ValueKind::TrKey:
       return a.tr_key().key == b.tr_key().key && a.tr_key().context == b.tr_key().context;
-    case ValueKind::Color: return a.color() == b.color();
-    case ValueKind::Vec2: return a.vec2() == b.vec2();
-    case ValueKind::Enum: return a.enum_value() == b.enum_value();
+    case ValueKind::Color:
+      return a.color() == b.color();
+    case ValueKind::Vec2:
+      return a.vec2() == b.vec2();
+    case ValueKind::Enum:
+      return a.enum_value() == b.enum_value();
   }
   return false;
 }

@@ -105,12 +105,14 @@ concept TextLike = std::is_convertible_v<T, std::string_view>;
 
 namespace value_detail {
 [[noreturn]] void wrong_kind(ValueKind have, std::string_view want);
-constexpr std::uint32_t bit(ValueKind k) { return 1u << static_cast<unsigned>(k); }
+constexpr std::uint32_t bit(ValueKind k) {
+  return 1u << static_cast<unsigned>(k);
+}
 // The kinds whose payload is shared through a pointer.
 inline constexpr std::uint32_t kHeapKinds =
-    bit(ValueKind::Text) | bit(ValueKind::Record) | bit(ValueKind::Node) |
-    bit(ValueKind::Binding) | bit(ValueKind::ExprObject) | bit(ValueKind::StateVar) |
-    bit(ValueKind::Callable) | bit(ValueKind::TrKey) | bit(ValueKind::ProtoRef);
+    bit(ValueKind::Text) | bit(ValueKind::Record) | bit(ValueKind::Node) | bit(ValueKind::Binding) |
+    bit(ValueKind::ExprObject) | bit(ValueKind::StateVar) | bit(ValueKind::Callable) |
+    bit(ValueKind::TrKey) | bit(ValueKind::ProtoRef);
 }  // namespace value_detail
 
 class Value {
@@ -118,11 +120,10 @@ class Value {
   Value() : s_() {}
   // Exactly bool: a pointer must never turn into a flag.
   template <class T>
-    requires std::is_same_v<T, bool>
-  Value(T b) : s_(b), kind_(ValueKind::Flag) {}
+  requires std::is_same_v<T, bool> Value(T b) : s_(b), kind_(ValueKind::Flag) {}
   template <class T>
-    requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
-  Value(T n) : s_(static_cast<double>(n)), kind_(ValueKind::Number) {}
+  requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) Value(T n)
+      : s_(static_cast<double>(n)), kind_(ValueKind::Number) {}
   template <std::size_t N>
   Value(const char (&s)[N]) : Value(std::string_view(s, N - 1)) {}
   Value(std::string_view s);
@@ -290,9 +291,13 @@ class Value {
 
 // The three truth rules.
 // holds: anything but absent and false (0 and "" hold) — builder defaults, fif, fallback chains.
-inline bool holds(const Value& v) { return !v.is_absent() && !(v.is_flag() && !v.flag()); }
+inline bool holds(const Value& v) {
+  return !v.is_absent() && !(v.is_flag() && !v.flag());
+}
 // present: anything but absent (false counts) — fifnn, "handed on only when present".
-inline bool present(const Value& v) { return !v.is_absent(); }
+inline bool present(const Value& v) {
+  return !v.is_absent();
+}
 // truthy: the binding language's rule — false for absent, false, 0, NaN, "" and the empty
 // prototype reference.
 bool truthy(const Value& v);
@@ -319,7 +324,11 @@ inline Value bind_write_back(std::string text, const Site& site = Site::current(
 inline Value expr(std::string text, const Site& site = Site::current()) {
   return Value::expr_object(std::move(text), decl_site(site));
 }
-inline Value state_var(std::string name) { return Value::state_var(std::move(name)); }
-inline Value rgba(std::uint32_t v) { return Value(Color::rgba(v)); }
+inline Value state_var(std::string name) {
+  return Value::state_var(std::move(name));
+}
+inline Value rgba(std::uint32_t v) {
+  return Value(Color::rgba(v));
+}
 
 }  // namespace ui

@@ -1,3 +1,5 @@
+#include "runtime/values/node.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,7 +8,6 @@
 #include "client_ext/ui/stdlib/controls.hpp"
 #include "client_ext/ui/stdlib/utils.hpp"
 #include "runtime/values/dump.hpp"
-#include "runtime/values/node.hpp"
 #include "runtime/values/record.hpp"
 #include "ui_std/std/__dsl.hpp"
 
@@ -20,7 +21,9 @@ static_assert(std::is_constructible_v<Entry, const char (&)[6], int>);
 // No implicit truth from a value.
 static_assert(!std::is_convertible_v<Value, bool>);
 
-const Node& leaf() { return kind_root("TestLeaf"); }
+const Node& leaf() {
+  return kind_root("TestLeaf");
+}
 
 TEST(NodeCall, LaterNameWinsAndChildrenOfAllCallsStayInOrder) {
   const Node a = leaf()({{"n", 1}});
@@ -93,8 +96,11 @@ TEST(Utils, FifAndFifnnChooseOnceAtLoad) {
       {"state variable", state_var("text_color"), true, true},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(fif(c.cond, "first", "second"), Value(std::string_view(c.fif_first ? "first" : "second"))) << c.what;
-    EXPECT_EQ(fifnn(c.cond, "first", "second"), Value(std::string_view(c.fifnn_first ? "first" : "second")))
+    EXPECT_EQ(fif(c.cond, "first", "second"),
+              Value(std::string_view(c.fif_first ? "first" : "second")))
+        << c.what;
+    EXPECT_EQ(fifnn(c.cond, "first", "second"),
+              Value(std::string_view(c.fifnn_first ? "first" : "second")))
         << c.what;
   }
   EXPECT_TRUE(fifnn(Value(), "first").is_absent());

@@ -1,5 +1,7 @@
 // Runs in both test executions: as a release host (no traces at all) and as a debug host
 // (UI_IS_DEBUG=1: every node call records where it was made).
+#include "runtime/values/trace.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +9,6 @@
 #include "client_ext/ui/stdlib/controls.hpp"
 #include "runtime/registry/registry.hpp"
 #include "runtime/values/node.hpp"
-#include "runtime/values/trace.hpp"
 #include "ui_std/std/__dsl.hpp"
 
 namespace ui {

@@ -27,7 +27,8 @@ int cmd_dump(Args args) {
       return bad_input("dump takes one prototype key");
   }
   if (key.empty()) return bad_input("dump needs a prototype key");
-  if (!ui::has_prototype(key)) return bad_input("unknown prototype key \"" + std::string(key) + "\"");
+  if (!ui::has_prototype(key))
+    return bad_input("unknown prototype key \"" + std::string(key) + "\"");
   if (options.traces && !ui::is_debug())
     std::fprintf(stderr, "uiproto: traces are recorded only with UI_IS_DEBUG=1\n");
   std::fputs(ui::dump(ui::load_prototype(key), options).c_str(), stdout);

@@ -11,9 +11,14 @@ std::span<const Command> commands() {
   static const Command table[] = {
       {"list", "list                 every registered prototype key, one a line", cmd_list},
       {"dump", "dump KEY [--trace]   the prototype's declaration tree", cmd_dump},
-      {"expr", "expr [--check] [--data FILE.json] [--use USE]   binding expressions from stdin", cmd_expr},
-      {"run", "run SCENARIO.json    drive a screen through a scenario; one JSON line per report", cmd_run},
-      {"render", "render KEY|SCENARIO.json -o FILE.png [--width W --height H] [--list]   paint the screen to a PNG", cmd_render},
+      {"expr", "expr [--check] [--data FILE.json] [--use USE]   binding expressions from stdin",
+       cmd_expr},
+      {"run", "run SCENARIO.json    drive a screen through a scenario; one JSON line per report",
+       cmd_run},
+      {"render",
+       "render KEY|SCENARIO.json -o FILE.png [--width W --height H] [--list]   paint the screen to "
+       "a PNG",
+       cmd_render},
   };
   return table;
 }

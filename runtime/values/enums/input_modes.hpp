@@ -17,11 +17,12 @@ UI_DEFINE_ENUM(HitTestShape, false, UI_HIT_TEST_SHAPE_MEMBERS);
 
 // The options a scroll area sets per axis. ENABLED alone lets the axis scroll; the others shape
 // how it moves.
-#define UI_SCROLL_AXIS_OPTIONS_MEMBERS(M)                                                 \
-  M(NONE, 0)                                                                              \
-  M(ENABLED, 1 << 0)                                                                      \
-  M(SCROLL_WHEN_FIT, 1 << 1) M(OVERSCROLL, 1 << 2) M(INERTIA, 1 << 3) M(FLYWHEEL, 1 << 4) \
-      M(SPRING, 1 << 5) M(PIN, 1 << 6) M(OVERRIDE_INPUT, 1 << 7) M(CYCLE_SHIFT, 1 << 8)
+#define UI_SCROLL_AXIS_OPTIONS_MEMBERS(M)                                                       \
+  M(NONE, 0)                                                                                    \
+  M(ENABLED, 1 << 0)                                                                            \
+  M(SCROLL_WHEN_FIT, 1 << 1)                                                                    \
+  M(OVERSCROLL, 1 << 2) M(INERTIA, 1 << 3) M(FLYWHEEL, 1 << 4) M(SPRING, 1 << 5) M(PIN, 1 << 6) \
+      M(OVERRIDE_INPUT, 1 << 7) M(CYCLE_SHIFT, 1 << 8)
 UI_DEFINE_ENUM(ScrollAxisOptions, true, UI_SCROLL_AXIS_OPTIONS_MEMBERS);
 
 // The directions in which a drag interception takes a drag over from the content.

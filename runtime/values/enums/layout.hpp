@@ -9,10 +9,10 @@ namespace ui {
 // Where a control's own content (its picture or text) sits inside its rectangle. Flags combine:
 // one horizontal (LEFT, RIGHT, CENTER), one vertical (TOP, BOTTOM, MIDDLE); JUSTIFY spreads text
 // lines to the full width.
-#define UI_ALIGNMENT_MEMBERS(M)                                                         \
-  M(LEFT, 1 << 0)                                                                       \
-  M(RIGHT, 1 << 1) M(CENTER, 1 << 2) M(TOP, 1 << 3) M(BOTTOM, 1 << 4) M(MIDDLE, 1 << 5) \
-      M(JUSTIFY, 1 << 6)
+#define UI_ALIGNMENT_MEMBERS(M) \
+  M(LEFT, 1 << 0)               \
+  M(RIGHT, 1 << 1)              \
+  M(CENTER, 1 << 2) M(TOP, 1 << 3) M(BOTTOM, 1 << 4) M(MIDDLE, 1 << 5) M(JUSTIFY, 1 << 6)
 UI_DEFINE_ENUM(Alignment, true, UI_ALIGNMENT_MEMBERS);
 
 // What a safe-area rule does on one side: SUM adds the device's safe-area inset there, DISABLED
@@ -31,10 +31,11 @@ UI_DEFINE_ENUM(PositionUnits, false, UI_POSITION_UNITS_MEMBERS);
 UI_DEFINE_ENUM(PositionAnchor, false, UI_POSITION_ANCHOR_MEMBERS);
 
 // How a layout animation moves between the old and the new arrangement over its duration.
-#define UI_EASING_MEMBERS(M)                                               \
-  M(LINEAR, 0)                                                             \
-  M(EASE_IN, 1) M(EASE_OUT, 2) M(EASE_IN_OUT, 3) M(EASE_IN_EXPONENTIAL, 4) \
-      M(EASE_OUT_EXPONENTIAL, 5) M(EASE_IN_OUT_EXPONENTIAL, 6)
+#define UI_EASING_MEMBERS(M)                                                            \
+  M(LINEAR, 0)                                                                          \
+  M(EASE_IN, 1)                                                                         \
+  M(EASE_OUT, 2) M(EASE_IN_OUT, 3) M(EASE_IN_EXPONENTIAL, 4) M(EASE_OUT_EXPONENTIAL, 5) \
+      M(EASE_IN_OUT_EXPONENTIAL, 6)
 UI_DEFINE_ENUM(Easing, false, UI_EASING_MEMBERS);
 
 }  // namespace ui

@@ -5,7 +5,9 @@
 
 namespace ui {
 
-Node node_builder(const NodeKind& kind) { return Node(kind); }
+Node node_builder(const NodeKind& kind) {
+  return Node(kind);
+}
 
 const Node& kind_root(std::string_view name, NodeCategory category) {
   static std::mutex mutex;

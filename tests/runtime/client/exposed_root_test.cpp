@@ -14,24 +14,28 @@ Node exposing_root(bool expose) {
       DBComponentGroup({{"name", "hud"},
                         {"world_name", "BattleWorld"},
                         {"component_type", "HudConfigSingleComponent"}}),
-      DBComponentGroup({{"name", "flow"},
-                        {"world_name", "Flow"},
-                        {"component_type", "FlowSingleComponent"}}),
+      DBComponentGroup(
+          {{"name", "flow"}, {"world_name", "Flow"}, {"component_type", "FlowSingleComponent"}}),
       DBContext({{"expose_to_children", expose}}),
-      flow_view_holder({{"name", "touchscreen_mountpoint"}, {"inject_mode", FlowViewInjectMode.APPEND}})(
+      flow_view_holder(
+          {{"name", "touchscreen_mountpoint"}, {"inject_mode", FlowViewInjectMode.APPEND}})(
           {{"name", "touchscreen_mountpoint"}}),
   });
 }
 
 Node reading_screen() {
-  return control()({{"name", "controls"},
-                    Visibility({{"visible", bind("hud.show_controls && truthy(flow.active_states.HUD)")}})});
+  return control()(
+      {{"name", "controls"},
+       Visibility({{"visible", bind("hud.show_controls && truthy(flow.active_states.HUD)")}})});
 }
 
 TEST(ExposedRoot, AnInjectedScreenReadsTheRootsWorldContexts) {
   for (bool expose : {true, false}) {
     Client client;
-    client.data().world("BattleWorld").single("HudConfigSingleComponent").set("show_controls", true);
+    client.data()
+        .world("BattleWorld")
+        .single("HudConfigSingleComponent")
+        .set("show_controls", true);
     client.data().world("Flow").single("FlowSingleComponent").set("active_states.HUD", true);
     client.open(exposing_root(expose), "tests.exposed.root", "Battle");
     Control& screen =
@@ -45,10 +49,16 @@ TEST(ExposedRoot, AnInjectedScreenReadsTheRootsWorldContexts) {
       EXPECT_TRUE(named) << "a context that would have resolved names itself";
       continue;
     }
-    client.data().world("BattleWorld").single("HudConfigSingleComponent").set("show_controls", false);
+    client.data()
+        .world("BattleWorld")
+        .single("HudConfigSingleComponent")
+        .set("show_controls", false);
     client.step(0);
     EXPECT_FALSE(screen.visible());
-    client.data().world("BattleWorld").single("HudConfigSingleComponent").set("show_controls", true);
+    client.data()
+        .world("BattleWorld")
+        .single("HudConfigSingleComponent")
+        .set("show_controls", true);
     client.step(0);
     EXPECT_TRUE(screen.visible());
   }

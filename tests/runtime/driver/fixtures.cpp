@@ -26,7 +26,9 @@ Node driver_screen() {
           {"name", "play"},
           at(0, 0, 100, 40),
           AutotestTag("play_button"),
-          EmitExternalAction({{"world_name", "BattleWorld"}, {"action", "jump"}, {"digital", 1},
+          EmitExternalAction({{"world_name", "BattleWorld"},
+                              {"action", "jump"},
+                              {"digital", 1},
                               {"trigger", Trigger.PRESS}}),
           EmitSoundEvent({{"name", "click"}}),
           EmitFlowEvent({{"name", "play"}, {"data", 7}, {"target_state", EventTarget.PARENT}}),
@@ -37,7 +39,8 @@ Node driver_screen() {
           at(0, 50, 100, 40),
           StateHolder({StateList({{"normal", StateEntry()}, {"pressed", StateEntry()}})}),
           DBContext({{"mode", "off"}}),
-          StateHolder({{"state", bind("mode")}, StateList({{"off", StateEntry()}, {"on", StateEntry()}})}),
+          StateHolder(
+              {{"state", bind("mode")}, StateList({{"off", StateEntry()}, {"on", StateEntry()}})}),
           ButtonStateSwitch(),
       }),
       control()({

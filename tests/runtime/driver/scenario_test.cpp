@@ -34,12 +34,13 @@ TEST(DriverScenario, DataIsInPlaceBeforeTheScreenOpens) {
       {"show": "nick"}
     ]
   })");
-  EXPECT_EQ(out, (std::vector<std::string>{
-                     R"({"show":{"name":"title","visible":true,"text":"Hi","rect":[0,0,16,20]}})",
-                     R"({"show":{"name":"nick","visible":true,"text":"ab","rect":[0,100,200,40]}})",
-                     R"({"model_write":{"model":"login_view","path":"nick","value":"xyz"}})",
-                     R"({"show":{"name":"nick","visible":true,"text":"xyz","rect":[0,100,200,40]}})",
-                 }));
+  EXPECT_EQ(out,
+            (std::vector<std::string>{
+                R"({"show":{"name":"title","visible":true,"text":"Hi","rect":[0,0,16,20]}})",
+                R"({"show":{"name":"nick","visible":true,"text":"ab","rect":[0,100,200,40]}})",
+                R"({"model_write":{"model":"login_view","path":"nick","value":"xyz"}})",
+                R"({"show":{"name":"nick","visible":true,"text":"xyz","rect":[0,100,200,40]}})",
+            }));
 }
 
 TEST(DriverScenario, OpenListInjectsIntoMountpoints) {
@@ -55,11 +56,12 @@ TEST(DriverScenario, OpenListInjectsIntoMountpoints) {
 }
 
 TEST(DriverScenario, InjectStepTakesEitherForm) {
-  for (std::string_view step : {R"({"inject": "tests.driver.panel", "mountpoint": "content"})",
-                                R"({"inject": {"key": "tests.driver.panel", "mountpoint": "content"}})"}) {
-    const std::vector<std::string> out =
-        run(R"({"translations": {"driver_title": "Hi"}, "open": "tests.driver.screen", "steps": [)" +
-            std::string(step) + R"(, {"show": "panel"}]})");
+  for (std::string_view step :
+       {R"({"inject": "tests.driver.panel", "mountpoint": "content"})",
+        R"({"inject": {"key": "tests.driver.panel", "mountpoint": "content"}})"}) {
+    const std::vector<std::string> out = run(
+        R"({"translations": {"driver_title": "Hi"}, "open": "tests.driver.screen", "steps": [)" +
+        std::string(step) + R"(, {"show": "panel"}]})");
     ASSERT_EQ(out.size(), 1u) << step;
     EXPECT_EQ(out[0].rfind(R"({"show":{"name":"panel")", 0), 0u) << out[0];
   }
@@ -93,7 +95,8 @@ TEST(DriverScenario, AnUnknownPrototypeFailsTheOpen) {
   } catch (const ScenarioError& e) {
     EXPECT_EQ(e.kind(), ScenarioError::Kind::Failed);
     EXPECT_NE(std::string(e.what()).find("open[0]"), std::string::npos) << e.what();
-    EXPECT_NE(std::string(e.what()).find("client_ext.ui.no_such_screen"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("client_ext.ui.no_such_screen"), std::string::npos)
+        << e.what();
   }
 }
 
@@ -108,42 +111,60 @@ TEST(DriverScenario, MalformedDocumentsAreRefusedNamingWhere) {
       {R"({"steps": []})", "needs \"open\""},
       {R"({"open": "", "steps": []})", "open: a prototype key must be a non-empty text"},
       {R"({"open": "k", "stepz": []})", "unknown field \"stepz\""},
-      {R"({"open": [{"key": "k", "mountpoint": "m"}]})", "open[0]: the first screen opens at the top"},
+      {R"({"open": [{"key": "k", "mountpoint": "m"}]})",
+       "open[0]: the first screen opens at the top"},
       {R"({"open": [{"state": "S"}]})", "open[0]: needs \"key\""},
       {R"({"open": "k", "steps": {"click": "x"}})", "steps: expected a list"},
       {R"({"open": "k", "steps": [{"frame": 1}, {"wait": 1}]})", "steps[1]: names no action"},
-      {R"({"open": "k", "steps": [{"click": "a", "press": "b"}]})", "steps[0]: has both \"click\" and \"press\""},
-      {R"({"open": "k", "steps": [{"click": "a", "value": 1}]})", "steps[0] (click): unknown field \"value\""},
-      {R"({"open": "k", "steps": [{"frame": -0.5}]})", "steps[0] (frame): time does not run backwards"},
-      {R"({"open": "k", "steps": [{"frame": "1s"}]})", "steps[0] (frame): the time to advance must be a number"},
+      {R"({"open": "k", "steps": [{"click": "a", "press": "b"}]})",
+       "steps[0]: has both \"click\" and \"press\""},
+      {R"({"open": "k", "steps": [{"click": "a", "value": 1}]})",
+       "steps[0] (click): unknown field \"value\""},
+      {R"({"open": "k", "steps": [{"frame": -0.5}]})",
+       "steps[0] (frame): time does not run backwards"},
+      {R"({"open": "k", "steps": [{"frame": "1s"}]})",
+       "steps[0] (frame): the time to advance must be a number"},
       {R"({"open": "k", "steps": [{"type": "abc"}]})", "steps[0] (type): needs \"into\""},
-      {R"({"open": "k", "steps": [{"type": 5, "into": "f"}]})", "steps[0] (type): the typed text must be a text"},
-      {R"({"open": "k", "steps": [{"type": "a", "into": "f", "confirm": 1}]})", "\"confirm\" is true or false"},
-      {R"({"open": "k", "steps": [{"set": "view_models.v.x"}, {"set": 3}]})", "steps[1] (set): a data path"},
-      {R"({"open": "k", "steps": [{"world_event": "BattleWorld"}]})", "steps[0] (world_event): expected an object"},
+      {R"({"open": "k", "steps": [{"type": 5, "into": "f"}]})",
+       "steps[0] (type): the typed text must be a text"},
+      {R"({"open": "k", "steps": [{"type": "a", "into": "f", "confirm": 1}]})",
+       "\"confirm\" is true or false"},
+      {R"({"open": "k", "steps": [{"set": "view_models.v.x"}, {"set": 3}]})",
+       "steps[1] (set): a data path"},
+      {R"({"open": "k", "steps": [{"world_event": "BattleWorld"}]})",
+       "steps[0] (world_event): expected an object"},
       {R"({"open": "k", "steps": [{"world_event": {"world": "BattleWorld"}}]})", "needs \"type\""},
       {R"({"open": "k", "steps": [{"inject": "p"}]})", "steps[0] (inject): needs \"mountpoint\""},
       {R"({"open": "k", "steps": [{"inject": {"key": "p", "mountpoint": "m"}, "state": "S"}]})",
        "inside the object"},
       {R"({"open": "k", "steps": [{"show": ""}]})", "steps[0] (show): a control"},
-      {R"({"open": "k", "steps": [{"click": {"at": [1]}}]})", "steps[0] (click): \"at\" must be a list of two numbers"},
-      {R"({"open": "k", "steps": [{"press": {"on": [1, 2]}}]})", "steps[0] (press): unknown field \"on\""},
+      {R"({"open": "k", "steps": [{"click": {"at": [1]}}]})",
+       "steps[0] (click): \"at\" must be a list of two numbers"},
+      {R"({"open": "k", "steps": [{"press": {"on": [1, 2]}}]})",
+       "steps[0] (press): unknown field \"on\""},
       {R"({"open": "k", "steps": [{"drag": "list"}]})", "steps[0] (drag): needs one of \"to\""},
-      {R"({"open": "k", "steps": [{"drag": "list", "to": "a", "by": [0, 1]}]})", "needs one of \"to\""},
-      {R"({"open": "k", "steps": [{"drag": "list", "by": [0, 1], "steps": 0}]})", "\"steps\" is a whole number"},
+      {R"({"open": "k", "steps": [{"drag": "list", "to": "a", "by": [0, 1]}]})",
+       "needs one of \"to\""},
+      {R"({"open": "k", "steps": [{"drag": "list", "by": [0, 1], "steps": 0}]})",
+       "\"steps\" is a whole number"},
       {R"({"open": "k", "steps": [{"drag": {"at": [0, 0]}, "by": [0, 1], "seconds": -1}]})",
        "time does not run backwards"},
       {R"({"open": "k", "steps": [{"wheel": "list"}]})", "steps[0] (wheel): \"by\" must be a list"},
-      {R"({"open": "k", "device": {"safe_area": [1, 2, 3]}})", "device.safe_area: expected [left, top, right, bottom]"},
+      {R"({"open": "k", "device": {"safe_area": [1, 2, 3]}})",
+       "device.safe_area: expected [left, top, right, bottom]"},
       {R"({"open": "k", "device": {"width": 0}})", "device: width and height must be positive"},
       {R"({"open": "k", "device": {"dpi": 2}})", "device: unknown field \"dpi\""},
       {R"({"open": "k", "worlds": {"Moon": {}}})", "worlds.Moon: no such world"},
-      {R"({"open": "k", "worlds": {"BattleWorld": {"entities": {"A": {}}}}})", "worlds.BattleWorld.entities: expected a list"},
-      {R"({"open": "k", "worlds": {"BattleWorld": {"Hud": 3}}})", "worlds.BattleWorld.Hud: expected an object"},
+      {R"({"open": "k", "worlds": {"BattleWorld": {"entities": {"A": {}}}}})",
+       "worlds.BattleWorld.entities: expected a list"},
+      {R"({"open": "k", "worlds": {"BattleWorld": {"Hud": 3}}})",
+       "worlds.BattleWorld.Hud: expected an object"},
       {R"({"open": "k", "view_models": {"v": 3}})", "view_models.v: expected an object"},
       {R"({"open": "k", "translations": {"t": 3}})", "translations.t: a translation is a text"},
-      {R"({"open": "k", "flow_states": {"Play": "Lobby", "Lobby": ""}})", "flow_states.Play: the parent \"Lobby\" must be listed before"},
-      {R"({"open": "k", "flow_states": {"Play": true}})", "flow_states.Play: the parent state is a text"},
+      {R"({"open": "k", "flow_states": {"Play": "Lobby", "Lobby": ""}})",
+       "flow_states.Play: the parent \"Lobby\" must be listed before"},
+      {R"({"open": "k", "flow_states": {"Play": true}})",
+       "flow_states.Play: the parent state is a text"},
   };
   for (const MalformedCase& c : cases) {
     try {

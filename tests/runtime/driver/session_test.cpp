@@ -71,22 +71,25 @@ TEST_F(DriverSession, FindsByTagThenByNamePathPreferringShownControls) {
 
 TEST_F(DriverSession, ClickReportsWhatTheControlSentInOrder) {
   session.click("play_button");
-  EXPECT_EQ(lines(session), (std::vector<std::string>{
-                                R"({"world_action":{"world":"BattleWorld","action":"jump","digital":1}})",
-                                R"({"sound":"click"})",
-                                R"({"flow_event":{"name":"play","data":7,"target":"parent","state":"Lobby"}})",
-                            }));
+  EXPECT_EQ(lines(session),
+            (std::vector<std::string>{
+                R"({"world_action":{"world":"BattleWorld","action":"jump","digital":1}})",
+                R"({"sound":"click"})",
+                R"({"flow_event":{"name":"play","data":7,"target":"parent","state":"Lobby"}})",
+            }));
 }
 
 TEST_F(DriverSession, PressAndReleaseAreTheHalvesOfAClick) {
   session.press("play_button");
-  EXPECT_EQ(lines(session), std::vector<std::string>{
-                                R"({"world_action":{"world":"BattleWorld","action":"jump","digital":1}})"});
+  EXPECT_EQ(lines(session),
+            std::vector<std::string>{
+                R"({"world_action":{"world":"BattleWorld","action":"jump","digital":1}})"});
   session.release("play_button");
-  EXPECT_EQ(lines(session), (std::vector<std::string>{
-                                R"({"sound":"click"})",
-                                R"({"flow_event":{"name":"play","data":7,"target":"parent","state":"Lobby"}})",
-                            }));
+  EXPECT_EQ(lines(session),
+            (std::vector<std::string>{
+                R"({"sound":"click"})",
+                R"({"flow_event":{"name":"play","data":7,"target":"parent","state":"Lobby"}})",
+            }));
 }
 
 TEST_F(DriverSession, PointerStepsTapAsAFingerWould) {
@@ -96,17 +99,28 @@ TEST_F(DriverSession, PointerStepsTapAsAFingerWould) {
     std::vector<std::string> kinds;  // the kinds of line it gives, in order
   };
   const Case cases[] = {
-      {"a tap at a point on the button", [](Session& s) { s.click(Vec2{10, 10}); },
+      {"a tap at a point on the button",
+       [](Session& s) {
+         s.click(Vec2{10, 10});
+       },
        {"world_action", "sound", "flow_event"}},
-      {"a tap beside it reaches nothing and says nothing", [](Session& s) { s.click(Vec2{300, 300}); }, {}},
+      {"a tap beside it reaches nothing and says nothing",
+       [](Session& s) {
+         s.click(Vec2{300, 300});
+       },
+       {}},
       {"a release without a press", [](Session& s) { s.release("play_button"); }, {"diagnostic"}},
       {"a drag off the button lets it go without a click",
-       [](Session& s) { s.drag({10, 10}, {300, 10}); }, {"world_action"}},
+       [](Session& s) {
+         s.drag({10, 10}, {300, 10});
+       },
+       {"world_action"}},
   };
   for (const Case& c : cases) {
     c.act(session);
     std::vector<std::string> kinds;
-    for (const Value& line : session.take_output()) kinds.push_back(line.record().named().begin()->first);
+    for (const Value& line : session.take_output())
+      kinds.push_back(line.record().named().begin()->first);
     EXPECT_EQ(kinds, c.kinds) << c.what;
   }
 }
@@ -122,13 +136,15 @@ TEST_F(DriverSession, PointerInputOnAHiddenControlReachesNothing) {
 TEST_F(DriverSession, KeysReachTheFocusedHandler) {
   session.key("Esc");
   EXPECT_EQ(lines_of(session, "flow_event"),
-            std::vector<std::string>{R"({"flow_event":{"name":"back","target":"owner","state":"Play"}})"});
+            std::vector<std::string>{
+                R"({"flow_event":{"name":"back","target":"owner","state":"Play"}})"});
   // A panel in the mountpoint takes the focus; its own handler answers, in its own state.
   session.inject(kDriverPanel, "content", "Panel");
   session.take_output();
   session.key("Back");
   EXPECT_EQ(lines_of(session, "flow_event"),
-            std::vector<std::string>{R"({"flow_event":{"name":"panel_back","target":"owner","state":"Panel"}})"});
+            std::vector<std::string>{
+                R"({"flow_event":{"name":"panel_back","target":"owner","state":"Panel"}})"});
   EXPECT_THROW(session.key("NoSuchKey"), DriverError);
 }
 
@@ -149,12 +165,15 @@ TEST_F(DriverSession, ShowReportsTheSubtreeLeavingOutWhatIsAbsent) {
                 R"({"name":"panel","visible":true,"rect":[0,0,40,20],"children":[)"
                 R"({"name":"panel_title","visible":true,"text":"Panel","rect":[0,0,40,20]}]}]}})"});
   session.show("hidden_box");
-  EXPECT_EQ(lines_of(session, "show"),
-            std::vector<std::string>{
-                R"({"show":{"name":"hidden_box","visible":false,"children":[{"name":"play","visible":false}]}})"});
+  EXPECT_EQ(
+      lines_of(session, "show"),
+      std::vector<std::string>{
+          R"({"show":{"name":"hidden_box","visible":false,"children":[{"name":"play","visible":false}]}})"});
   session.show("play");
-  EXPECT_EQ(lines_of(session, "show"),
-            std::vector<std::string>{R"({"show":{"name":"play","tag":"play_button","visible":true,"rect":[0,0,100,40]}})"});
+  EXPECT_EQ(
+      lines_of(session, "show"),
+      std::vector<std::string>{
+          R"({"show":{"name":"play","tag":"play_button","visible":true,"rect":[0,0,100,40]}})"});
 }
 
 TEST_F(DriverSession, ShowReportsEveryStateHolderAsPointerInputDrivesIt) {
@@ -191,10 +210,11 @@ TEST_F(DriverSession, TypingWritesTheBoundModelFieldCutToTheMaximumLength) {
   session.data().view_model("login_view").set("nick", Value(""));
   session.take_output();
   session.type("nick", "Tänzerin", /*confirm=*/true);
-  EXPECT_EQ(lines(session), (std::vector<std::string>{
-                                R"({"model_write":{"model":"login_view","path":"nick","value":"Tänze"}})",
-                                R"({"flow_event":{"name":"nick_done","target":"default","state":"Play"}})",
-                            }));
+  EXPECT_EQ(lines(session),
+            (std::vector<std::string>{
+                R"({"model_write":{"model":"login_view","path":"nick","value":"Tänze"}})",
+                R"({"flow_event":{"name":"nick_done","target":"default","state":"Play"}})",
+            }));
   EXPECT_EQ(session.data().view_model("login_view").get("nick"), Value("Tänze"));
   EXPECT_THROW(session.type("title", "x"), DriverError);
 }
@@ -244,7 +264,8 @@ TEST_F(DriverSession, SetRefusesPathsThatLeadNowhere) {
       {"worlds.BattleWorld.entities.first.C.x", 1},
       {"translations.driver_title", 5},
   };
-  for (const auto& [path, value] : cases) EXPECT_THROW(session.set(path, value), DriverError) << path;
+  for (const auto& [path, value] : cases)
+    EXPECT_THROW(session.set(path, value), DriverError) << path;
 }
 
 TEST_F(DriverSession, FramesMoveTimeForwardOnly) {
@@ -256,7 +277,8 @@ TEST_F(DriverSession, FramesMoveTimeForwardOnly) {
 
 TEST_F(DriverSession, WorldEventsArePosted) {
   session.world_event("BattleWorld", "UIKillFeedEvent", Value(Record{{"killer", "A"}}));
-  const Value events = session.data().world("BattleWorld").events("UIKillFeedEvent").root().to_value();
+  const Value events =
+      session.data().world("BattleWorld").events("UIKillFeedEvent").root().to_value();
   EXPECT_EQ(to_json(events), R"([{"killer":"A"}])");
   EXPECT_THROW(session.world_event("Moon", "X", Value()), DriverError);
 }

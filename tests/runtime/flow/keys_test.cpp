@@ -198,9 +198,10 @@ TEST_F(LiveKeys, ASwitchedOffReceiverRaisesNothingAndSwallowsTheKey) {
                              Focus({{"auto_focus", true}}),
                              EmitBackFlowEvent({{"name", "close_dialog"}}),
                              tc.on_ancestor ? Value() : input_switch});
-    fresh.inject(control()({{"name", "dialog"}, vm_in_scope(),
-                            tc.on_ancestor ? input_switch : Value(), holder}),
-                 "tests.flow.dialog", "dialogs", "Dialog");
+    fresh.inject(
+        control()(
+            {{"name", "dialog"}, vm_in_scope(), tc.on_ancestor ? input_switch : Value(), holder}),
+        "tests.flow.dialog", "dialogs", "Dialog");
     ASSERT_EQ(fresh.focused()->name(), "holder") << tc.label;
 
     const auto esc = [&] {

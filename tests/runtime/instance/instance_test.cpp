@@ -54,8 +54,12 @@ struct Probe final : Behavior {
   }
 };
 
-Node ctx(const Record& fields) { return kind_root("TestContext")(fields); }
-Node probe(const Record& fields = {}) { return kind_root("TestProbe")(fields); }
+Node ctx(const Record& fields) {
+  return kind_root("TestContext")(fields);
+}
+Node probe(const Record& fields = {}) {
+  return kind_root("TestProbe")(fields);
+}
 
 class Runtime : public ::testing::Test {
  protected:
@@ -121,7 +125,8 @@ TEST_F(Runtime, UnreadableDeclarationsAreClearErrors) {
 }
 
 TEST_F(Runtime, ComponentsAttachBeforeChildrenAndAreReadyAfterThemAndDetachInReverse) {
-  auto screen = open(control()({{"name", "outer"}, probe(), control()({{"name", "inner"}, probe()})}));
+  auto screen =
+      open(control()({{"name", "outer"}, probe(), control()({{"name", "inner"}, probe()})}));
   EXPECT_EQ(log, (std::vector<std::string>{"attach outer", "attach inner", "ready inner",
                                            "ready outer"}));
   log.clear();
@@ -148,9 +153,9 @@ TEST_F(Runtime, EveryComponentSeesEveryContextOfItsControlWhereverItStands) {
 }
 
 TEST_F(Runtime, NearestDeclarationWinsForTheInnerSubtreeOnly) {
-  auto screen = open(control()({ctx({{"x", 1}, {"y", 5}}),
-                                control()({{"name", "inner"}, ctx({{"x", 2}})}),
-                                control()({{"name", "other"}})}));
+  auto screen =
+      open(control()({ctx({{"x", 1}, {"y", 5}}), control()({{"name", "inner"}, ctx({{"x", 2}})}),
+                      control()({{"name", "other"}})}));
   EXPECT_EQ(value(*screen->child("inner"), "x"), Value(2));
   EXPECT_EQ(value(*screen->child("inner"), "y"), Value(5));
   EXPECT_EQ(value(*screen->child("other"), "x"), Value(1));
@@ -158,9 +163,10 @@ TEST_F(Runtime, NearestDeclarationWinsForTheInnerSubtreeOnly) {
 }
 
 TEST_F(Runtime, BoundariesHideContextsUnlessExposed) {
-  auto screen = open(control()({ctx({{"world", 1}}),
-                                control()({{"name", "exposing"}, ctx({{"hud", 2}, {"expose", true}}),
-                                           control()({{"name", "holder"}, ctx({{"near", 3}})})})}));
+  auto screen = open(control()(
+      {ctx({{"world", 1}}), control()({{"name", "exposing"},
+                                       ctx({{"hud", 2}, {"expose", true}}),
+                                       control()({{"name", "holder"}, ctx({{"near", 3}})})})}));
   Control& holder = *screen->child("exposing")->child("holder");
   auto cell = rt.instantiate(control()({{"name", "cell"}}), "test.cell", &holder, "TestState",
                              {ContextEntry{"item", ContextEntry::Kind::Plain, nullptr, nullptr,
@@ -191,9 +197,10 @@ TEST_F(Runtime, ExposedContextsCrossSeveralBoundaries) {
 
 TEST_F(Runtime, SelfNamedAliasReadsTheOuterNameAndCyclesYieldAbsent) {
   const Record item{{"award", Value(Record{{"id", 42}})}};
-  auto screen = open(control()({ctx({{"item", Value(item)}}),
-                                control()({{"name", "inner"}, ctx({{"item", bind("item.award")}}),
-                                           ctx({{"a", bind("b")}, {"b", bind("a")}})})}));
+  auto screen = open(control()(
+      {ctx({{"item", Value(item)}}), control()({{"name", "inner"},
+                                                ctx({{"item", bind("item.award")}}),
+                                                ctx({{"a", bind("b")}, {"b", bind("a")}})})}));
   Control& inner = *screen->child("inner");
   EXPECT_EQ(value(inner, "item.id"), Value(42));
   EXPECT_TRUE(value(inner, "a").is_absent());
@@ -216,8 +223,8 @@ TEST_F(Runtime, WatchesReevaluateOnlyWhenWhatTheyReadChanges) {
     }
   };
   rt.behaviors().add("TestView", std::make_unique<ViewContext>());
-  auto screen = open(control()({kind_root("TestView")(), control()({{"name", "a"}}),
-                                control()({{"name", "b"}})}));
+  auto screen = open(
+      control()({kind_root("TestView")(), control()({{"name", "a"}}), control()({{"name", "b"}})}));
   std::vector<Value> a_seen, b_seen;
   rt.watch(*screen->child("a"), bind("view.active"), [&](const Value& v) { a_seen.push_back(v); });
   EXPECT_EQ(rt.watch(*screen->child("b"), bind("view.time + 1"),
@@ -254,9 +261,9 @@ TEST_F(Runtime, StateVariablesResolveAgainstTheNearestHolderDeclaringThem) {
     }
   };
   rt.behaviors().add("TestHolder", std::make_unique<Holder>());
-  auto screen = open(control()({kind_root("TestHolder")({{"text_color", 1}, {"icon_color", 2}}),
-                                control()({{"name", "label"},
-                                           kind_root("TestHolder")({{"icon_color", 3}})})}));
+  auto screen = open(
+      control()({kind_root("TestHolder")({{"text_color", 1}, {"icon_color", 2}}),
+                 control()({{"name", "label"}, kind_root("TestHolder")({{"icon_color", 3}})})}));
   Control& label = *screen->child("label");
   EXPECT_EQ(rt.eval(label, state_var("icon_color")), Value(3));
   EXPECT_EQ(rt.eval(label, state_var("text_color")), Value(1));

@@ -26,7 +26,9 @@ Node failing_once_module() {
 }
 const PrototypeRegistration failing{"test.registry.failing_once", &failing_once_module};
 
-Node self_loading_module() { return load_prototype("test.registry.self_loading"); }
+Node self_loading_module() {
+  return load_prototype("test.registry.self_loading");
+}
 const PrototypeRegistration self_loading{"test.registry.self_loading", &self_loading_module};
 
 TEST(Registry, BuildsOnceOnFirstLoadAndSharesTheTree) {

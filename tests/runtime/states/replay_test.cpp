@@ -33,11 +33,12 @@ TEST(StateReplay, ARecycledChildPlaysItsEntryAgainForEveryEvent) {
   ClientData data;
   testing::RecordingPort port;
   UiRuntime rt(data, port);
-  auto root = rt.instantiate(control()({EventRepeater({{"event_type", "UIKillFeedEvent"},
-                                                       {"prototype_key", "tests.states.replay_notice"},
-                                                       {"max_children", 1},
-                                                       {"recycle_controls", true}})}),
-                             "tests.states.replay_overlay", nullptr, "HUD");
+  auto root =
+      rt.instantiate(control()({EventRepeater({{"event_type", "UIKillFeedEvent"},
+                                               {"prototype_key", "tests.states.replay_notice"},
+                                               {"max_children", 1},
+                                               {"recycle_controls", true}})}),
+                     "tests.states.replay_overlay", nullptr, "HUD");
   World& battle = data.world("BattleWorld");
   for (int i = 0; i < 2; ++i) {
     battle.post_event("UIKillFeedEvent", Value(Record{{"n", i}}));

@@ -4,8 +4,12 @@
 
 namespace ui {
 
-const Node& control_kind_root() { return kind_root("control", NodeCategory::Control); }
-const Node& control_component() { return kind_root("Control"); }
+const Node& control_kind_root() {
+  return kind_root("control", NodeCategory::Control);
+}
+const Node& control_component() {
+  return kind_root("Control");
+}
 
 Node control(const Record&, const Site& site) {
   TraceScope frame(site);
