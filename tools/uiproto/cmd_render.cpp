@@ -13,6 +13,7 @@
 #include "runtime/draw/draw_list.hpp"
 #include "runtime/driver/scenario.hpp"
 #include "runtime/driver/session.hpp"
+#include "runtime/input/input.hpp"
 #include "runtime/json/json.hpp"
 #include "runtime/layout/layout.hpp"
 #include "runtime/pango/measurer.hpp"
@@ -35,9 +36,19 @@ class Screens final : public ui::draw::Geometry {
  public:
   std::vector<std::unique_ptr<ui::layout::Engine>> engines;
 
+  ui::UiRuntime* runtime = nullptr;
+
+  // Laid-out rectangles, moved by the scroll areas around the control (scrolling moves content
+  // without laying it out again).
   std::optional<ui::draw::Rect> rect(const ui::Control& c) const override {
-    for (const auto& e : engines)
-      if (auto r = e->rect(c)) return r;
+    for (const auto& e : engines) {
+      if (auto r = e->rect(c)) {
+        const ui::Vec2 shift = ui::input::input(*runtime).scroll_shift(c);
+        r->x += shift.x;
+        r->y += shift.y;
+        return r;
+      }
+    }
     return std::nullopt;
   }
   ui::draw::Affine transform(const ui::Control& c) const override {
@@ -109,6 +120,7 @@ int cmd_render(Args args) {
   const ui::pango::TextShaper shaper;
   const ui::pango::PangoTextMeasurer measurer(shaper);
   Screens geometry;
+  geometry.runtime = &session.runtime();
   const std::vector<ui::Control*> screens = session.screens();
   for (ui::Control* s : screens) {
     geometry.engines.push_back(std::make_unique<ui::layout::Engine>(
