@@ -11,22 +11,13 @@
 #include "client_ext/ui/stdlib/controls.hpp"
 #include "runtime/client/client.hpp"
 #include "runtime/draw/draw_list.hpp"
+#include "tests/runtime/instance/view_in_scope.hpp"
 #include "ui_std/std/__dsl.hpp"
 
 namespace ui::testing {
 
-struct DrawViewInScope final : Behavior {
-  void attach(UiRuntime& rt, Control& c, std::size_t) const override {
-    ContextEntry e;
-    e.name = "vm";
-    e.kind = ContextEntry::Kind::View;
-    e.view = &rt.data().view_model("draw_view").root();
-    c.add_context(std::move(e));
-  }
-};
-
 inline Node draw_vm_in_scope() {
-  return kind_root("DrawTestView")();
+  return view_in_scope("vm", "draw_view");
 }
 
 class NamedRects final : public draw::Geometry {
@@ -47,9 +38,7 @@ class NamedRects final : public draw::Geometry {
 
 class DrawTest : public ::testing::Test {
  protected:
-  DrawTest() {
-    client.runtime().behaviors().add("DrawTestView", std::make_unique<DrawViewInScope>());
-  }
+  DrawTest() { add_view_in_scope(client.runtime()); }
 
   Control& open(const Node& tree) {
     screen = &client.open(tree, "tests.draw.screen", "Home");

@@ -9,24 +9,13 @@
 #include "client_ext/ui/stdlib/controls.hpp"
 #include "runtime/client/client.hpp"
 #include "runtime/values/dump.hpp"
+#include "tests/runtime/instance/view_in_scope.hpp"
 #include "ui_std/std/__dsl.hpp"
 
 namespace ui::testing {
 
-// Puts the view model `model` in scope under `name`. The data layer's own contexts are tested
-// with it; here a bare one keeps these tests to emitters and the flow machine.
-struct ViewInScope final : Behavior {
-  void attach(UiRuntime& rt, Control& c, std::size_t i) const override {
-    ContextEntry e;
-    e.name = c.component(i).field("name").text();
-    e.kind = ContextEntry::Kind::View;
-    e.view = &rt.data().view_model(c.component(i).field("model").text()).root();
-    c.add_context(std::move(e));
-  }
-};
-
 inline Node vm_in_scope() {
-  return kind_root("FlowTestView")({{"name", "vm"}, {"model", "test_view"}});
+  return view_in_scope("vm", "test_view");
 }
 
 // One line per thing sent, in order: "flow back>owner[Home]", "sound click",
@@ -59,7 +48,7 @@ inline std::string describe(const SentRecord& r) {
 
 class FlowTest : public ::testing::Test {
  protected:
-  FlowTest() { client.runtime().behaviors().add("FlowTestView", std::make_unique<ViewInScope>()); }
+  FlowTest() { add_view_in_scope(client.runtime()); }
 
   DataTree& vm() { return client.data().view_model("test_view"); }
 

@@ -58,7 +58,7 @@ TEST_F(LiveKeys, EscAndBackEndInOneEventToTheOwnerWithDataOnlyWhenGiven) {
   };
   for (const BackCase& tc : cases) {
     Client fresh;
-    fresh.runtime().behaviors().add("FlowTestView", std::make_unique<ViewInScope>());
+    add_view_in_scope(fresh.runtime());
     fresh.data().view_model("test_view").set("tab", "shop");
     fresh.flow().add_state("Lobby");
     fresh.flow().add_state("Home", "Lobby");
@@ -187,7 +187,7 @@ TEST_F(LiveKeys, ASwitchedOffReceiverRaisesNothingAndSwallowsTheKey) {
   };
   for (const SwitchCase& tc : cases) {
     Client fresh;
-    fresh.runtime().behaviors().add("FlowTestView", std::make_unique<ViewInScope>());
+    add_view_in_scope(fresh.runtime());
     DataTree& model = fresh.data().view_model("test_view");
     model.set("enabled", true);
     fresh.flow().add_state("Home");

@@ -5,6 +5,7 @@
 #include "runtime/values/dump.hpp"
 #include "runtime/values/enums.hpp"
 #include "tests/runtime/instance/recording_port.hpp"
+#include "tests/runtime/instance/view_in_scope.hpp"
 #include "ui_std/std/__dsl.hpp"
 
 namespace ui {
@@ -213,16 +214,7 @@ TEST_F(Runtime, WatchesReevaluateOnlyWhenWhatTheyReadChanges) {
   DataTree& vm = data.view_model("matchmaking_view");
   vm.set("active", true);
   vm.set("time", 3);
-  struct ViewContext final : Behavior {
-    void attach(UiRuntime& rt, Control& c, std::size_t) const override {
-      ContextEntry e;
-      e.name = "view";
-      e.kind = ContextEntry::Kind::View;
-      e.view = &rt.data().view_model("matchmaking_view").root();
-      c.add_context(std::move(e));
-    }
-  };
-  rt.behaviors().add("TestView", std::make_unique<ViewContext>());
+  testing::add_view_in_scope(rt);
   auto screen = open(
       control()({kind_root("TestView")(), control()({{"name", "a"}}), control()({{"name", "b"}})}));
   std::vector<Value> a_seen, b_seen;

@@ -13,24 +13,13 @@
 #include "runtime/states/states.hpp"
 #include "runtime/values/dump.hpp"
 #include "tests/runtime/instance/recording_port.hpp"
+#include "tests/runtime/instance/view_in_scope.hpp"
 #include "ui_std/std/__dsl.hpp"
 
 namespace ui::states_test {
 
-// Puts the view model `model` in scope under the name `as`.
-struct TestViewModel final : Behavior {
-  void attach(UiRuntime& rt, Control& c, std::size_t i) const override {
-    const ComponentTemplate& t = c.component(i);
-    ContextEntry e;
-    e.name = t.field("as").text();
-    e.kind = ContextEntry::Kind::View;
-    e.view = &rt.data().view_model(t.field("model").text()).root();
-    c.add_context(std::move(e));
-  }
-};
-
 inline Node view_model(std::string model, std::string as) {
-  return kind_root("TestViewModel")({{"model", std::move(model)}, {"as", std::move(as)}});
+  return testing::view_in_scope(std::move(as), std::move(model));
 }
 
 // Two values equal, numbers, colours and vectors to within rounding.
@@ -56,7 +45,7 @@ inline ::testing::AssertionResult near(const Value& got, const Value& want) {
 class StatesRuntime : public ::testing::Test {
  protected:
   StatesRuntime() : rt(data, port) {
-    rt.behaviors().add("TestViewModel", std::make_unique<TestViewModel>());
+    testing::add_view_in_scope(rt);
     // Tests never depend on the project's asset files.
     animations(rt).set_root("/nonexistent");
   }
