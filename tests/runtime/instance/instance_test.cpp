@@ -215,8 +215,8 @@ TEST_F(Runtime, WatchesReevaluateOnlyWhenWhatTheyReadChanges) {
   vm.set("active", true);
   vm.set("time", 3);
   testing::add_view_in_scope(rt);
-  auto screen = open(
-      control()({kind_root("TestView")(), control()({{"name", "a"}}), control()({{"name", "b"}})}));
+  auto screen = open(control()({testing::view_in_scope("view", "matchmaking_view"),
+                                control()({{"name", "a"}}), control()({{"name", "b"}})}));
   std::vector<Value> a_seen, b_seen;
   rt.watch(*screen->child("a"), bind("view.active"), [&](const Value& v) { a_seen.push_back(v); });
   EXPECT_EQ(rt.watch(*screen->child("b"), bind("view.time + 1"),
