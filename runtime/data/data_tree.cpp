@@ -1,6 +1,7 @@
 #include "runtime/data/data_tree.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -279,10 +280,17 @@ void DataTree::Subscription::reset() {
   id_ = 0;
 }
 
+std::uint64_t next_data_stamp() {
+  // Process-wide so that a stamp never repeats, even for a tree made where another one died.
+  static std::atomic<std::uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 DataTree::DataTree(std::string name)
     : name_(std::move(name)),
       root_(std::make_unique<DataNode>(*this, nullptr)),
-      listeners_(std::make_shared<Subscription::Listeners>()) {}
+      listeners_(std::make_shared<Subscription::Listeners>()),
+      stamp_(next_data_stamp()) {}
 
 DataTree::DataTree(std::string name, const Value& initial) : DataTree(std::move(name)) {
   build(*root_, initial);
@@ -445,6 +453,7 @@ void DataTree::assign(DataNode& node, const Value& v, Path& path) {
 }
 
 bool DataTree::set(std::span<const std::string> path, const Value& v) {
+  stamp_ = next_data_stamp();
   if (v.is_absent()) return erase(path);
   DataNode* n = root_.get();
   for (std::size_t i = 0; i < path.size(); ++i) {
@@ -490,6 +499,7 @@ bool DataTree::set(std::span<const std::string> path, const Value& v) {
 }
 
 void DataTree::push(std::span<const std::string> list_path, const Value& v) {
+  stamp_ = next_data_stamp();
   if (v.is_absent()) return;
   const DataNode* existing = find(list_path);
   if (!existing) {
@@ -516,6 +526,7 @@ void DataTree::push(std::span<const std::string> list_path, const Value& v) {
 }
 
 bool DataTree::erase(std::span<const std::string> path) {
+  stamp_ = next_data_stamp();
   const DataNode* existing = find(path);
   if (!existing) return false;
   if (!existing->parent_) {

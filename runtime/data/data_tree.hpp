@@ -181,6 +181,9 @@ class DataTree {
   Subscription subscribe(Listener listener) const;
   // Counts announced changes.
   std::uint64_t version() const { return version_; }
+  // Renewed by every call that may change the tree, and never the same for two trees, so that
+  // a node found under one stamp is still there, unchanged in place, while the stamp holds.
+  std::uint64_t stamp() const { return stamp_; }
 
  private:
   friend class DataNode;
@@ -194,6 +197,7 @@ class DataTree {
   std::unique_ptr<DataNode> root_;
   std::shared_ptr<Subscription::Listeners> listeners_;
   std::uint64_t version_ = 0;
+  std::uint64_t stamp_;
 };
 
 }  // namespace ui

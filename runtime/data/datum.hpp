@@ -71,6 +71,10 @@ constexpr std::uint64_t hash_name(std::string_view s) {
   return ((p[0] ^ q[0]) | (p[n / 2] ^ q[n / 2]) | (p[n - 1] ^ q[n - 1])) == 0;
 }
 
+// A fresh number each call, never repeated in the process: identities of data states that
+// caches compare instead of addresses, which can be reused.
+std::uint64_t next_data_stamp();
+
 struct HashedName {
   std::string_view text;
   std::uint64_t hash = 0;

@@ -695,6 +695,7 @@ CompiledExpr::CompiledExpr(std::string text, ExprUse use,
   // The program is complete and never changes again, so views into its names stay valid.
   program_->hashed.reserve(program_->names.size());
   for (const std::string& n : program_->names) program_->hashed.emplace_back(n);
+  program_->memos = std::make_unique<PathMemo[]>(program_->code.size());
   const Instr& root = program_->code[program_->root];
   if (root.op == Op::Ref) reference_ = program_->names[root.a];
 }

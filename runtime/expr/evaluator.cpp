@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <exception>
@@ -224,6 +225,38 @@ class Eval {
     return Value();
   }
 
+  // `value` for the whole expression: a logical, comparing or arithmetic root yields its flag or
+  // number directly.
+  Value result(std::uint32_t i) {
+    const Instr& in = p_.code[i];
+    switch (in.op) {
+      case Op::And:
+        return Value(truth(in.a) && truth(in.b));
+      case Op::Or:
+        return Value(truth(in.a) || truth(in.b));
+      case Op::Eq:
+        return Value(equal(in));
+      case Op::Ne:
+        return Value(!equal(in));
+      case Op::Lt:
+      case Op::Le:
+      case Op::Gt:
+      case Op::Ge:
+        return Value(order(in));
+      case Op::Add:
+      case Op::Sub:
+      case Op::Mul:
+      case Op::Div:
+      case Op::Mod: {
+        double n = 0;
+        if (!arith(in, n)) return Value();
+        return Value(n);
+      }
+      default:
+        return value(i);
+    }
+  }
+
   bool truth(std::uint32_t i) {
     const Ref r = fetch(i);
     if (const Value* v = r.value()) return truth_of(*v);
@@ -375,6 +408,19 @@ class Eval {
   // report); the caller then evaluates it normally.
   [[gnu::always_inline]] bool peek_path(const Instr& in, const DataView*& view,
                                         const Value*& value) {
+    if (names_ && in.c != 0) {
+      PathMemo& memo = p_.memos[static_cast<std::size_t>(&in - p_.code.data())];
+      const DataNode* end = recall(memo);
+      if (end || (end = walk_tree(in, memo))) {
+        if (end->is_scalar()) {
+          if (rec_) rec_->read(*end);
+          value = &end->value();
+        } else {
+          view = end;
+        }
+        return true;
+      }
+    }
     const HashedName& root = p_.hashed[in.a];
     if (names_ ? !names_->peek_inline(root, rec_, view, value)
                : !scope_.peek_hashed(root, rec_, view, value))
@@ -398,6 +444,46 @@ class Eval {
       value = next_value;
     }
     return true;
+  }
+
+  // The node a path reached last time, when the scope and its tree are as they were then.
+  [[gnu::always_inline]] const DataNode* recall(const PathMemo& memo) const {
+    const std::uint64_t seq = memo.seq.load(std::memory_order_acquire);
+    const std::uint64_t scope_stamp = memo.scope_stamp.load(std::memory_order_acquire);
+    const DataNode* root = memo.root.load(std::memory_order_acquire);
+    const std::uint64_t tree_stamp = memo.tree_stamp.load(std::memory_order_acquire);
+    const DataNode* end = memo.end.load(std::memory_order_acquire);
+    if ((seq & 1) != 0 || memo.seq.load(std::memory_order_relaxed) != seq) return nullptr;
+    // An unchanged scope still holds `root`, so it is alive and its tree can be asked.
+    // Stamps are never shared by scopes with different bindings: the stamp alone identifies them.
+    if (scope_stamp != names_->stamp() || root->tree().stamp() != tree_stamp) return nullptr;
+    return end;
+  }
+
+  // A path whose root name is held by the scope itself and whose every step is a member of a
+  // map of one tree: the node it ends on, remembered. Null for anything else (the general walk
+  // then takes it, and records what it reads).
+  [[gnu::noinline]] const DataNode* walk_tree(const Instr& in, PathMemo& memo) const {
+    const Datum* bound = names_->find_local(p_.hashed[in.a]);
+    if (!bound || !bound->view) return nullptr;
+    const DataNode* root = bound->view->as_data_node();
+    if (!root) return nullptr;
+    const DataNode* node = root;
+    for (std::uint32_t k = 0; k < in.c; ++k) {
+      if (!node->is_map()) return nullptr;
+      node = node->find_inline(p_.hashed[in.b + k]);
+      if (!node) return nullptr;
+    }
+    std::uint64_t seq = memo.seq.load(std::memory_order_relaxed);
+    if ((seq & 1) == 0 && memo.seq.compare_exchange_strong(seq, seq + 1, std::memory_order_acquire,
+                                                           std::memory_order_relaxed)) {
+      memo.scope_stamp.store(names_->stamp(), std::memory_order_release);
+      memo.root.store(root, std::memory_order_release);
+      memo.tree_stamp.store(root->tree().stamp(), std::memory_order_release);
+      memo.end.store(node, std::memory_order_release);
+      memo.seq.store(seq + 2, std::memory_order_release);
+    }
+    return node;
   }
 
   static const Value& or_absent(const Value* v) {
@@ -498,7 +584,23 @@ class Eval {
       double x = 0, y = 0;
       return number_of(a, x) && number_of(b, y) && x == y;
     }
-    if (!av && !bv) return values_equal(or_absent(a.value()), or_absent(b.value()));
+    if (!av && !bv) {
+      const Value* x = a.value();
+      const Value* y = b.value();
+      if (x && y && x->kind() == y->kind()) {
+        switch (x->kind()) {
+          case ValueKind::Enum:
+            return x->enum_value() == y->enum_value();
+          case ValueKind::Number:
+            return x->number() == y->number();
+          case ValueKind::Flag:
+            return x->flag() == y->flag();
+          default:
+            break;
+        }
+      }
+      return values_equal(or_absent(x), or_absent(y));
+    }
     if (av && bv) {
       av->touch(rec_);
       bv->touch(rec_);
@@ -864,7 +966,7 @@ bool resolve_keys(const Program& p, std::uint32_t i, Eval& ev, TargetPath& out) 
 
 Value evaluate(const CompiledExpr& e, const Scope& scope, const EvalEnv& env, ReadRecorder* rec) {
   Eval ev(e, scope, env, rec);
-  return ev.value(e.program().root);
+  return ev.result(e.program().root);
 }
 
 Datum evaluate_datum(const CompiledExpr& e, const Scope& scope, const EvalEnv& env,
@@ -937,6 +1039,7 @@ std::string display_text(const Value& v, const EvalEnv& env) {
 // ---- scopes ----
 
 NameScope& NameScope::bind(std::string name, Datum d) {
+  stamp_ = next_data_stamp();
   for (auto& [n, held] : names_)
     if (n == name) {
       held = std::move(d);

@@ -162,7 +162,9 @@ class Scope {
 // Names bound to values or views, with an optional outer scope. Nearest binding wins.
 class NameScope final : public Scope {
  public:
-  explicit NameScope(const Scope* outer = nullptr) : outer_(outer) { is_name_scope_ = true; }
+  explicit NameScope(const Scope* outer = nullptr) : outer_(outer), stamp_(next_data_stamp()) {
+    is_name_scope_ = true;
+  }
   NameScope& set(std::string name, Value v);
   NameScope& set(std::string name, const DataView& view);
   std::optional<Datum> lookup(std::string_view name, ReadRecorder* rec) const override;
@@ -184,6 +186,15 @@ class NameScope final : public Scope {
     }
     return outer_ && outer_->peek_hashed(name, rec, view, value);
   }
+  // What a name held here (not in the outer scope) stands for, or null.
+  [[gnu::always_inline]] const Datum* find_local(const HashedName& name) const {
+    for (std::size_t i = 0; i < hashes_.size(); ++i)
+      if (hashes_[i] == name.hash && same_text(names_[i].first, name.text))
+        return &names_[i].second;
+    return nullptr;
+  }
+  // Renewed by every binding, and never the same for two scopes with different bindings.
+  std::uint64_t stamp() const { return stamp_; }
 
  private:
   NameScope& bind(std::string name, Datum d);
@@ -191,6 +202,7 @@ class NameScope final : public Scope {
   const Scope* outer_;
   std::vector<std::pair<std::string, Datum>> names_;
   std::vector<std::uint64_t> hashes_;  // of names_, in the same order
+  std::uint64_t stamp_;
 };
 
 inline const NameScope* Scope::as_name_scope() const {

@@ -5,7 +5,9 @@
 // unless the expression is a single instruction; `root` says which one is.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,6 +70,18 @@ struct Instr {
   std::uint32_t pos = 0;  // byte offset in the text, for messages
 };
 
+// The end of a path walk through a tree, kept per path instruction. Valid while the name scope
+// and the tree still carry the stamps it was found under. Evaluations of one expression may run
+// on several threads, so it is a sequence lock: odd `seq` while written, and a reader that sees
+// `seq` change meanwhile ignores what it read.
+struct PathMemo {
+  std::atomic<std::uint64_t> seq{0};
+  std::atomic<std::uint64_t> scope_stamp{0};
+  std::atomic<const DataNode*> root{nullptr};
+  std::atomic<std::uint64_t> tree_stamp{0};
+  std::atomic<const DataNode*> end{nullptr};
+};
+
 struct Program {
   std::vector<Instr> code;
   std::vector<Value> consts;
@@ -76,6 +90,8 @@ struct Program {
   std::vector<std::uint32_t> args;
   std::vector<FormatPattern> patterns;
   std::uint32_t root = 0;
+  // One per instruction (only those of paths are used); made once the program is complete.
+  std::unique_ptr<PathMemo[]> memos;
 };
 
 struct FunctionInfo {
