@@ -15,6 +15,7 @@
 #include "runtime/flow/mountpoints.hpp"
 #include "runtime/input/input.hpp"
 #include "runtime/states/states.hpp"
+#include "runtime/values/dump.hpp"
 #include "runtime/values/enums.hpp"
 #include "runtime/values/enums/bindings.hpp"
 #include "runtime/values/record.hpp"
@@ -38,10 +39,6 @@ std::vector<std::string> split(std::string_view s, char sep) {
     if (at == std::string_view::npos) return out;
     start = at + 1;
   }
-}
-
-std::string quoted(std::string_view s) {
-  return "\"" + std::string(s) + "\"";
 }
 
 // Whether the control's chain of named ancestors ends with `segments`; when `anchored`, the

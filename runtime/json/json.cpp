@@ -135,39 +135,6 @@ Value convert(const json& j, std::string_view source, const std::string& path) {
   }
 }
 
-void escape(std::string& out, std::string_view s) {
-  out += '"';
-  for (char c : s) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          static const char* hex = "0123456789abcdef";
-          out += "\\u00";
-          out += hex[(c >> 4) & 0xF];
-          out += hex[c & 0xF];
-        } else {
-          out += c;
-        }
-    }
-  }
-  out += '"';
-}
-
 void write(std::string& out, const Value& v) {
   switch (v.kind()) {
     case ValueKind::Absent:
@@ -184,7 +151,7 @@ void write(std::string& out, const Value& v) {
       append_number_text(out, v.number());
       return;
     case ValueKind::Text:
-      escape(out, v.text());
+      append_quoted(out, v.text());
       return;
     case ValueKind::Record: {
       const Record& r = v.record();
@@ -204,7 +171,7 @@ void write(std::string& out, const Value& v) {
       for (const auto& [k, e] : r.named()) {
         if (!first) out += ',';
         first = false;
-        escape(out, k);
+        append_quoted(out, k);
         out += ':';
         write(out, e);
       }
@@ -213,23 +180,23 @@ void write(std::string& out, const Value& v) {
     }
     case ValueKind::Enum: {
       out += "{\"$enum\":";
-      escape(out, v.enum_value().describe());
+      append_quoted(out, v.enum_value().describe());
       out += '}';
       return;
     }
     case ValueKind::TrKey: {
       out += "{\"$tr\":";
-      escape(out, v.tr_key().key);
+      append_quoted(out, v.tr_key().key);
       if (!v.tr_key().context.empty()) {
         out += ",\"context\":";
-        escape(out, v.tr_key().context);
+        append_quoted(out, v.tr_key().context);
       }
       out += '}';
       return;
     }
     case ValueKind::ProtoRef:
       out += "{\"$prototype\":";
-      escape(out, v.text());
+      append_quoted(out, v.text());
       out += '}';
       return;
     case ValueKind::Vec2:
@@ -248,7 +215,7 @@ void write(std::string& out, const Value& v) {
       return;
     }
     default:
-      escape(out, dump_scalar(v));
+      append_quoted(out, dump_scalar(v));
       return;
   }
 }

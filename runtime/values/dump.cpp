@@ -8,19 +8,9 @@
 
 namespace ui {
 
-std::string format_number(double n) {
-  if (std::isnan(n)) return "nan";
-  if (std::isinf(n)) return n < 0 ? "-inf" : "inf";
-  if (n == 0) return "0";  // also -0
-  char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, n);
-  return std::string(buf, r.ptr);
-}
-
-namespace {
-
-std::string quoted(std::string_view s) {
-  std::string out = "\"";
+void append_quoted(std::string& out, std::string_view s) {
+  static constexpr char hex[] = "0123456789abcdef";
+  out += '"';
   for (char c : s) {
     switch (c) {
       case '"':
@@ -35,18 +25,38 @@ std::string quoted(std::string_view s) {
       case '\t':
         out += "\\t";
         break;
+      case '\r':
+        out += "\\r";
+        break;
       default:
         if (static_cast<unsigned char>(c) < 0x20) {
-          char esc[8];
-          std::snprintf(esc, sizeof esc, "\\u%04x", static_cast<unsigned>(c));
-          out += esc;
+          out += "\\u00";
+          out += hex[(c >> 4) & 0xF];
+          out += hex[c & 0xF];
         } else {
           out += c;
         }
     }
   }
-  return out + "\"";
+  out += '"';
 }
+
+std::string quoted(std::string_view s) {
+  std::string out;
+  append_quoted(out, s);
+  return out;
+}
+
+std::string format_number(double n) {
+  if (std::isnan(n)) return "nan";
+  if (std::isinf(n)) return n < 0 ? "-inf" : "inf";
+  if (n == 0) return "0";  // also -0
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, n);
+  return std::string(buf, r.ptr);
+}
+
+namespace {
 
 bool nested(const Value& v) {
   return v.is_node() || v.is_record();
