@@ -880,15 +880,20 @@ class Engine::Impl {
     }
   }
 
-  void arrange_flow(Box& b, const Rect& cb, std::vector<std::optional<Rect>>& placed) {
-    const FlowProps& f = b.props->flow;
-    std::vector<std::size_t> idx;
-    std::vector<Box*> kids;
+  // The children that take part in the box's layout, with their positions among all children.
+  static void in_layout_kids(Box& b, std::vector<std::size_t>& idx, std::vector<Box*>& kids) {
     for (std::size_t i = 0; i < b.kids.size(); ++i)
       if (b.kids[i]->in_layout()) {
         idx.push_back(i);
         kids.push_back(b.kids[i]);
       }
+  }
+
+  void arrange_flow(Box& b, const Rect& cb, std::vector<std::optional<Rect>>& placed) {
+    const FlowProps& f = b.props->flow;
+    std::vector<std::size_t> idx;
+    std::vector<Box*> kids;
+    in_layout_kids(b, idx, kids);
     if (kids.empty()) return;
     std::vector<Vec2> items;
     for (Box* k : kids) items.push_back(measure(*k, cb.w, cb.h));
@@ -926,11 +931,7 @@ class Engine::Impl {
     const GridProps& g = b.props->grid;
     std::vector<std::size_t> idx;
     std::vector<Box*> kids;
-    for (std::size_t i = 0; i < b.kids.size(); ++i)
-      if (b.kids[i]->in_layout()) {
-        idx.push_back(i);
-        kids.push_back(b.kids[i]);
-      }
+    in_layout_kids(b, idx, kids);
     if (kids.empty()) return;
     const int m = g.axis, x = 1 - m;
     const GridCells cells = grid_cells(b, kids);
