@@ -1,7 +1,10 @@
 // Instantiation and live-update costs of the runtime's core.
 //
-// BM_Instantiate builds and destroys a 500-control screen of plain controls with two or three
-// components each; its items/s is controls per second. BM_IdleFrame steps a frame in which no
+// BM_Instantiate builds and destroys a 505-control screen; its items/s is controls per second
+// and `bytes_per_control` what a live control of the screen holds on the heap. Argument 0: plain
+// controls with a size and an anchor; 1: the same, each with one live binding (a visibility
+// switch bound to a view model field); 2: the same, each with a state holder of two states.
+// BM_IdleFrame steps a frame in which no
 // data changed, with 100 and with 10,000 live bindings: the two times should match.
 // BM_OneFieldChange changes one field read by one binding among 10,000 readers of other fields.
 #include <benchmark/benchmark.h>
@@ -9,10 +12,13 @@
 #include <memory>
 #include <string>
 
+#include "bench/heap.hpp"
 #include "bench/null_port.hpp"
 #include "client_ext/ui/stdlib/anchor.hpp"
 #include "client_ext/ui/stdlib/controls.hpp"
 #include "client_ext/ui/stdlib/size.hpp"
+#include "client_ext/ui/stdlib/states.hpp"
+#include "client_ext/ui/stdlib/visibility.hpp"
 #include "runtime/instance/ui_runtime.hpp"
 #include "ui_std/std/__dsl.hpp"
 
@@ -21,34 +27,34 @@ namespace {
 
 using bench::NullPort;
 
-// 1 root + 24 rows of 1 + 20 cells: 505 controls.
-Node plain_screen() {
+constexpr int kControls = 505;
+
+enum Extra { kPlain, kOneBinding, kTwoStates };
+
+// 1 root + 24 rows of 1 + 20 cells: 505 controls, each with what `extra` adds.
+Node screen(Extra extra) {
+  auto more = [extra]() -> Value {
+    if (extra == kOneBinding) return Visibility({{"visible", bind("view.shown")}});
+    if (extra == kTwoStates)
+      return StateHolder({{"state", "normal"},
+                          StateList({{"normal", StateEntry({{"alpha", 1}})},
+                                     {"pressed", StateEntry({{"alpha", 0.5}})}})});
+    return Value();
+  };
   Record rows;
   for (int r = 0; r < 24; ++r) {
     Record cells;
     for (int c = 0; c < 20; ++c)
-      cells.append(control()({Size({{"hfixed", 10}, {"vfixed", 10}}), Anchor({{"left", c}})}));
-    rows.append(control()({Size({{"hfill", 1}, {"vfixed", 10}}), Value(cells)}));
+      cells.append(
+          control()({Size({{"hfixed", 10}, {"vfixed", 10}}), Anchor({{"left", c}}), more()}));
+    rows.append(control()({Size({{"hfill", 1}, {"vfixed", 10}}), more(), Value(cells)}));
   }
-  return control()({{"name", "root"}, Size({{"fill", 1}}), Value(rows)});
+  return control()(
+      {{"name", "root"}, kind_root("BenchView")(), Size({{"fill", 1}}), more(), Value(rows)});
 }
-
-void BM_Instantiate(benchmark::State& state) {
-  ClientData data;
-  NullPort port;
-  UiRuntime rt(data, port);
-  const Node tree = plain_screen();
-  rt.destroy(rt.instantiate(tree, "bench.plain", nullptr, "Bench"));  // read the templates once
-  for (auto _ : state) {
-    auto root = rt.instantiate(tree, "bench.plain", nullptr, "Bench");
-    benchmark::DoNotOptimize(root.get());
-    rt.destroy(std::move(root));
-  }
-  state.SetItemsProcessed(state.iterations() * 505);
-}
-BENCHMARK(BM_Instantiate)->Unit(benchmark::kMicrosecond);
 
 struct ViewContext final : Behavior {
+  bool declares_names() const override { return true; }
   void attach(UiRuntime& rt, Control& c, std::size_t) const override {
     ContextEntry e;
     e.name = "view";
@@ -57,6 +63,32 @@ struct ViewContext final : Behavior {
     c.add_context(std::move(e));
   }
 };
+
+void BM_Instantiate(benchmark::State& state) {
+  ClientData data;
+  NullPort port;
+  UiRuntime rt(data, port);
+  rt.behaviors().add("BenchView", std::make_unique<ViewContext>());
+  data.view_model("bench_view").set("shown", true);
+  const Node tree = screen(static_cast<Extra>(state.range(0)));
+  rt.destroy(rt.instantiate(tree, "bench.screen", nullptr, "Bench"));  // read the templates once
+  const std::size_t before = bench::live_heap_bytes();
+  auto kept = rt.instantiate(tree, "bench.screen", nullptr, "Bench");
+  const std::size_t held = bench::live_heap_bytes() - before;
+  rt.destroy(std::move(kept));
+  for (auto _ : state) {
+    auto root = rt.instantiate(tree, "bench.screen", nullptr, "Bench");
+    benchmark::DoNotOptimize(root.get());
+    rt.destroy(std::move(root));
+  }
+  state.SetItemsProcessed(state.iterations() * kControls);
+  state.counters["bytes_per_control"] = static_cast<double>(held) / kControls;
+}
+BENCHMARK(BM_Instantiate)
+    ->Arg(kPlain)
+    ->Arg(kOneBinding)
+    ->Arg(kTwoStates)
+    ->Unit(benchmark::kMicrosecond);
 
 struct LiveScreen {
   ClientData data;

@@ -23,7 +23,10 @@ class CollectingReporter : public benchmark::ConsoleReporter {
           r.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(r.time_unit);
       const std::string name = r.run_name.str();
       // A median replaces the single runs of the same benchmark.
-      if (median || !medians_.count(name)) times_[name] = ns;
+      if (median || !medians_.count(name)) {
+        times_[name] = ns;
+        for (const auto& [counter, value] : r.counters) times_[name + ":" + counter] = value.value;
+      }
       if (median) medians_[name] = true;
     }
   }
@@ -46,17 +49,25 @@ int main(int argc, char** argv) {
   for (const ui::bench::Ratio& r : ui::bench::ratios()) {
     auto n = t.find(r.measured);
     if (n == t.end()) continue;
-    double base = r.target_ns;
+    double measured = n->second;
+    if (!r.minus.empty()) {
+      auto m = t.find(r.minus);
+      if (m == t.end()) continue;
+      measured -= m->second;
+    }
+    measured /= r.per;
+    double base = r.target;
     if (!r.baseline.empty()) {
       auto d = t.find(r.baseline);
       if (d == t.end()) continue;
       base = d->second;
     }
     if (!header) {
-      std::printf("\n%-58s %12s %12s %8s\n", "ratio", "measured ns", "baseline ns", "ratio");
+      std::printf("\n%-78s %12s %12s %8s\n", "ratio (ns, or bytes for memory)", "measured",
+                  "baseline", "ratio");
       header = true;
     }
-    std::printf("%-58s %12.1f %12.1f %8.3f\n", r.label.c_str(), n->second, base, n->second / base);
+    std::printf("%-78s %12.1f %12.1f %8.3f\n", r.label.c_str(), measured, base, measured / base);
   }
   benchmark::Shutdown();
   return 0;

@@ -4,28 +4,80 @@
 
 namespace ui::bench {
 
+namespace {
+
+// Figures of Qt Quick 6 recorded by hand on the development machine (see README.md): controls
+// instantiated per second and bytes per live control.
+constexpr double kQtOneBindingPerSecond = 168e3;
+constexpr double kQtTwoStatesPerSecond = 39e3;
+constexpr double kQtPlainBytes = 1021, kQtOneBindingBytes = 1823, kQtTwoStatesBytes = 8677;
+constexpr double kControls = 505;
+
+}  // namespace
+
 std::vector<Ratio> ratios() {
   std::vector<Ratio> out;
   for (int i = 0; i < kEvalCaseCount; ++i) {
     const std::string arg = "/" + std::to_string(i);
     const std::string text = kEvalCases[i].ours;
     out.push_back({"eval vs Lua 5.4: " + text, "BM_Eval" + arg, "BM_LuaEval" + arg});
-    out.push_back({"eval vs 30 ns target: " + text, "BM_Eval" + arg, "", 30});
     out.push_back({"eval with dependency recording vs without: " + text, "BM_EvalRecorded" + arg,
                    "BM_Eval" + arg});
+    out.push_back({"after a change, recorded, vs Lua after the same change: " + text,
+                   "BM_EvalAfterChange" + arg, "BM_LuaEvalAfterChange" + arg});
+    out.push_back({"re-evaluation alone (after change less change alone) vs Lua eval: " + text,
+                   "BM_EvalAfterChange" + arg, "BM_LuaEval" + arg, 0, "BM_ChangeAlone" + arg});
   }
-  out.push_back({"format(\"{:.0f}\", [x]) vs snprintf(\"%.0f\") into a text", "BM_Format",
-                 "BM_SnprintfBaseline"});
+  out.push_back(
+      {"format(\"{:.0f}\", [x]) vs Lua string.format(\"%.0f\", x)", "BM_Format", "BM_LuaFormat"});
   out.push_back({"format(\"{:.0f}\", [x]) vs 150 ns target", "BM_Format", "", 150});
   out.push_back({"compile 50 characters vs 2 us target", "BM_Compile50", "", 2000});
+  out.push_back({"data layer idle frame: 10,000 bindings vs 10", "BM_DataIdleFrame/10000",
+                 "BM_DataIdleFrame/10"});
+  out.push_back({"one field changed among 10,000 readers vs one binding evaluated after a change",
+                 "BM_DataOneFieldChange", "BM_EvalAfterChange/1"});
   out.push_back(
-      {"idle frame: 10,000 bindings vs 10", "BM_DataIdleFrame/10000", "BM_DataIdleFrame/10"});
-  out.push_back({"one field changed among 10,000 readers vs one binding evaluated",
-                 "BM_DataOneFieldChange", "BM_EvalRecorded/1"});
+      {"runtime idle frame: 10,000 bindings vs 100", "BM_IdleFrame/10000", "BM_IdleFrame/100"});
+
+  // Instantiation: ns per control against Qt Quick's, and the binding's own share.
+  out.push_back({"instantiate a control with one binding vs Qt Quick 6 (168k/s)",
+                 "BM_Instantiate/1", "", 1e9 / kQtOneBindingPerSecond, "", kControls});
+  out.push_back({"instantiate a control with two states vs Qt Quick 6 (39k/s)", "BM_Instantiate/2",
+                 "", 1e9 / kQtTwoStatesPerSecond, "", kControls});
+  out.push_back({"instantiate: one binding's own cost vs 100 ns target", "BM_Instantiate/1", "",
+                 100, "BM_Instantiate/0", kControls});
+  out.push_back({"bytes per live control, plain vs 200 target",
+                 "BM_Instantiate/0:bytes_per_control", "", 200});
+  out.push_back({"bytes per live control, plain vs Qt Quick 6 (1,021)",
+                 "BM_Instantiate/0:bytes_per_control", "", kQtPlainBytes});
+  out.push_back({"bytes per live control, one binding vs Qt Quick 6 (1,823)",
+                 "BM_Instantiate/1:bytes_per_control", "", kQtOneBindingBytes});
+  out.push_back({"bytes per live control, two states vs Qt Quick 6 (8,677)",
+                 "BM_Instantiate/2:bytes_per_control", "", kQtTwoStatesBytes});
+  out.push_back({"bytes of one binding vs 100 target", "BM_Instantiate/1:bytes_per_control", "",
+                 100, "BM_Instantiate/0:bytes_per_control"});
+
+  // Frames and input.
   out.push_back(
       {"hit test of a 1,000-button screen vs 5 us target", "BM_InputHitTest1000", "", 5000});
+  out.push_back({"hit test after one of 1,000 buttons moved (less the move) vs 10 us target",
+                 "BM_HitTestAfterMove", "", 10000, "BM_MoveAlone"});
   out.push_back({"frame with one pointer move, no data change, vs 20 us target",
                  "BM_InputMoveFrame", "", 20000});
+  out.push_back({"idle frame (step, layout, hit test) vs 1 us target", "BM_FrameIdle", "", 1000});
+  out.push_back({"frame after one change, per control, vs 100 us / 1,000 controls",
+                 "BM_FrameOneChange:per_control_ns", "", 100});
+  out.push_back({"opening wait_battle (open, first layout) vs 200 us target", "BM_OpenWaitBattle",
+                 "", 200000});
+
+  // Repeaters at scale.
+  for (const char* n : {"1000", "10000", "100000"})
+    out.push_back({std::string("repeater of ") + n + " elements: us per cell vs 10 us target",
+                   std::string("BM_RepeaterOpen/") + n + "/iterations:1:us_per_cell", "", 10});
+  out.push_back({"repeater of 100,000 elements: bytes per cell vs 4 KB target",
+                 "BM_RepeaterOpen/100000/iterations:1:bytes_per_cell", "", 4096});
+  out.push_back({"show of a 100,000-element repeater vs 1 s target",
+                 "BM_RepeaterShow/100000/iterations:1", "", 1e9});
   return out;
 }
 
