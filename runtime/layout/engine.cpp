@@ -981,11 +981,11 @@ Engine::Engine(UiRuntime& rt, Device device, Control& root, Options options)
   }
   if (!sprites_) {
     try {
-      own_sprites_ = std::make_unique<SpriteSizes>(SpriteSizes::shipped());
+      own_sprites_ = SpriteSizes::shared_shipped();
     } catch (const ManifestError& e) {
       rt_.diagnostics().add("layout",
                             std::string(e.what()) + "; every sprite takes the default size");
-      own_sprites_ = std::make_unique<SpriteSizes>();
+      own_sprites_ = std::make_shared<const SpriteSizes>();
     }
     sprites_ = own_sprites_.get();
   }

@@ -70,7 +70,7 @@ struct UpdateStats {
 struct Options {
   // Null: the fallback measurer.
   const TextMeasurer* text = nullptr;
-  // Null: the shipped manifest (read when the engine is made).
+  // Null: the shipped manifest (read once per process).
   const SpriteSizes* sprites = nullptr;
 };
 
@@ -113,7 +113,7 @@ class Engine {
   Control& root_;
   const TextMeasurer* text_;
   const SpriteSizes* sprites_;
-  std::unique_ptr<SpriteSizes> own_sprites_;
+  std::shared_ptr<const SpriteSizes> own_sprites_;
   std::unique_ptr<TextMeasurer> own_text_;
   std::unique_ptr<Impl> impl_;
   UpdateStats stats_;

@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <sstream>
 
 namespace ui::layout {
@@ -60,6 +63,30 @@ std::string SpriteSizes::shipped_path() {
 
 SpriteSizes SpriteSizes::shipped() {
   return load(shipped_path());
+}
+
+std::shared_ptr<const SpriteSizes> SpriteSizes::shared_shipped() {
+  struct Reading {
+    std::shared_ptr<const SpriteSizes> sizes;
+    std::optional<ManifestError> error;
+  };
+  // Written once per path and never changed after: the table is immutable once read.
+  static std::mutex mutex;
+  static std::map<std::string, Reading, std::less<>> readings;
+  const std::string path = shipped_path();
+  std::lock_guard lock(mutex);
+  auto it = readings.find(path);
+  if (it == readings.end()) {
+    Reading r;
+    try {
+      r.sizes = std::make_shared<const SpriteSizes>(load(path));
+    } catch (const ManifestError& e) {
+      r.error = e;
+    }
+    it = readings.emplace(path, std::move(r)).first;
+  }
+  if (it->second.error) throw *it->second.error;
+  return it->second.sizes;
 }
 
 Vec2 SpriteSizes::size(std::string_view path) const {

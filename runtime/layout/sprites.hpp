@@ -7,6 +7,7 @@
 // sets the size of paths the manifest does not list (kDefaultSize without one).
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -34,6 +35,9 @@ class SpriteSizes {
   // variable is set, else the copy in the source tree.
   static SpriteSizes shipped();
   static std::string shipped_path();
+  // The shipped manifest read once per process (per path, should the variable change): every
+  // layout engine shares it. Throws the ManifestError of that one reading on every call.
+  static std::shared_ptr<const SpriteSizes> shared_shipped();
 
   // The natural size of a sprite path (the default when unlisted or empty).
   Vec2 size(std::string_view path) const;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/runtime/layout/fixture.hpp"
+
 namespace ui::layout {
 namespace {
 
@@ -49,6 +51,20 @@ TEST(SpriteSizes, TheShippedManifestCoversTheWhiteFillImage) {
   EXPECT_TRUE(s.lists("/client_ext/sprites/battle/white-fill.sprite"));
   EXPECT_TRUE(s.lists("/client_ext/sprites/shared/box-standard.sprite"));
   EXPECT_GT(s.count(), 100u);
+}
+
+TEST(SpriteSizes, EveryEngineSharesOneReadingOfTheShippedManifest) {
+  const auto first = SpriteSizes::shared_shipped();
+  EXPECT_EQ(first, SpriteSizes::shared_shipped());
+  EXPECT_EQ(first->count(), SpriteSizes::shipped().count());
+  ClientData data;
+  ui::testing::RecordingPort port;
+  UiRuntime rt(data, port);
+  auto root = rt.instantiate(control()({Size({{"fill", 1}})}), "t.root", nullptr, "T");
+  const Engine a(rt, Device{}, *root), b(rt, Device{}, *root);
+  EXPECT_EQ(&a.sprites(), first.get());
+  EXPECT_EQ(&b.sprites(), first.get());
+  rt.destroy(std::move(root));
 }
 
 TEST(SpriteSizes, AMissingFileIsAnError) {
