@@ -322,8 +322,16 @@ DataTree::Subscription DataTree::subscribe(Listener listener) const {
 
 void DataTree::announce(std::span<const std::string> path) {
   ++version_;
+  auto& now = listeners_->items;
+  if (now.empty()) return;
+  if (now.size() == 1) {
+    // Held, so that the listener may unsubscribe itself while being told.
+    const std::shared_ptr<Listener> fn = now.front().second;
+    (*fn)(*this, path);
+    return;
+  }
   // A copy, so that a listener may subscribe or unsubscribe while being told.
-  const auto items = listeners_->items;
+  const auto items = now;
   for (const auto& [id, fn] : items) (*fn)(*this, path);
 }
 
@@ -346,6 +354,8 @@ bool DataTree::same(const DataNode& node, const Value& v) {
 }
 
 void DataTree::build(DataNode& node, const Value& v) {
+  // A leaf that stays a leaf keeps the tree's shape; anything else makes or drops nodes.
+  if (node.kind_ != DataNode::Kind::Scalar || v.is_record()) reshape();
   node.children_.clear();
   node.index_.clear();
   node.key_hashes_.clear();
@@ -406,6 +416,7 @@ void DataTree::assign(DataNode& node, const Value& v, Path& path) {
     if (items.size() == node.children_.size()) return;
     while (node.children_.size() > items.size()) {
       path.push_back(std::to_string(node.children_.size() - 1));
+      reshape();
       node.children_.pop_back();
       announce(path);
       path.pop_back();
@@ -443,6 +454,7 @@ void DataTree::assign(DataNode& node, const Value& v, Path& path) {
     const std::string& key = node.children_[i]->key_;
     if (r.has(key)) continue;
     path.push_back(key);
+    reshape();
     node.children_.erase(node.children_.begin() + static_cast<std::ptrdiff_t>(i));
     node.reindex();
     announce(path);
@@ -453,7 +465,6 @@ void DataTree::assign(DataNode& node, const Value& v, Path& path) {
 }
 
 bool DataTree::set(std::span<const std::string> path, const Value& v) {
-  stamp_ = next_data_stamp();
   if (v.is_absent()) return erase(path);
   DataNode* n = root_.get();
   for (std::size_t i = 0; i < path.size(); ++i) {
@@ -499,7 +510,6 @@ bool DataTree::set(std::span<const std::string> path, const Value& v) {
 }
 
 void DataTree::push(std::span<const std::string> list_path, const Value& v) {
-  stamp_ = next_data_stamp();
   if (v.is_absent()) return;
   const DataNode* existing = find(list_path);
   if (!existing) {
@@ -509,8 +519,10 @@ void DataTree::push(std::span<const std::string> list_path, const Value& v) {
     return;
   }
   auto& node = const_cast<DataNode&>(*existing);
-  if (node.kind_ == DataNode::Kind::Map && node.children_.empty())
+  if (node.kind_ == DataNode::Kind::Map && node.children_.empty()) {
+    reshape();
     node.kind_ = DataNode::Kind::List;
+  }
   if (node.kind_ != DataNode::Kind::List)
     throw std::invalid_argument("cannot append to " + describe_path(list_path) + " in tree \"" +
                                 name_ + "\": it is not a list");
@@ -526,9 +538,9 @@ void DataTree::push(std::span<const std::string> list_path, const Value& v) {
 }
 
 bool DataTree::erase(std::span<const std::string> path) {
-  stamp_ = next_data_stamp();
   const DataNode* existing = find(path);
   if (!existing) return false;
+  reshape();
   if (!existing->parent_) {
     if (root_->children_.empty() && root_->kind_ != DataNode::Kind::Scalar) return false;
     build(*root_, Value(Record{}));

@@ -181,8 +181,10 @@ class DataTree {
   Subscription subscribe(Listener listener) const;
   // Counts announced changes.
   std::uint64_t version() const { return version_; }
-  // Renewed by every call that may change the tree, and never the same for two trees, so that
-  // a node found under one stamp is still there, unchanged in place, while the stamp holds.
+  // Renewed whenever the tree's shape changes (a node made or removed, a leaf becoming a
+  // container or the reverse), and never the same for two trees, so that a node found under one
+  // stamp is still there, at the same path, while the stamp holds. Leaf values may change
+  // meanwhile: readers of a remembered node read its value afresh.
   std::uint64_t stamp() const { return stamp_; }
 
  private:
@@ -191,6 +193,7 @@ class DataTree {
   void assign(DataNode& node, const Value& v, Path& path);
   void build(DataNode& node, const Value& v);
   void announce(std::span<const std::string> path);
+  void reshape() { stamp_ = next_data_stamp(); }
   static bool same(const DataNode& node, const Value& v);
 
   std::string name_;

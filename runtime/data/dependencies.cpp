@@ -1,12 +1,14 @@
 #include "runtime/data/dependencies.hpp"
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 
 namespace ui {
 
 struct DependencyIndex::TrieNode {
   TrieNode* parent = nullptr;
+  TreeEntry* entry = nullptr;  // roots only
   std::string segment;
   std::map<std::string, std::unique_ptr<TrieNode>, std::less<>> children;
   std::vector<BindingId> readers;
@@ -21,9 +23,16 @@ struct DependencyIndex::TrieNode {
     children.emplace(std::string(seg), std::move(n));
     return ref;
   }
+  bool unread() const { return readers.empty() && children.empty(); }
+  std::size_t size() const {
+    std::size_t n = 1;
+    for (const auto& [seg, c] : children) n += c->size();
+    return n;
+  }
 };
 
 struct DependencyIndex::TreeEntry {
+  const DataTree* tree = nullptr;
   std::string name;
   TrieNode root;
   DataTree::Subscription subscription;
@@ -51,8 +60,9 @@ BindingId DependencyIndex::add() {
 
 void DependencyIndex::remove(BindingId id) {
   if (id >= slots_.size() || !slots_[id].live) return;
-  unlink(id);
   Slot& s = slots_[id];
+  unlink(id, s.reads);
+  s.reads = {};
   s.live = false;
   if (s.dirty) {
     dirty_.erase(std::remove(dirty_.begin(), dirty_.end(), id), dirty_.end());
@@ -66,13 +76,17 @@ DependencyIndex::TreeEntry& DependencyIndex::entry(const DataTree& tree) {
   auto& e = trees_[&tree];
   if (e && e->subscription.expired()) {
     // A tree made where a freed one stood: the old entry's subscription is dead, so the new tree
-    // needs its own. Recorded reads still point into the old trie, so it is retired, not freed;
-    // a later change at the same path may then dirty a binding once more than needed, never less.
-    retired_.push_back(std::move(e));
+    // needs its own. Recorded reads may still point into the old trie, so it is retired, not
+    // freed; a later change at the same path may then dirty a binding once more than needed,
+    // never less. Nobody reads an empty trie: that one simply goes.
+    if (!e->root.unread()) retired_.push_back(std::move(e));
+    e.reset();
   }
   if (!e) {
     e = std::make_unique<TreeEntry>();
+    e->tree = &tree;
     e->name = tree.name();
+    e->root.entry = e.get();
     e->subscription = tree.subscribe(
         [this](const DataTree& t, std::span<const std::string> path) { changed(t, path); });
   }
@@ -86,6 +100,12 @@ DependencyIndex::TrieNode& DependencyIndex::locate(const DataNode& node) {
   return parent.child(node.key());
 }
 
+DependencyIndex::Read DependencyIndex::make_read(const DataNode& node, std::string_view tail) {
+  TrieNode& n = locate(node);
+  return Read{&node, tail.empty() ? &n : &n.child(tail),
+              node.tree().stamp() | (tail.empty() ? 0 : Read::kTailed)};
+}
+
 DependencyIndex::Recording DependencyIndex::record(BindingId id) {
   if (id >= slots_.size() || !slots_[id].live)
     throw std::invalid_argument("recording for a binding that does not exist: " +
@@ -93,8 +113,18 @@ DependencyIndex::Recording DependencyIndex::record(BindingId id) {
   return Recording(*this, id);
 }
 
+DependencyIndex::Recording::Recording(DependencyIndex& index, BindingId id)
+    : index_(&index), id_(id) {
+  ++index_->recording_;
+}
+
 DependencyIndex::Recording::Recording(Recording&& other) noexcept
-    : index_(other.index_), id_(other.id_), reads_(std::move(other.reads_)), done_(other.done_) {
+    : index_(other.index_),
+      id_(other.id_),
+      matched_(other.matched_),
+      matching_(other.matching_),
+      done_(other.done_),
+      reads_(std::move(other.reads_)) {
   other.done_ = true;
 }
 
@@ -103,36 +133,112 @@ DependencyIndex::Recording::~Recording() {
 }
 
 void DependencyIndex::Recording::read(const DataNode& node, std::string_view tail) {
-  TrieNode& n = index_->locate(node);
-  reads_.push_back(tail.empty() ? &n : &n.child(tail));
+  if (matching_) {
+    const std::vector<Read>& last = index_->slots_[id_].reads;
+    if (matched_ < last.size()) {
+      const Read& r = last[matched_];
+      // An unchanged shape since then keeps the node where it was: the same node means the same
+      // place in the trie.
+      const std::uint64_t now = node.tree().stamp() | (tail.empty() ? 0 : Read::kTailed);
+      if (r.node == &node && r.shape_and_tail == now && (tail.empty() || r.trie->segment == tail)) {
+        ++matched_;
+        return;
+      }
+    }
+    diverge();
+  }
+  reads_.push_back(index_->make_read(node, tail));
+}
+
+void DependencyIndex::Recording::diverge() {
+  matching_ = false;
+  const std::vector<Read>& last = index_->slots_[id_].reads;
+  reads_.assign(last.begin(), last.begin() + static_cast<std::ptrdiff_t>(matched_));
 }
 
 void DependencyIndex::Recording::commit() {
   if (done_) return;
   done_ = true;
+  --index_->recording_;
+  if (id_ >= index_->slots_.size() || !index_->slots_[id_].live) return;
+  if (matching_ && matched_ == index_->slots_[id_].reads.size()) {
+    index_->mark_clean(id_);
+    return;
+  }
+  if (matching_) diverge();
   index_->commit(id_, reads_);
 }
 
-void DependencyIndex::unlink(BindingId id) {
-  for (TrieNode* n : slots_[id].reads) {
-    auto& r = n->readers;
+void DependencyIndex::unlink(BindingId id, std::vector<Read>& reads) {
+  for (const Read& read : reads) {
+    auto& r = read.trie->readers;
     auto it = std::find(r.begin(), r.end(), id);
     if (it != r.end()) {
       *it = r.back();
       r.pop_back();
     }
   }
-  slots_[id].reads.clear();
+  prune(reads);
 }
 
-void DependencyIndex::commit(BindingId id, std::vector<TrieNode*>& reads) {
-  if (id >= slots_.size() || !slots_[id].live) return;
-  unlink(id);
-  std::sort(reads.begin(), reads.end());
-  reads.erase(std::unique(reads.begin(), reads.end()), reads.end());
-  for (TrieNode* n : reads) n->readers.push_back(id);
+// Frees the trie nodes among `reads` that nobody reads any more, and the places above them that
+// they leave unread, up to their tree's entry. Deepest first, each place once: a node is freed
+// only when its turn comes, so nothing freed is visited again (a node still holding children is
+// never freed, so none of its descendants can be waiting).
+void DependencyIndex::prune(const std::vector<Read>& reads) {
+  if (recording_ > 0) return;
+  auto depth = [](const TrieNode* n) {
+    std::size_t d = 0;
+    for (; n->parent; n = n->parent) ++d;
+    return d;
+  };
+  std::set<std::pair<std::size_t, TrieNode*>> waiting;
+  for (const Read& r : reads)
+    if (r.trie->unread()) waiting.emplace(depth(r.trie), r.trie);
+  while (!waiting.empty()) {
+    auto last = std::prev(waiting.end());
+    const auto [d, n] = *last;
+    waiting.erase(last);
+    if (!n->unread()) continue;
+    if (TrieNode* parent = n->parent) {
+      parent->children.erase(parent->children.find(n->segment));
+      if (parent->unread()) waiting.emplace(d - 1, parent);
+      continue;
+    }
+    TreeEntry* e = n->entry;
+    if (auto it = trees_.find(e->tree); it != trees_.end() && it->second.get() == e) {
+      trees_.erase(it);
+    } else {
+      std::erase_if(retired_, [e](const auto& r) { return r.get() == e; });
+    }
+  }
+}
+
+void DependencyIndex::commit(BindingId id, std::vector<Read>& reads) {
   Slot& s = slots_[id];
+  std::vector<Read> old = std::move(s.reads);
   s.reads = std::move(reads);
+  // Linked before the old ones go, so that places read before and now stay in the trie.
+  std::vector<TrieNode*> places;
+  places.reserve(s.reads.size());
+  for (const Read& r : s.reads) places.push_back(r.trie);
+  std::sort(places.begin(), places.end());
+  places.erase(std::unique(places.begin(), places.end()), places.end());
+  for (const Read& r : old) {
+    auto& readers = r.trie->readers;
+    auto it = std::find(readers.begin(), readers.end(), id);
+    if (it != readers.end()) {
+      *it = readers.back();
+      readers.pop_back();
+    }
+  }
+  for (TrieNode* n : places) n->readers.push_back(id);
+  prune(old);
+  mark_clean(id);
+}
+
+void DependencyIndex::mark_clean(BindingId id) {
+  Slot& s = slots_[id];
   if (s.dirty) {
     s.dirty = false;
     dirty_.erase(std::remove(dirty_.begin(), dirty_.end(), id), dirty_.end());
@@ -169,22 +275,28 @@ void DependencyIndex::changed(const DataTree& tree, std::span<const std::string>
 
 std::vector<BindingId> DependencyIndex::take_dirty() {
   std::vector<BindingId> out;
+  take_dirty(out);
+  return out;
+}
+
+void DependencyIndex::take_dirty(std::vector<BindingId>& out) {
+  out.clear();
   out.swap(dirty_);
   for (BindingId id : out) slots_[id].dirty = false;
-  return out;
 }
 
 std::vector<std::string> DependencyIndex::reads(BindingId id) const {
   std::vector<std::string> out;
   if (id >= slots_.size()) return out;
-  for (const TrieNode* n : slots_[id].reads) {
+  std::vector<const TrieNode*> places;
+  for (const Read& r : slots_[id].reads) places.push_back(r.trie);
+  std::sort(places.begin(), places.end());
+  places.erase(std::unique(places.begin(), places.end()), places.end());
+  for (const TrieNode* n : places) {
     std::vector<std::string_view> segs;
     const TrieNode* t = n;
     for (; t->parent; t = t->parent) segs.push_back(t->segment);
-    std::string tree_name;
-    for (const auto& [tree, e] : trees_)
-      if (&e->root == t) tree_name = e->name;
-    std::string s = tree_name + ":";
+    std::string s = (t->entry ? t->entry->name : std::string()) + ":";
     for (auto i = segs.rbegin(); i != segs.rend(); ++i) {
       if (i != segs.rbegin()) s += '.';
       s += *i;
@@ -193,6 +305,12 @@ std::vector<std::string> DependencyIndex::reads(BindingId id) const {
   }
   std::sort(out.begin(), out.end());
   return out;
+}
+
+std::size_t DependencyIndex::trie_size() const {
+  std::size_t n = 0;
+  for (const auto& [tree, e] : trees_) n += e->root.size();
+  return n;
 }
 
 }  // namespace ui

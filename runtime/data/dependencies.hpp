@@ -7,6 +7,13 @@
 // prefix of R (what it read was replaced or removed). Paths are kept in one trie per tree, so a
 // change costs the length of its path plus the bindings it reaches, whatever the number of
 // bindings in all; a frame without changes finds nothing dirty.
+//
+// Most bindings read the same nodes on every evaluation. A recording compares each read with the
+// one its binding made at the same place last time (the same node, the same tail, in a tree whose
+// shape has not changed since), and commits nothing when all of them match: only a read that
+// took another branch or another index, or a tree that changed shape, costs finding its place in
+// the trie. Trie nodes that no binding reads are freed, and so is a tree's entry when nothing in
+// it is read any more, so that readers coming and going leave nothing behind.
 #pragma once
 
 #include <cstddef>
@@ -27,6 +34,16 @@ using BindingId = std::uint32_t;
 
 class DependencyIndex {
   struct TrieNode;
+  struct TreeEntry;
+  // One read of an evaluation: the node, its place in the trie (the node's own, or the child for
+  // the tail) and the shape of its tree then, its top bit saying whether a tail was read.
+  struct Read {
+    const DataNode* node;
+    TrieNode* trie;
+    std::uint64_t shape_and_tail;
+    static constexpr std::uint64_t kTailed = std::uint64_t{1} << 63;
+    bool tailed() const { return (shape_and_tail & kTailed) != 0; }
+  };
 
  public:
   DependencyIndex();
@@ -50,11 +67,16 @@ class DependencyIndex {
 
    private:
     friend class DependencyIndex;
-    Recording(DependencyIndex& index, BindingId id) : index_(&index), id_(id) {}
+    Recording(DependencyIndex& index, BindingId id);
+    void diverge();
     DependencyIndex* index_;
     BindingId id_;
-    std::vector<TrieNode*> reads_;
+    // Reads that matched the last evaluation's, from its start; past a mismatch, `reads_` holds
+    // every read of this one.
+    std::size_t matched_ = 0;
+    bool matching_ = true;
     bool done_ = false;
+    std::vector<Read> reads_;
   };
   Recording record(BindingId id);
 
@@ -67,24 +89,31 @@ class DependencyIndex {
   // The dirty bindings in the order they became dirty, clearing their marks: the caller
   // evaluates each (recording it) before the next frame.
   std::vector<BindingId> take_dirty();
+  // The same into `out` (replacing what it held), so that a caller can keep one buffer.
+  void take_dirty(std::vector<BindingId>& out);
 
   // What a binding read, as "tree:path" texts, sorted (for tests and diagnostics).
   std::vector<std::string> reads(BindingId id) const;
   std::size_t binding_count() const { return live_count_; }
+  // Places in the trie and trees watched (for tests of what is freed).
+  std::size_t trie_size() const;
+  std::size_t tree_count() const { return trees_.size(); }
 
  private:
   struct Slot {
     bool live = false;
     bool dirty = false;
-    std::vector<TrieNode*> reads;
+    std::vector<Read> reads;  // in the order the last evaluation made them
   };
-  struct TreeEntry;
 
   TrieNode& locate(const DataNode& node);
   TreeEntry& entry(const DataTree& tree);
-  void commit(BindingId id, std::vector<TrieNode*>& reads);
-  void unlink(BindingId id);
+  Read make_read(const DataNode& node, std::string_view tail);
+  void commit(BindingId id, std::vector<Read>& reads);
+  void unlink(BindingId id, std::vector<Read>& reads);
+  void prune(const std::vector<Read>& reads);
   void mark_subtree(const TrieNode& node);
+  void mark_clean(BindingId id);
 
   std::vector<Slot> slots_;
   std::vector<BindingId> free_;
@@ -92,6 +121,9 @@ class DependencyIndex {
   std::size_t live_count_ = 0;
   std::unordered_map<const DataTree*, std::unique_ptr<TreeEntry>> trees_;
   std::vector<std::unique_ptr<TreeEntry>> retired_;
+  // Recordings under way: trie nodes they found are not yet counted as read, so nothing is
+  // freed meanwhile.
+  int recording_ = 0;
 };
 
 }  // namespace ui

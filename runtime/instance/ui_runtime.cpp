@@ -100,7 +100,8 @@ void UiRuntime::detach_tree(Control& c) {
   for (std::size_t i = decl.components.size(); i-- > 0;)
     if (const Behavior* b = behaviors_.find(*decl.components[i].kind)) b->detach(*this, c, i);
   for (BindingId id : c.watches_) {
-    watches_.erase(id);
+    watches_[id] = Watch{};
+    computes_.erase(id);
     deps_.remove(id);
   }
   c.watches_.clear();
@@ -221,9 +222,19 @@ Datum UiRuntime::state_var(const Control& from, std::string_view variable, ReadR
 
 ExprPtr UiRuntime::compile(const Value& v, ExprUse use) {
   const Expression& e = v.expression();
+  auto& known = compiled_[static_cast<std::size_t>(use)];
+  if (auto it = known.find(&e); it != known.end()) {
+    if (it->second.second) return it->second.second;
+  }
   try {
-    return exprs_.get(e, use);
+    ExprPtr p = exprs_.get(e, use);
+    // Facilities may make bindings as they go (one per instance): the table only speeds up
+    // what templates hold, so it starts again rather than growing without end.
+    if (known.size() >= kCompiledByIdentity) known.clear();
+    known.emplace(&e, std::make_pair(v, p));
+    return p;
   } catch (const CompileError& err) {
+    // Not kept: every evaluation of a text that does not compile reports it, as before.
     diagnostics().add(e.text, err.what());
     return nullptr;
   }
@@ -248,28 +259,51 @@ Value UiRuntime::eval(const Control& c, const Value& v, ReadRecorder* rec) {
 
 Value UiRuntime::evaluate_watch(BindingId id, Watch& w) {
   auto recording = deps_.record(id);
-  Value v = w.compute ? w.compute(&recording) : eval(*w.control, w.expression, &recording);
+  Value v;
+  if (w.expr) {
+    ControlScope scope(*this, *w.control);
+    ++evaluations_;
+    v = to_value(evaluate_datum(*w.expr, scope, env_, &recording), &recording);
+  } else if (w.source.is_absent()) {
+    // Elements of an unordered map stay in place when it grows, as watches are added meanwhile.
+    v = computes_.at(id)(&recording);
+  } else {
+    v = eval(*w.control, w.source, &recording);
+  }
   recording.commit();
   return v;
+}
+
+UiRuntime::Watch& UiRuntime::add_watch(BindingId id, Control& c) {
+  if (watches_.size() <= id) watches_.resize(id + 1);
+  c.watches_.push_back(id);
+  Watch& w = watches_[id];
+  w.control = &c;
+  return w;
 }
 
 Value UiRuntime::watch(Control& c, const Value& v, WatchFn on_change) {
   if (!v.is_live()) return v;
   const BindingId id = deps_.add();
-  auto [it, inserted] =
-      watches_.emplace(id, Watch{&c, v, std::move(on_change), Value(), ComputeFn()});
-  c.watches_.push_back(id);
-  it->second.last = evaluate_watch(id, it->second);
-  return it->second.last;
+  {
+    Watch& w = add_watch(id, c);
+    w.on_change = std::move(on_change);
+    if (v.is_binding() || v.is_expr_object()) w.expr = compile(v, use_of(v)).get();
+    // A text that does not compile is watched as it stands: it evaluates to absent.
+    if (!w.expr) w.source = v;
+  }
+  Value now = evaluate_watch(id, watches_[id]);
+  watches_[id].last = now;
+  return now;
 }
 
 Value UiRuntime::watch_with(Control& c, ComputeFn compute, WatchFn on_change) {
   const BindingId id = deps_.add();
-  auto [it, inserted] =
-      watches_.emplace(id, Watch{&c, Value(), std::move(on_change), Value(), std::move(compute)});
-  c.watches_.push_back(id);
-  it->second.last = evaluate_watch(id, it->second);
-  return it->second.last;
+  add_watch(id, c).on_change = std::move(on_change);
+  computes_[id] = std::move(compute);
+  Value now = evaluate_watch(id, watches_[id]);
+  watches_[id].last = now;
+  return now;
 }
 
 std::size_t UiRuntime::settle() {
@@ -280,17 +314,21 @@ std::size_t UiRuntime::settle() {
       deps_.take_dirty();
       break;
     }
-    for (BindingId id : deps_.take_dirty()) {
-      auto it = watches_.find(id);
-      if (it == watches_.end()) continue;
+    std::vector<BindingId> dirty;
+    dirty.swap(dirty_);
+    deps_.take_dirty(dirty);
+    for (BindingId id : dirty) {
+      if (id >= watches_.size() || !watches_[id].control) continue;
       ++evaluated;
-      Value v = evaluate_watch(id, it->second);
-      if (v == it->second.last) continue;
-      it->second.last = v;
-      // The callback may add or end watches; take a copy of what it needs.
-      WatchFn fn = it->second.on_change;
+      Value v = evaluate_watch(id, watches_[id]);
+      Watch& w = watches_[id];
+      if (!w.control || v == w.last) continue;
+      w.last = v;
+      // The callback may add or end watches (and so move the table); take a copy of it.
+      WatchFn fn = w.on_change;
       if (fn) fn(v);
     }
+    dirty.swap(dirty_);
   }
   return evaluated;
 }

@@ -22,6 +22,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/client/client_data.hpp"
@@ -127,18 +128,21 @@ class UiRuntime {
   }
 
  private:
+  // One live value, in a table indexed by its binding id. The compiled form is the cache's,
+  // shared by every instance of the template (the cache lives as long as the runtime).
   struct Watch {
-    Control* control;
-    Value expression;
-    WatchFn on_change;
+    Control* control = nullptr;  // null: a free place
+    const CompiledExpr* expr = nullptr;
+    Value source;  // what is watched when it is not compiled (a state variable reference)
     Value last;
-    ComputeFn compute;
+    WatchFn on_change;
   };
   std::unique_ptr<Control> make(std::shared_ptr<const ControlTemplate> decl, Control* parent);
   void attach_tree(Control& c);
   void ready_tree(Control& c);
   void detach_tree(Control& c);
   Value evaluate_watch(BindingId id, Watch& w);
+  Watch& add_watch(BindingId id, Control& c);
   Datum resolve(const Control& owner, const ContextEntry& e, ReadRecorder* rec);
   void report_unexposed(const Control& from, std::string_view name);
 
@@ -149,7 +153,14 @@ class UiRuntime {
   DependencyIndex deps_;
   TemplateCache templates_;
   BehaviorTable behaviors_;
-  std::map<BindingId, Watch> watches_;
+  std::vector<Watch> watches_;
+  // What computed watches run (a repeater's list walk): few, so kept beside the table.
+  std::unordered_map<BindingId, ComputeFn> computes_;
+  std::vector<BindingId> dirty_;  // settle's buffer
+  // Compiled forms by the identity of a binding's shared expression, which each entry keeps
+  // alive so that its address cannot name another one: no text is compared on the hot path.
+  std::unordered_map<const Expression*, std::pair<Value, ExprPtr>> compiled_[4];
+  static constexpr std::size_t kCompiledByIdentity = 1 << 14;
   std::map<InstanceId, std::vector<std::function<void(double)>>> tickers_;
   std::set<std::pair<std::string, InstanceId>> reported_unexposed_;
   InstanceId next_id_ = 1;

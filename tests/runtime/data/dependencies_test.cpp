@@ -129,6 +129,81 @@ TEST(Dependencies, TheNextEvaluationReplacesTheReads) {
   EXPECT_TRUE(b.index.is_dirty(id));
 }
 
+TEST(Dependencies, AnEvaluationThatReadsOtherNodesIsRecordedAgain) {
+  // Each binding is evaluated, the writes are made, and it is evaluated again: what it reads
+  // then is what it is subscribed to, whether its reads matched the last ones or not.
+  const struct {
+    const char* text;
+    std::vector<std::pair<const char*, Value>> writes;
+    std::vector<std::string> reads;
+  } cases[] = {
+      {"view.title", {{"title", Value("U")}}, {"view:title"}},
+      {"view.controls[view.selected].x",
+       {{"selected", Value("radar")}},
+       {"view:controls.radar.x", "view:selected"}},
+      {"if view.flags.HUD then view.title else view.selected",
+       {{"flags.HUD", Value(false)}},
+       {"view:flags.HUD", "view:selected"}},
+      {"view.missing.deeper", {{"missing.deeper", Value(1)}}, {"view:missing.deeper"}},
+      {"view.controls.minimap.x", {{"controls.minimap", Value(3)}}, {"view:controls.minimap"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Bound b;
+    const BindingId id = b.bind(c.text);
+    b.eval(id);  // the same reads again
+    for (const auto& [path, v] : c.writes) b.tree.set(path, v);
+    b.eval(id);
+    EXPECT_EQ(b.index.reads(id), c.reads);
+  }
+}
+
+TEST(Dependencies, ANodeReadAgainAfterTheListShiftedIsFoundAtItsNewPlace) {
+  DataTree tree("view", parse_json(R"({"i": 1, "modes": [{"n": "a"}, {"n": "b"}, {"n": "c"}]})"));
+  NameScope scope;
+  scope.set("view", tree.root());
+  DependencyIndex index;
+  const ExprPtr e = compile("view.modes[view.i].n");
+  const BindingId id = index.add();
+  auto eval = [&] {
+    auto rec = index.record(id);
+    return evaluate(*e, scope, EvalEnv{}, &rec);
+  };
+  EXPECT_EQ(eval(), Value("b"));
+  // The same node, read through another position once the list has moved up.
+  tree.erase("modes.0");
+  tree.set("i", 0);
+  EXPECT_EQ(eval(), Value("b"));
+  EXPECT_EQ(index.reads(id), (std::vector<std::string>{"view:i", "view:modes.0.n"}));
+  index.take_dirty();
+  tree.set("modes.0.n", Value("B"));
+  EXPECT_TRUE(index.is_dirty(id));
+}
+
+TEST(Dependencies, PlacesNobodyReadsAnyMoreAreFreed) {
+  Bound b;
+  const BindingId branch = b.bind("if view.flags.HUD then view.controls.radar.x else view.title");
+  b.tree.set("flags.HUD", Value(false));
+  b.eval(branch);
+  // The root, flags, flags.HUD and title: the branch no longer taken left nothing.
+  EXPECT_EQ(b.index.trie_size(), 4u);
+  std::vector<BindingId> cells;
+  for (int i = 0; i < 100; ++i) {
+    b.tree.push("modes", Value(Record{{"name", "m" + std::to_string(i)}}));
+    cells.push_back(b.bind("view.modes[" + std::to_string(i + 2) + "].name"));
+  }
+  EXPECT_GT(b.index.trie_size(), 100u);
+  for (BindingId id : cells) b.index.remove(id);
+  EXPECT_EQ(b.index.trie_size(), 4u);
+  b.index.remove(branch);
+  EXPECT_EQ(b.index.trie_size(), 0u);
+  EXPECT_EQ(b.index.tree_count(), 0u);
+  // Read again, the tree is watched again.
+  const BindingId again = b.bind("view.title");
+  b.tree.set("title", Value("again"));
+  EXPECT_TRUE(b.index.is_dirty(again));
+}
+
 TEST(Dependencies, DirtyBindingsAreTakenOnceInOrder) {
   Bound b;
   const BindingId a = b.bind("view.title");
