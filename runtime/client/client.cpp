@@ -6,6 +6,7 @@
 #include "runtime/flow/autotest.hpp"
 #include "runtime/flow/focus.hpp"
 #include "runtime/flow/keys.hpp"
+#include "runtime/flow/lessons.hpp"
 
 namespace ui {
 namespace {
@@ -119,6 +120,7 @@ std::vector<SentRecord> Client::sent() const {
   for (const auto& r : world_actions_) all.emplace_back(r);
   for (const auto& r : sounds_) all.emplace_back(r);
   for (const auto& r : model_writes_) all.emplace_back(r);
+  for (const auto& r : lessons_) all.emplace_back(r);
   std::sort(all.begin(), all.end(), [](const SentRecord& a, const SentRecord& b) {
     const auto seq = [](const SentRecord& r) {
       return std::visit([](const auto& x) { return x.seq; }, r);
@@ -133,10 +135,14 @@ void Client::clear_records() {
   world_actions_.clear();
   sounds_.clear();
   model_writes_.clear();
+  lessons_.clear();
 }
 
 void Client::flow_event(const FlowEventOut& e) {
   flow_.receive(e, ++seq_);
+  if (e.control)
+    for (std::string& lesson : lessons_completed_by(rt_, *e.control, e.name))
+      lessons_.push_back({std::move(lesson), e.name, e.sender, ++seq_});
 }
 
 void Client::world_action(const WorldActionOut& a) {

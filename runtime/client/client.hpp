@@ -3,7 +3,10 @@
 // It owns the client's data, the UI runtime and the flow machine, takes everything screens send
 // (it is their ClientPort) and records it in order: flow events with the states they reached,
 // world actions, sounds (by the sound table's names, "click") and model writes, which it also
-// applies to the view model written.
+// applies to the view model written. Its tutorial logic completes a lesson when a flow event sent
+// from inside a lesson hook is the hook's completion event and the hook's completion mode allows
+// it (runtime/flow/lessons.hpp), and records the completion right after the event; what the
+// client then does to the tutorial model is left to the test or scenario, as with every event.
 //
 //   Client client;
 //   Control& lobby = client.open("client_ext.ui.lobby.root", "Home");
@@ -39,6 +42,15 @@ struct SoundRecord {
   std::uint64_t seq = 0;
 };
 
+// A lesson that a flow event completed: the event was sent from inside the lesson's hook while
+// the hook's completion mode allowed it.
+struct LessonRecord {
+  std::string lesson;
+  std::string event;
+  InstanceId sender = 0;
+  std::uint64_t seq = 0;
+};
+
 struct ModelWriteRecord {
   std::string model;
   std::string path;
@@ -47,7 +59,8 @@ struct ModelWriteRecord {
 };
 
 // One thing a screen sent.
-using SentRecord = std::variant<FlowEventRecord, WorldActionRecord, SoundRecord, ModelWriteRecord>;
+using SentRecord =
+    std::variant<FlowEventRecord, WorldActionRecord, SoundRecord, ModelWriteRecord, LessonRecord>;
 
 class Client final : public ClientPort {
  public:
@@ -91,6 +104,8 @@ class Client final : public ClientPort {
   const std::vector<SoundRecord>& sounds() const { return sounds_; }
   std::vector<std::string> sound_names() const;
   const std::vector<ModelWriteRecord>& model_writes() const { return model_writes_; }
+  // The lessons completed, in order (see runtime/flow/lessons.hpp for the rule).
+  const std::vector<LessonRecord>& completed_lessons() const { return lessons_; }
   // Everything, in the order it was sent.
   std::vector<SentRecord> sent() const;
   void clear_records();
@@ -110,6 +125,7 @@ class Client final : public ClientPort {
   std::vector<WorldActionRecord> world_actions_;
   std::vector<SoundRecord> sounds_;
   std::vector<ModelWriteRecord> model_writes_;
+  std::vector<LessonRecord> lessons_;
   std::uint64_t seq_ = 0;
 };
 

@@ -12,6 +12,8 @@
 #include "runtime/data/data_tree.hpp"
 #include "runtime/flow/autotest.hpp"
 #include "runtime/flow/keys.hpp"
+#include "runtime/flow/layers.hpp"
+#include "runtime/flow/lessons.hpp"
 #include "runtime/flow/mountpoints.hpp"
 #include "runtime/input/input.hpp"
 #include "runtime/states/states.hpp"
@@ -427,6 +429,21 @@ Value Session::describe(const Control& c) {
     for (const std::string& n : states) names.append(Value(n));
     r.set("states", std::move(names));
   }
+  List lessons;
+  for (std::size_t i = 0; i < c.component_count(); ++i) {
+    if (c.component(i).kind_name() != "TutorialLesson") continue;
+    const LessonHook h = read_lesson_hook(rt, c, i);
+    lessons.append(Record{{"name", h.lesson_name},
+                          {"event", h.completion_event},
+                          {"mode", h.completion_mode},
+                          {"enabled", h.enabled},
+                          {"popup_active", h.popup_active}});
+  }
+  if (lessons.positional().size() == 1)
+    r.set("lesson", lessons.positional().front());
+  else if (!lessons.positional().empty())
+    r.set("lesson", std::move(lessons));
+  if (const auto placement = layer_placement(rt, c)) r.set("layer", placement->layer->name());
   // Hundredths keep reports stable across the last bits of floating-point layout arithmetic.
   if (const std::optional<input::Rect> rect = input::input(rt).screen_rect(c)) {
     auto pt = [](double v) { return std::round(v * 100) / 100; };
@@ -509,6 +526,9 @@ void Session::collect() {
             lines_.push_back(world_action_line(x.action));
           } else if constexpr (std::is_same_v<T, SoundRecord>) {
             lines_.push_back(Record{{"sound", x.name}});
+          } else if constexpr (std::is_same_v<T, LessonRecord>) {
+            lines_.push_back(
+                Record{{"lesson_completed", Record{{"lesson", x.lesson}, {"event", x.event}}}});
           } else {
             lines_.push_back(Record{
                 {"model_write", Record{{"model", x.model}, {"path", x.path}, {"value", x.value}}}});

@@ -21,6 +21,7 @@
 //   {"world_action": {"world", "action", "process_once", "digital", "analog"}}
 //   {"sound": NAME}
 //   {"model_write": {"model", "path", "value"}}
+//   {"lesson_completed": {"lesson", "event"}}              right after the event that completed it
 //   {"show": CONTROL}
 //   {"diagnostic": TEXT}
 // Fields without a value are left out. Within one request, what the screens sent comes first,

@@ -73,6 +73,7 @@ class FlowEventEmitter final : public Emitter {
     e.owner_state = c.owner_state();
     e.screen = c.instance_root().prototype_key();
     e.sender = c.id();
+    e.control = &c;
     rt.port().flow_event(e);
   }
 };

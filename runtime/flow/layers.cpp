@@ -20,6 +20,7 @@ struct RedirectState final : ComponentState {
 
 struct Redirected final : UiRuntime::Service {
   std::vector<const Control*> controls;
+  std::uint64_t revision = 0;
 };
 
 // Breadth first, so that a layer close to the level's top wins over one deep inside a sibling.
@@ -72,6 +73,10 @@ std::optional<LayerPlacement> layer_placement(UiRuntime& rt, const Control& c) {
   return std::nullopt;
 }
 
+std::uint64_t redirects_revision(UiRuntime& rt) {
+  return rt.service<Redirected>().revision;
+}
+
 std::vector<const Control*> redirected_into(UiRuntime& rt, const Control& layer) {
   std::vector<const Control*> out;
   for (const Control* c : rt.service<Redirected>().controls) {
@@ -94,8 +99,12 @@ class LayerRedirect final : public Behavior {
     c.set_state(i, std::move(owned));
     const ComponentTemplate& t = c.component(i);
 
+    std::uint64_t& revision = rt.service<Redirected>().revision;
     const Value& enabled = t.field("enabled");
-    const Value on = rt.watch(c, enabled, [&s](const Value& v) { s.enabled = truthy(v); });
+    const Value on = rt.watch(c, enabled, [&s, &revision](const Value& v) {
+      s.enabled = truthy(v);
+      ++revision;
+    });
     s.enabled = enabled.is_absent() || truthy(on);
 
     const Value& reset = t.field("reset_clip_rect");
@@ -103,7 +112,8 @@ class LayerRedirect final : public Behavior {
         c, reset, [&s](const Value& v) { s.reset_clip_rect = v.is_absent() || truthy(v); });
     s.reset_clip_rect = reset.is_absent() || r.is_absent() || truthy(r);
 
-    const auto set_layer = [&rt, &c, &s, i](const Value& v) {
+    const auto set_layer = [&rt, &c, &s, &revision, i](const Value& v) {
+      ++revision;
       s.reported_missing = false;
       if (v.is_text()) {
         s.layer = v.text();
@@ -115,10 +125,13 @@ class LayerRedirect final : public Behavior {
     };
     set_layer(rt.watch(c, t.field("layer"), set_layer));
     rt.service<Redirected>().controls.push_back(&c);
+    ++revision;
   }
 
   void detach(UiRuntime& rt, Control& c, std::size_t) const override {
-    std::erase(rt.service<Redirected>().controls, &c);
+    Redirected& all = rt.service<Redirected>();
+    std::erase(all.controls, &c);
+    ++all.revision;
   }
 };
 

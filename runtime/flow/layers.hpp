@@ -8,6 +8,7 @@
 // and says so once.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct LayerPlacement {
 std::optional<LayerPlacement> layer_placement(UiRuntime& rt, const Control& c);
 // The controls drawn inside `layer` now, in the order their redirects were made.
 std::vector<const Control*> redirected_into(UiRuntime& rt, const Control& layer);
+// Counts every change of where controls are drawn: a redirect made, removed, switched or pointed
+// at another layer. Whatever caches the paint order (the hit list) compares it.
+std::uint64_t redirects_revision(UiRuntime& rt);
 // The control named `name` that a redirect on `from` would draw into, or null.
 const Control* find_layer(const Control& from, std::string_view name);
 

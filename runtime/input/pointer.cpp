@@ -93,6 +93,7 @@ struct Input::Impl {
   std::vector<std::pair<Control*, std::size_t>> overlays;  // outside-press watchers
   std::uint64_t scene_revision = 0;
   std::uint64_t scroll_revision = 0;
+  std::uint64_t redirects_revision = 0;
   std::map<int, Touch> touches;
   Control* hovered = nullptr;
   std::unordered_set<const Control*> active;   // guards against a control inside its own layer
@@ -290,13 +291,16 @@ void ensure_cache(UiRuntime& rt, Input& in, Input::Impl& impl, bool& valid) {
     impl.overlays.clear();
     return;
   }
-  if (valid && impl.scene_revision == scene->revision()) return;
+  if (valid && impl.scene_revision == scene->revision() &&
+      impl.redirects_revision == redirects_revision(rt))
+    return;
   impl.entries.clear();
   impl.clips.clear();
   impl.overlays.clear();
   for (Control* root : scene->roots()) Builder(rt, in, impl).screen(*root);
   std::reverse(impl.entries.begin(), impl.entries.end());
   impl.scene_revision = scene->revision();
+  impl.redirects_revision = redirects_revision(rt);
   valid = true;
 }
 

@@ -12,6 +12,7 @@
 namespace ui {
 
 using InstanceId = std::uint64_t;
+class Control;
 
 struct FlowEventOut {
   std::string name;
@@ -20,6 +21,7 @@ struct FlowEventOut {
   std::string owner_state;          // the flow state that owns the sending screen
   std::string screen;               // prototype key of the sending screen
   InstanceId sender = 0;
+  const Control* control = nullptr;  // the sending control, valid during the call only
 };
 
 struct WorldActionOut {

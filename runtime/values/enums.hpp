@@ -38,3 +38,4 @@ UI_DEFINE_ENUM(NinePatchTileMode, false, UI_NINE_PATCH_TILE_MODE_MEMBERS);
 #include "runtime/values/enums/input.hpp"
 #include "runtime/values/enums/input_modes.hpp"
 #include "runtime/values/enums/layout.hpp"
+#include "runtime/values/enums/tutorial.hpp"

@@ -515,6 +515,29 @@ TEST_F(DrawTest, LayerRedirectToAMissingLayerDrawsInPlaceAndSaysSo) {
   EXPECT_TRUE(reported);
 }
 
+// A redirected control inside another redirected into the same layer: both are drawn there,
+// the inner after the outer, and the inner no longer in the outer's place.
+TEST_F(DrawTest, NestedRedirectsIntoOneLayerDrawTheInnerAboveTheOuter) {
+  vm().set("inner", true);
+  open(control()({
+      {"name", "screen"},
+      testing::draw_vm_in_scope(),
+      control()({{"name", "outer"},
+                 MoveToLayer({{"layer", "popup_layer"}}),
+                 Value(ColorRect()),
+                 control()({{"name", "inner"},
+                            MoveToLayer({{"layer", "popup_layer"}, {"enabled", bind("vm.inner")}}),
+                            Value(ColorRect())}),
+                 control()({{"name", "outer_child"}, Value(ColorRect())})}),
+      control()({{"name", "popup_layer"}, Value(ColorRect())}),
+  }));
+  EXPECT_EQ(order(draw()),
+            (std::vector<std::string>{"popup_layer", "outer", "outer_child", "inner"}));
+  vm().set("inner", false);
+  EXPECT_EQ(order(draw()),
+            (std::vector<std::string>{"popup_layer", "outer", "inner", "outer_child"}));
+}
+
 TEST_F(DrawTest, RedirectedControlKeepsTheColourOfItsDeclaredPlace) {
   open(control()({
       {"name", "screen"},

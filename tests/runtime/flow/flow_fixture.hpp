@@ -39,6 +39,9 @@ inline std::string describe(const SentRecord& r) {
       return out;
     }
     std::string operator()(const SoundRecord& s) const { return "sound " + s.name; }
+    std::string operator()(const LessonRecord& l) const {
+      return "lesson " + l.lesson + " by " + l.event;
+    }
     std::string operator()(const ModelWriteRecord& w) const {
       return "write " + w.model + "." + w.path + "=" + dump_scalar(w.value);
     }

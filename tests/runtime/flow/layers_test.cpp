@@ -4,6 +4,7 @@
 
 #include "client_ext/ui/stdlib/flow.hpp"
 #include "client_ext/ui/stdlib/order.hpp"
+#include "client_ext/ui/stdlib/states.hpp"
 #include "tests/runtime/flow/flow_fixture.hpp"
 
 namespace ui::testing {
@@ -72,6 +73,28 @@ TEST_F(LiveLayers, ABoundSwitchMovesTheControlInAndOut) {
   EXPECT_TRUE(layer_placement(client.runtime(), tip));
   // It stays where it was declared.
   EXPECT_EQ(tip.parent()->name(), "list");
+}
+
+// A pop-up whose own state holder says whether it is raised.
+TEST_F(LiveLayers, AStateVariableSwitchesTheRedirect) {
+  vm().set("state", "closed");
+  Control& root =
+      client.open(root_with(control()({
+                      {"name", "tooltip"},
+                      StateHolder({{"state", bind("vm.state")},
+                                   StateList({{"closed", StateEntry({{"raised", false}})},
+                                              {"open", StateEntry({{"raised", true}})}})}),
+                      MoveToLayer({{"layer", "popup_layer"}, {"enabled", state_var("raised")}}),
+                  })),
+                  "tests.flow.root", "Home");
+  const Control& tip = *root.child("body")->child("list")->child("tooltip");
+  EXPECT_FALSE(layer_placement(client.runtime(), tip));
+  vm().set("state", "open");
+  client.step(0.016);
+  EXPECT_TRUE(layer_placement(client.runtime(), tip));
+  vm().set("state", "closed");
+  client.step(0.016);
+  EXPECT_FALSE(layer_placement(client.runtime(), tip));
 }
 
 TEST_F(LiveLayers, AMissingLayerDrawsInPlaceAndSaysSoOnce) {

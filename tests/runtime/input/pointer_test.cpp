@@ -118,6 +118,74 @@ TEST_F(InputHits, LayerRedirectDrawsAndHitsAboveLaterSiblings) {
   EXPECT_EQ(target_at(50, 50), "popup");
 }
 
+Node vm_in_scope() {
+  return DBJavaScriptContext({{"name", "vm"}, {"model_name", "test_view"}});
+}
+
+// A modal layer (a lesson layer) takes every touch beneath it, but controls raised into it lie
+// above its own button and keep theirs; a hidden layer neither blocks nor takes anything.
+TEST_F(InputHits, ControlsRaisedIntoAModalLayerStillTakeTheirTouches) {
+  DataTree& vm = client.data().view_model("test_view");
+  vm.set("dim", true);
+  const auto layer = [] {
+    return modal_background()({
+        {"name", "tutorial_layer"},
+        reports("layer"),
+        Button(),
+        kind_root("PointerInput")({{"hit_test", HitTestShape.RECT}}),
+        Visibility({{"visible", bind("vm.dim")}}),
+    });
+  };
+  open({
+      vm_in_scope(),
+      probe("raised", 0, 0, 100, 100, {MoveToLayer({{"layer", "tutorial_layer"}})}),
+      probe("beneath", 200, 0, 100, 100),
+      layer(),
+  });
+  tap(50, 50);
+  EXPECT_EQ(heard(), (Strings{"raised:press", "raised:release", "raised:click"}));
+  tap(250, 50);
+  EXPECT_EQ(heard(), (Strings{"layer:press", "layer:release", "layer:click"}));
+  vm.set("dim", false);
+  settle();
+  tap(250, 50);
+  EXPECT_EQ(heard(), (Strings{"beneath:press", "beneath:release", "beneath:click"}));
+}
+
+// Redirects nested in one another, into one layer: each control switched on is drawn and hit in
+// the layer, the inner above the outer; one switched off goes with the control around it.
+TEST_F(InputHits, NestedRedirectsIntoOneLayerKeepTheirOrder) {
+  DataTree& vm = client.data().view_model("test_view");
+  vm.set("outer", true);
+  vm.set("inner", true);
+  open({
+      vm_in_scope(),
+      probe("outer", 0, 0, 200, 200,
+            {MoveToLayer({{"layer", "layer"}, {"enabled", bind("vm.outer")}}),
+             probe("inner", 50, 50, 50, 50,
+                   {MoveToLayer({{"layer", "layer"}, {"enabled", bind("vm.inner")}})})}),
+      probe("cover", 0, 0, 400, 300),
+      control()({{"name", "layer"}, Size({{"fill", 1}})}),
+  });
+  struct Case {
+    bool outer, inner;
+    std::string at_inner, at_outer;
+  };
+  const Case cases[] = {
+      {true, true, "inner", "outer"},
+      {true, false, "inner", "outer"},
+      {false, true, "inner", "cover"},
+      {false, false, "cover", "cover"},
+  };
+  for (const Case& c : cases) {
+    vm.set("outer", c.outer);
+    vm.set("inner", c.inner);
+    settle();
+    EXPECT_EQ(target_at(60, 60), c.at_inner) << c.outer << c.inner;
+    EXPECT_EQ(target_at(150, 150), c.at_outer) << c.outer << c.inner;
+  }
+}
+
 TEST_F(InputHits, LaterScreensLieOverEarlierOnes) {
   open({probe("first", 0, 0, 100, 100)});
   open({probe("second", 0, 0, 100, 100)}, "Other");
