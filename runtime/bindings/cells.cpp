@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "runtime/bindings/contexts.hpp"
+#include "runtime/effects/particles.hpp"
+#include "runtime/instance/state_driver.hpp"
 #include "runtime/registry/registry.hpp"
+#include "runtime/states/states.hpp"
 #include "runtime/values/dump.hpp"
 #include "runtime/values/record.hpp"
 
@@ -225,6 +228,41 @@ void discard(UiRuntime& rt, Cell& cell) {
     cell.live = nullptr;
   }
   if (cell.spare) rt.destroy(std::move(cell.spare));
+}
+
+void replay_states_of(UiRuntime& rt, Control& c) {
+  for (std::size_t k = 0; k < c.component_count(); ++k) {
+    if (c.component(k).kind_name() != "StateReplay") continue;
+    const Value holder = rt.field(c, k, "holder");
+    const Value previous = rt.field(c, k, "previous");
+    const Value state = rt.field(c, k, "state");
+    if (!previous.is_text() || !state.is_text()) continue;
+    StateDriver* driver = nullptr;
+    for (std::size_t j = 0; j < c.component_count() && !driver; ++j) {
+      auto* d = dynamic_cast<StateDriver*>(c.state(j));
+      if (!d) continue;
+      if (holder.is_text() ? d->holder_name() == holder.text() : d->declares_state(state.text()))
+        driver = d;
+    }
+    if (driver) {
+      driver->replay(rt, c, previous.text(), state.text());
+    } else if (c.find_component("StateHolder")) {
+      // Holders that take no driving play again from their assumed previous state.
+      replay_states(rt, c);
+    } else {
+      rt.diagnostics().add(describe(c, k),
+                           "no state holder on the control " +
+                               (holder.is_text() ? "named \"" + holder.text() + "\""
+                                                 : "with the state \"" + state.text() + "\"") +
+                               " to replay");
+    }
+  }
+  for (const auto& child : c.children())
+    if (!child->is_prototype_root()) replay_states_of(rt, *child);
+}
+
+void reset_particles_of(UiRuntime& rt, Control& root) {
+  if (root.find_component("ParticleReset")) effects::restart_particles(rt, root);
 }
 
 }  // namespace ui::bindings_detail

@@ -102,4 +102,11 @@ void place_cells(UiRuntime& rt, Control& c, const std::vector<Cell*>& order);
 // Destroys an instance that is a child of the facility's control, or one kept out of the tree.
 void discard(UiRuntime& rt, Cell& cell);
 
+// What an instance does when it takes new content, by the components on its controls (within
+// its prototype instance): every state replay puts its holder back at its previous state and
+// moves it on to its state, playing the transition from the start.
+void replay_states_of(UiRuntime& rt, Control& root);
+// A particle reset on the instance root starts its particle effects again.
+void reset_particles_of(UiRuntime& rt, Control& root);
+
 }  // namespace ui::bindings_detail

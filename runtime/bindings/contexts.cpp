@@ -113,11 +113,15 @@ struct ExposeBehavior final : Behavior {
     const auto& comps = c.decl().components;
     auto it = std::find_if(comps.begin(), comps.end(),
                            [&](const ComponentTemplate& t) { return t.kind_name() == type; });
-    if (it == comps.end())
+    if (it == comps.end()) {
       rt.diagnostics().add(describe(c, i), "the control carries no component of type \"" + type +
                                                "\" to expose as `" + name + "`");
-    else
-      state->fill(rt, c, static_cast<std::size_t>(it - comps.begin()));
+    } else {
+      // A component that publishes a view of itself is read through that view alone.
+      const Behavior* b = rt.behaviors().find(*it->kind);
+      if (!b || !b->publishes_view())
+        state->fill(rt, c, static_cast<std::size_t>(it - comps.begin()));
+    }
     c.add_context(view_entry(name, *state));
     c.set_state(i, std::move(state));
   }

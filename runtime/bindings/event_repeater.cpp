@@ -5,9 +5,7 @@
 
 #include "runtime/bindings/cells.hpp"
 #include "runtime/bindings/registration.hpp"
-#include "runtime/instance/state_driver.hpp"
 #include "runtime/registry/registry.hpp"
-#include "runtime/states/states.hpp"
 #include "runtime/values/dump.hpp"
 
 namespace ui::bindings_detail {
@@ -159,7 +157,8 @@ class EventRepeaterBehavior final : public Behavior {
         s.spares.erase(it);
       }
     }
-    if (cell) {
+    const bool reused = cell != nullptr;
+    if (reused) {
       hand_over(*cell, fields);
     } else {
       cell = make_cell(rt, c, i, key, fields);
@@ -168,7 +167,11 @@ class EventRepeaterBehavior final : public Behavior {
     cell->taken_at = rt.time();
     s.cells.push_back(std::move(cell));
     place(rt, c, i, s);
-    replay(rt, s.cells.back()->control());
+    Control& taken = s.cells.back()->control();
+    // Every child plays from its start as it takes its event, a new one included: a holder
+    // that names no state of its own is driven by its replay alone.
+    replay_states_of(rt, taken);
+    if (reused) reset_particles_of(rt, taken);
   }
 
   static void hand_over(Cell& cell, const Fields& fields) {
@@ -189,38 +192,6 @@ class EventRepeaterBehavior final : public Behavior {
     for (auto& cell : s.cells) order.push_back(cell.get());
     if (holds(c.component(i).field("insert_front"))) std::reverse(order.begin(), order.end());
     place_cells(rt, c, order);
-  }
-
-  // Every state replay in the child's instance puts its holder back at the start.
-  static void replay(UiRuntime& rt, Control& c) {
-    for (std::size_t k = 0; k < c.component_count(); ++k) {
-      if (c.component(k).kind_name() != "StateReplay") continue;
-      const Value holder = rt.field(c, k, "holder");
-      const Value previous = rt.field(c, k, "previous");
-      const Value state = rt.field(c, k, "state");
-      if (!previous.is_text() || !state.is_text()) continue;
-      StateDriver* driver = nullptr;
-      for (std::size_t j = 0; j < c.component_count() && !driver; ++j) {
-        auto* d = dynamic_cast<StateDriver*>(c.state(j));
-        if (!d) continue;
-        if (holder.is_text() ? d->holder_name() == holder.text() : d->declares_state(state.text()))
-          driver = d;
-      }
-      if (driver) {
-        driver->replay(rt, c, previous.text(), state.text());
-      } else if (c.find_component("StateHolder")) {
-        // Holders that take no driving play again from their assumed previous state.
-        replay_states(rt, c);
-      } else {
-        rt.diagnostics().add(describe(c, k),
-                             "no state holder on the control " +
-                                 (holder.is_text() ? "named \"" + holder.text() + "\""
-                                                   : "with the state \"" + state.text() + "\"") +
-                                 " to replay");
-      }
-    }
-    for (const auto& child : c.children())
-      if (!child->is_prototype_root()) replay(rt, *child);
   }
 
   static void release_due(UiRuntime& rt, Control& c, std::size_t i) {

@@ -220,6 +220,7 @@ class RepeaterBehavior final : public Behavior {
         }
       }
     std::size_t f = 0;
+    std::vector<Cell*> reused;
     for (auto& slot : next) {
       if (slot) continue;
       const Element& e = *fresh[f++];
@@ -227,6 +228,7 @@ class RepeaterBehavior final : public Behavior {
         slot = std::move(s.spares.back());
         s.spares.pop_back();
         hand_over(c, i, *slot, e);
+        reused.push_back(slot.get());
       } else {
         slot = make_cell(rt, c, i, s, e);
       }
@@ -236,6 +238,11 @@ class RepeaterBehavior final : public Behavior {
     for (auto& cell : next) order.push_back(cell.get());
     place_cells(rt, c, order);
     s.cells = std::move(next);
+    // A recycled cell taking another element plays as a new one would.
+    for (Cell* cell : reused) {
+      replay_states_of(rt, cell->control());
+      reset_particles_of(rt, cell->control());
+    }
   }
 };
 

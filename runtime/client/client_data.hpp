@@ -1,6 +1,6 @@
 // The client's data as screens see it: view models by name, flow data models by type name, the
-// three worlds, the translation table and the settings bindings depend on (language, digit
-// grouping).
+// three worlds, the translation table, the settings bindings depend on (language, digit
+// grouping) and the projector (camera and viewport) that places markers over the worlds.
 //
 // Everything is a data tree, so bindings that read it are told of changes; a change of language
 // or of any translation is announced on the language node that `tr` reads.
@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/client/projector.hpp"
 #include "runtime/client/translations.hpp"
 #include "runtime/client/world.hpp"
 #include "runtime/data/data_tree.hpp"
@@ -53,6 +54,10 @@ class ClientData {
   void set_grouping_separator(std::string separator);
   const std::string& grouping_separator() const { return grouping_separator_; }
 
+  // The camera and the screen it projects onto, for markers that follow world points.
+  Projector& projector() { return projector_; }
+  const Projector& projector() const { return projector_; }
+
   Diagnostics& diagnostics() { return diagnostics_; }
   // What an evaluation against this client needs; diagnostics go to this client's list.
   EvalEnv env();
@@ -67,6 +72,7 @@ class ClientData {
   std::string language_ = "en";
   std::string grouping_separator_ = ",";
   DataTree settings_{"client settings"};
+  Projector projector_;
   double translation_revision_ = 0;
   Diagnostics diagnostics_;
 };

@@ -10,6 +10,7 @@
 #include "runtime/draw/utf8.hpp"
 #include "runtime/flow/layers.hpp"
 #include "runtime/flow/triggers.hpp"
+#include "runtime/markers/world_marker.hpp"
 #include "runtime/values/dump.hpp"
 #include "runtime/values/enums.hpp"
 #include "runtime/values/record.hpp"
@@ -129,6 +130,11 @@ Tints tints_of(UiRuntime& rt, const Control& c) {
       t.by_shape[open_shape].merge(tint);
       t.bundles.merge(tint);
     }
+  }
+  // A world marker's distance colour tints the control and everything in it.
+  if (const markers::Placement* m = markers::placement_of(c); m && m->color) {
+    t.own.color = multiply(t.own.color.value_or(kWhite), *m->color);
+    t.declares_own = true;
   }
   return t;
 }

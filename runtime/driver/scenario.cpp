@@ -103,6 +103,14 @@ Device read_device(const Value& v) {
   return d;
 }
 
+Camera read_camera_section(const Value& v) {
+  object(v, "camera");
+  std::string fault;
+  const std::optional<Camera> camera = read_camera(v, &fault);
+  if (!camera) malformed("camera", fault);
+  return *camera;
+}
+
 void check_translations(const Value& v) {
   for (const auto& [key, t] : object(v, "translations").named()) {
     const std::string where = "translations." + key;
@@ -314,6 +322,7 @@ ScenarioStep read_step(const Value& v, std::size_t index) {
 void load_data(const Scenario& sc, Session& session) {
   ClientData& data = session.data();
   if (sc.device) session.set_device(*sc.device);
+  if (sc.camera) data.projector().set_camera(*sc.camera);
   for (const auto& [name, parent] : sc.flow_states) session.client().flow().add_state(name, parent);
   for (const auto& [key, t] : sc.translations.record().named()) {
     if (t.is_text()) {
@@ -398,13 +407,14 @@ void perform(const ScenarioStep& s, Session& session) {
 Scenario read_scenario(const Value& doc) {
   const Record& top = object(doc, "the scenario");
   only_keys(top,
-            {"description", "device", "translations", "view_models", "flow_data", "worlds",
-             "flow_states", "open", "steps"},
+            {"description", "device", "camera", "translations", "view_models", "flow_data",
+             "worlds", "flow_states", "open", "steps"},
             "the scenario");
   Scenario sc;
   if (present(top["description"]) && !top["description"].is_text())
     malformed("description", "must be a text");
   if (present(top["device"])) sc.device = read_device(top["device"]);
+  if (present(top["camera"])) sc.camera = read_camera_section(top["camera"]);
   sc.translations = present(top["translations"]) ? top["translations"] : Value(Record{});
   check_translations(sc.translations);
   sc.view_models = present(top["view_models"]) ? top["view_models"] : Value(Record{});

@@ -1,10 +1,10 @@
 // Scenarios: a screen, its data, and a script of steps against it, as one document.
 //
 // The document is a record (read from JSON by `uiproto run`; see the README for the format):
-// optional `device`, `translations`, `view_models`, `flow_data`, `worlds`, `flow_states` (state
-// names to their parents, "" for a top-level state, parents first), then `open` (a prototype
-// key, or a list of {key, state, mountpoint}) and `steps`. The whole document is
-// checked before anything runs, so a malformed step late in the script prints nothing.
+// optional `device`, `camera`, `translations`, `view_models`, `flow_data`, `worlds`,
+// `flow_states` (state names to their parents, "" for a top-level state, parents first), then
+// `open` (a prototype key, or a list of {key, state, mountpoint}) and `steps`. The whole document
+// is checked before anything runs, so a malformed step late in the script prints nothing.
 #pragma once
 
 #include <functional>
@@ -73,6 +73,7 @@ struct ScenarioStep {
 
 struct Scenario {
   std::optional<Device> device;
+  std::optional<Camera> camera;
   Value translations;
   Value view_models;
   Value flow_data;

@@ -81,6 +81,7 @@ void write(DataTree& tree, std::span<const std::string> path, const Value& v) {
 
 Session::Session() {
   load_diagnostics_seen_ = load_diagnostics().size();
+  data().projector().set_viewport(Viewport{device_.width, device_.height, device_.safe_area});
   scene_ = std::make_unique<input::LayoutScene>(runtime(), layout_device(device_),
                                                 [this] { return screens(); });
   input::input(runtime()).set_scene(scene_.get());
@@ -117,6 +118,7 @@ void Session::set_device(Device d) {
     if (!(inset >= 0) || !std::isfinite(inset))
       throw DriverError("the device's safe area insets must be numbers of at least 0");
   device_ = std::move(d);
+  data().projector().set_viewport(Viewport{device_.width, device_.height, device_.safe_area});
   if (scene_) scene_->set_device(layout_device(device_));
 }
 
@@ -183,13 +185,22 @@ void Session::set(std::string_view dotted, const Value& value) {
     write(world_named(data(), path[1]).single(path[2]), rest(3), value);
   } else if (root == "flow") {
     write(world_named(data(), "Flow").single("FlowSingleComponent"), rest(1), value);
+  } else if (root == "camera") {
+    Projector& projector = data().projector();
+    DataTree trial("camera", projector.camera_tree().root().to_value());
+    write(trial, rest(1), value);
+    std::string fault;
+    const std::optional<Camera> camera = read_camera(trial.root().to_value(), &fault);
+    if (!camera) throw DriverError(fault + " (at " + quoted(dotted) + ")");
+    projector.set_camera(*camera);
   } else if (root == "translations") {
     need(2, "a translation key: translations.KEY");
     if (!value.is_text()) throw DriverError("a translation is a text (at " + quoted(dotted) + ")");
     data().set_translation(dotted.substr(root.size() + 1), value.text());
   } else {
-    throw DriverError("the data path " + quoted(dotted) +
-                      " starts nowhere known (view_models, flow_data, worlds, flow, translations)");
+    throw DriverError(
+        "the data path " + quoted(dotted) +
+        " starts nowhere known (view_models, flow_data, worlds, flow, camera, translations)");
   }
   settle();
 }

@@ -77,6 +77,7 @@ class Session {
   UiRuntime& runtime() { return client_.runtime(); }
   Client& client() { return client_; }
   const Device& device() const { return device_; }
+  // Also the projector's viewport, so that world markers place themselves on this screen.
   void set_device(Device d);
 
   // The flow state a screen opened without one belongs to.
@@ -97,6 +98,8 @@ class Session {
   //   worlds.WORLD.TYPE.PATH          a single component's field
   //   worlds.WORLD.entities.N.TYPE.PATH   a component of the N-th entity (creation order)
   //   flow.PATH                       the flow component (FlowSingleComponent of "Flow")
+  //   camera.PATH                     the projector's camera (position, yaw, pitch, fov); a
+  //                                   write that leaves no sound camera is refused
   //   translations.KEY                a translation text
   // An absent value removes the field.
   void set(std::string_view path, const Value& value);

@@ -9,5 +9,7 @@ void register_binding_behaviors(BehaviorTable& table);  // runtime/bindings
 void register_state_behaviors(BehaviorTable& table);    // runtime/states
 void register_flow_behaviors(BehaviorTable& table);     // runtime/flow
 void register_input_behaviors(BehaviorTable& table);    // runtime/input
+void register_marker_behaviors(BehaviorTable& table);   // runtime/markers
+void register_effect_behaviors(BehaviorTable& table);   // runtime/effects
 
 }  // namespace ui

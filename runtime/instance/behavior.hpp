@@ -28,6 +28,9 @@ class Behavior {
   // the other components of their control, wherever they stand, so that every component of the
   // control sees every context declared on it.
   virtual bool declares_names() const { return false; }
+  // Whether the component's per-instance state is a live view of it (a DataView) that a
+  // component exposure puts in scope in place of the component's fields.
+  virtual bool publishes_view() const { return false; }
   // The component's control was made; its children are not yet. Data contexts declare their
   // names here so that the children's bindings see them.
   virtual void attach(UiRuntime&, Control&, std::size_t /*component*/) const {}

@@ -7,6 +7,8 @@ void register_standard_behaviors(BehaviorTable& table) {
   register_state_behaviors(table);
   register_flow_behaviors(table);
   register_input_behaviors(table);
+  register_marker_behaviors(table);
+  register_effect_behaviors(table);
 }
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 
 #include "runtime/layout/layout.hpp"
 #include "runtime/layout/props.hpp"
+#include "runtime/markers/world_marker.hpp"
 #include "runtime/values/enums/layout.hpp"
 
 namespace ui::layout {
@@ -125,8 +126,11 @@ struct Engine::Box {
   double anim_start = 0;
   bool animating = false;
   std::optional<std::size_t> line;
+  // A world marker on the control places it on the screen, outside its parent's layout.
+  const markers::Placement* marker = nullptr;
+  DataTree::Subscription marker_watch;
 
-  bool in_layout() const { return control->shown() && !props->exempt; }
+  bool in_layout() const { return control->shown() && !props->exempt && !marker; }
 };
 
 namespace {
@@ -207,18 +211,24 @@ class Engine::Impl {
     }
   }
 
+  static Vec2 scale_of(const Box& b) {
+    const Vec2 s = b.props->scale;
+    return b.marker ? Vec2{s.x * b.marker->scale, s.y * b.marker->scale} : s;
+  }
+
   Affine local(const Box& b) const {
     const Props& p = *b.props;
-    if (!b.rect || (p.scale == Vec2{1, 1} && p.angle == 0)) return {};
+    const Vec2 scale = scale_of(b);
+    if (!b.rect || (scale == Vec2{1, 1} && p.angle == 0)) return {};
     const Rect& r = *b.rect;
     const double px = r.x + p.pivot.x * r.w;
     const double py = r.y + p.pivot.y * r.h;
     const double c = std::cos(p.angle), s = std::sin(p.angle);
     Affine m;
-    m.xx = c * p.scale.x;
-    m.xy = -s * p.scale.y;
-    m.yx = s * p.scale.x;
-    m.yy = c * p.scale.y;
+    m.xx = c * scale.x;
+    m.xy = -s * scale.y;
+    m.yx = s * scale.x;
+    m.yy = c * scale.y;
     m.x0 = px - (m.xx * px + m.xy * py);
     m.y0 = py - (m.yx * px + m.yy * py);
     return m;
@@ -238,6 +248,13 @@ class Engine::Impl {
     b.parent = parent;
     b.shown = c.shown();
     b.props = empty_props_;
+    if ((b.marker = markers::placement_of(c))) {
+      std::weak_ptr<Impl*> token = token_;
+      const InstanceId id = b.id;
+      b.marker_watch = markers::on_placement_change(c, [token, id] {
+        if (auto t = token.lock(); t && *t) (*t)->moved(id);
+      });
+    }
     return &b;
   }
 
@@ -254,6 +271,10 @@ class Engine::Impl {
       p->dirty = true;
       p->clear_cache();
     }
+  }
+
+  void moved(InstanceId id) {
+    if (auto it = boxes_.find(id); it != boxes_.end()) mark_up(it->second);
   }
 
   void props_changed(InstanceId id) {
@@ -688,8 +709,30 @@ class Engine::Impl {
   Rect place_free(Box& b, const Rect& area) {
     const Vec2 size = measure(b, area.w, area.h);
     Rect r{0, 0, size.x, size.y};
+    if (b.marker) {
+      place_marker(b, r);
+      return r;
+    }
     for (int axis : {H, V}) place_axis(b, axis, area, r);
     return r;
+  }
+
+  // The pivot at the marker's screen point; a held control, as scaled, inside the border.
+  void place_marker(const Box& b, Rect& r) {
+    const markers::Placement& m = *b.marker;
+    const Vec2 pivot = b.props->pivot;
+    const Vec2 scale = scale_of(b);
+    for (int axis : {H, V}) {
+      const double size = len(r, axis), share = of(pivot, axis);
+      double point = of(m.point, axis);
+      if (m.held) {
+        const double extent = size * std::abs(of(scale, axis));
+        const double lo = (axis == H ? m.bounds.left : m.bounds.top) + share * extent;
+        const double hi = (axis == H ? m.bounds.right : m.bounds.bottom) - (1 - share) * extent;
+        point = lo <= hi ? std::clamp(point, lo, hi) : (lo + hi) / 2;
+      }
+      at(r, axis) = point - share * size;
+    }
   }
 
   void place_axis(Box& b, int axis, const Rect& area, Rect& r) {

@@ -73,8 +73,8 @@ class HolderState final : public ComponentState, public StateVarSource, public S
   }
   Datum read(std::string_view variable, ReadRecorder* rec) const override;
 
-  // Holders carry no name of their own: a replay finds its holder by the states it declares.
-  std::string_view holder_name() const override { return {}; }
+  std::string name;  // the declared `name`, by which a replay may find the holder
+  std::string_view holder_name() const override { return name; }
   bool declares_state(std::string_view state) const override {
     return def && def->entry(state).has_value();
   }

@@ -115,6 +115,11 @@ int cmd_render(Args args) {
   ui::Device device = session.device();
   if (width) device.width = width;
   if (height) device.height = height;
+  if (width || height) {
+    // World markers place themselves on the screen they are painted on.
+    session.set_device(device);
+    session.frame(0);
+  }
   const ui::layout::Device screen = ui::layout_device(device);
 
   const ui::pango::TextShaper shaper;

@@ -216,8 +216,8 @@ TEST_F(Contexts, ExposedComponentReadsTheControlsOwnComponent) {
   data.view_model("marker_view").set("visible", true);
   auto screen = open(control()({
       DBJavaScriptContext({{"name", "view"}, {"model_name", "marker_view"}}),
-      kind_root("WorldMarker")({{"on_screen", bind("view.visible")}, {"left_snap", 0.25}}),
-      DBExpose({{"name", "marker"}, {"component_type", "WorldMarker"}}),
+      kind_root("ScreenTracker")({{"on_screen", bind("view.visible")}, {"left_snap", 0.25}}),
+      DBExpose({{"name", "marker"}, {"component_type", "ScreenTracker"}}),
       control()({{"name", "arrow"}}),
   }));
   Control& arrow = *screen->child("arrow");
@@ -228,8 +228,9 @@ TEST_F(Contexts, ExposedComponentReadsTheControlsOwnComponent) {
   EXPECT_EQ(value(arrow, "marker.on_screen"), Value(false));
 
   const std::size_t before = data.diagnostics().size();
-  auto bare = open(control()({DBExpose({{"name", "marker"}, {"component_type", "WorldMarker"}})}));
-  EXPECT_EQ(diagnostics_with(before, "no component of type \"WorldMarker\""), 1);
+  auto bare =
+      open(control()({DBExpose({{"name", "marker"}, {"component_type", "ScreenTracker"}})}));
+  EXPECT_EQ(diagnostics_with(before, "no component of type \"ScreenTracker\""), 1);
   EXPECT_TRUE(value(*bare, "marker.on_screen").is_absent());
 }
 

@@ -27,6 +27,9 @@ inline constexpr std::string_view kNestedCell = "tests.bindings.nested_cell";
 // "fade" from "hidden" to "shown"; a marker without release.
 inline constexpr std::string_view kNotice = "tests.bindings.notice";
 inline constexpr std::string_view kMarker = "tests.bindings.marker";
+// A repeater cell that plays its holder "animation" from "hidden" to "shown" again and starts
+// its particle effect again when it is reused; a second holder "look" must stay as it is.
+inline constexpr std::string_view kReplayedCell = "tests.bindings.replayed_cell";
 // A cell whose click writes its own `item`.
 inline constexpr std::string_view kItemWriterCell = "tests.bindings.item_writer_cell";
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "client_ext/ui/stdlib/effects.hpp"
+#include "runtime/effects/particles.hpp"
+#include "runtime/states/states.hpp"
 #include "tests/runtime/bindings/fixture.hpp"
 
 namespace ui::test {
@@ -188,6 +191,61 @@ TEST_F(Repeater, DestroyingTheScreenEndsSpareCellsToo) {
   s.reset();
   vm.set("rows", Value(list(row("b", 0))));
   EXPECT_EQ(rt.settle(), 0u) << "no watch of a destroyed cell is left";
+}
+
+TEST_F(Repeater, AReusedCellReplaysItsNamedHolderAndStartsItsParticlesAgain) {
+  vm.set("rows", Value(list(row("a", 0))));
+  auto s = screen({{"prototype_key", kReplayedCell},
+                   {"recycle_controls", true},
+                   {"key_reflection_path", Value(list(Value("id")))}});
+  Control& list = *s->child("list");
+  auto cell = [&]() -> Control& { return *list.children().back(); };
+  auto plays = [&](std::string_view from, std::string_view to) {
+    std::size_t n = 0;
+    for (const TransitionRecord& t : transition_log(rt))
+      if (t.from == from && t.to == to) ++n;
+    return n;
+  };
+  auto sparks = [&] { return effects::particle_status(*cell().child("sparks"))->starts; };
+  EXPECT_EQ(plays("hidden", "shown"), 1u) << "a new cell plays from its assumed state";
+  EXPECT_EQ(plays("bold", "plain"), 1u);
+  EXPECT_EQ(sparks(), 1);
+  const InstanceId first = cell().id();
+
+  // The element goes and another comes: the same control takes it and plays as new.
+  rows({});
+  rows({row("b", 0)});
+  ASSERT_EQ(cell().id(), first);
+  EXPECT_EQ(plays("hidden", "shown"), 2u);
+  EXPECT_EQ(plays("bold", "plain"), 1u) << "only the named holder replays";
+  EXPECT_EQ(sparks(), 2);
+  EXPECT_EQ(state_names(cell()), (std::vector<std::string>{"plain", "shown"}));
+
+  // A cell kept for its element (which moved) does not replay; a new element gets a new cell.
+  rows({row("c", 0), row("b", 1)});
+  EXPECT_EQ(cell().id(), first);
+  EXPECT_EQ(plays("hidden", "shown"), 3u);
+  EXPECT_EQ(sparks(), 2);
+}
+
+TEST_F(Repeater, ParticleEffectsPlayWhileTheirFlagHoldsAndStartOverWhenItReturns) {
+  vm.set("on", true);
+  auto s = open(control()({
+      DBJavaScriptContext({{"name", "view"}, {"model_name", "list_view"}}),
+      control()({{"name", "fx"},
+                 ParticleEffect({{"effect", "/tests/sparks.pfx"}, {"playing", bind("view.on")}})}),
+  }));
+  const Control& fx = *s->child("fx");
+  EXPECT_EQ(effects::particle_status(fx)->effect, "/tests/sparks.pfx");
+  EXPECT_TRUE(effects::particle_status(fx)->playing);
+  EXPECT_EQ(effects::particle_status(fx)->starts, 1);
+  vm.set("on", false);
+  rt.step(0.5);
+  EXPECT_FALSE(effects::particle_status(fx)->playing);
+  vm.set("on", true);
+  rt.step(0);
+  EXPECT_EQ(effects::particle_status(fx)->starts, 2);
+  EXPECT_DOUBLE_EQ(effects::particle_status(fx)->started_at, 0.5);
 }
 
 }  // namespace

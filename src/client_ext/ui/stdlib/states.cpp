@@ -38,6 +38,7 @@ Node StateHolder(const Record& props, const Site& site) {
   TraceScope frame(site);
   const Checker check("StateHolder", props, site);
   Record fields;
+  fields.set("name", check.when_present("name", prop_checks::non_empty_text()));
   for (const char* key : {"state", "previous_state"})
     fields.set(key, check.when_present(key, props[key], state_name().or_live()));
   for (const Value& v : props.positional()) {

@@ -25,10 +25,11 @@ const Node& state_list_root();
 const Node& state_entry_root();
 const Node& state_transition_root();
 
-// One state holder component. Reads `state` (the current state: a state name or a live binding;
-// absent leaves the state to a driver such as a button state switch) and `previous_state` (the
-// state assumed before the first one, so that a transition from it plays on creation); both are
-// handed on only when present. Its positional entries must be state lists.
+// One state holder component. Reads `name` (the holder's own name, by which a state replay
+// finds it), `state` (the current state: a state name or a live binding; absent leaves the
+// state to a driver such as a button state switch) and `previous_state` (the state assumed
+// before the first one, so that a transition from it plays on creation); each is handed on only
+// when present. Its positional entries must be state lists.
 Node StateHolder(const Record& props = {}, const Site& site = Site::current());
 
 // A state list: named entries are state entries under their state names, positional entries

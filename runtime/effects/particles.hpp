@@ -1,0 +1,31 @@
+// Particle effects at run time. Particles are not drawn here: what a screen decides about an
+// effect is whether it plays, and when it started over, and that is what this keeps.
+//
+// A "ParticleEffect" component names its effect file (`effect`) and plays while `playing` is
+// truthy (absent: always); turning it on starts the effect from its beginning, turning it off
+// finishes it at once. A "ParticleReset" on a repeater cell's root starts every playing effect of
+// the cell again when the cell is reused for another element or event.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "runtime/instance/ui_runtime.hpp"
+
+namespace ui::effects {
+
+struct ParticleStatus {
+  std::string effect;
+  bool playing = false;
+  int starts = 0;         // how many times it started from its beginning
+  double started_at = 0;  // runtime time of the last start
+};
+
+// The first particle effect on the control, or nothing.
+std::optional<ParticleStatus> particle_status(const Control& c);
+
+// Starts every playing particle effect of the control and its subtree again, within its
+// prototype instance. Returns how many it started.
+std::size_t restart_particles(UiRuntime& rt, Control& c);
+
+}  // namespace ui::effects

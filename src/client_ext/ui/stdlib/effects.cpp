@@ -1,0 +1,26 @@
+#include "client_ext/ui/stdlib/effects.hpp"
+
+#include "client_ext/ui/stdlib/prop_checks.hpp"
+#include "ui_std/std/__dsl.hpp"
+
+namespace ui {
+
+using namespace prop_checks;
+
+Node ParticleEffect(const Record& props, const Site& site) {
+  TraceScope frame(site);
+  const Checker check("ParticleEffect", props, site);
+  return kind_root("ParticleEffect")({
+      {"effect", check.required("effect", non_empty_text().or_live())},
+      {"playing", check.when_present("playing", flag().or_live())},
+  });
+}
+
+Node ParticleReset(const Record& props, const Site& site) {
+  TraceScope frame(site);
+  const Checker check("ParticleReset", props, site);
+  if (!props.named().empty() || !props.positional().empty()) check.fail("takes no props");
+  return kind_root("ParticleReset")({});
+}
+
+}  // namespace ui
