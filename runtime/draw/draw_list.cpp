@@ -320,6 +320,11 @@ class Builder {
         out_.items[last_shape].material = Fields(rt_, c, i).text("path");
       } else if (kind == "SpriteImage" && last_shape != kNone) {
         sprite(out_.items[last_shape], Fields(rt_, c, i), picture_align);
+        // A textured shape given the empty asset path has no picture: it shows nothing.
+        if (out_.items[last_shape].sprite->path.empty()) {
+          out_.items.pop_back();
+          last_shape = kNone;
+        }
       } else if (kind == "Text") {
         DrawItem item = make_item(c, i, rect, t, ctx);
         label(item, c, Fields(rt_, c, i), base);

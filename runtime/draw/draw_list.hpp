@@ -9,7 +9,8 @@
 // children (in the order the redirects were made); its rectangle, colour inheritance and
 // visibility stay those of its declared place. A render layer's subtree forms one group
 // (DrawList::groups), composited as a whole. A clip region clips the control's children (not
-// its own shapes) to its rectangle.
+// its own shapes) to its rectangle. A textured shape whose sprite is the empty asset path (or a
+// variable that no state sets) has no picture and makes no item.
 //
 // The list is built from scratch on request; it reads the current values of live props and
 // keeps nothing.

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -405,7 +406,9 @@ class Engine::Impl {
     bool area = false;  // the availability on its axis
   };
 
-  Uses axis_size(Box& b, int axis, Avail area, Avail other, double& out) {
+  // `bounded` false leaves out the minimum and maximum: the base that a weighted child's share
+  // of a linear layout adds to before its bounds apply.
+  Uses axis_size(Box& b, int axis, Avail area, Avail other, double& out, bool bounded = true) {
     const Props& p = *b.props;
     const AxisSize& s = p.size[axis];
     const AxisPlace& pl = p.place[axis];
@@ -453,14 +456,28 @@ class Engine::Impl {
     }
     v += s.append;
     if (s.max_expression || s.min_expression) uses.area = true;
-    if (s.max_expression)
-      if (auto bound = size_expression(b, *s.max_expression, area)) v = std::min(v, *bound);
-    if (s.min_expression)
-      if (auto bound = size_expression(b, *s.min_expression, area)) v = std::max(v, *bound);
-    if (s.max) v = std::min(v, *s.max);
-    if (s.min) v = std::max(v, *s.min);
+    if (bounded) v = bounds(b, axis, area).clamp(v);
     out = std::max(0.0, v);
     return uses;
+  }
+
+  struct Bounds {
+    double lo = 0;
+    double hi = std::numeric_limits<double>::infinity();
+    // The minimum wins over a maximum below it.
+    double clamp(double v) const { return std::max(std::min(v, hi), lo); }
+  };
+
+  Bounds bounds(const Box& b, int axis, Avail area) {
+    const AxisSize& s = b.props->size[axis];
+    Bounds out;
+    if (s.max_expression)
+      if (auto bound = size_expression(b, *s.max_expression, area)) out.hi = *bound;
+    if (s.max) out.hi = std::min(out.hi, *s.max);
+    if (s.min_expression)
+      if (auto bound = size_expression(b, *s.min_expression, area)) out.lo = *bound;
+    if (s.min) out.lo = std::max(out.lo, *s.min);
+    return out;
   }
 
   std::optional<double> size_expression(const Box& b, const CompiledExpr& e, Avail parent) {
@@ -868,6 +885,66 @@ class Engine::Impl {
     return l.inverse != rtl;
   }
 
+  // The length a child of a linear layout measures against on an axis, as `measure` sees it.
+  double main_area(const Box& k, int axis, const Rect& cb) const {
+    return std::max(0.0, len(cb, axis) - safe(k, axis, true) - safe(k, axis, false));
+  }
+
+  // What a weighted child's share adds to: its length without its bounds, which apply to the
+  // final length instead (so a bar's fill of weight 0.5 and minimum 6 takes half the row).
+  double growth_base(Box& k, int axis, const Rect& cb, Vec2 measured) {
+    const AxisSize& s = k.props->size[axis];
+    if (!s.min && !s.max && !s.min_expression && !s.max_expression) return of(measured, axis);
+    const Avail area = main_area(k, axis, cb);
+    // The other axis as measuring read it: a cross rule computes this one from it.
+    const bool cross_first =
+        k.props->size[H].rule == Rule::Cross && k.props->size[V].rule != Rule::Cross;
+    Avail other;
+    if (axis == H && cross_first) other = measured.y;
+    if (axis == V && !cross_first) other = measured.x;
+    double out = 0;
+    axis_size(k, axis, area, other, out, false);
+    return out;
+  }
+
+  // Shares `room` (the layout's length less spacing and padding) by weight: each weighted child
+  // gets its base plus `free * weight / max(1, sum of weights)`, held within its bounds. A child
+  // pushed past a bound keeps the bound and the others share again what is left, until none is
+  // (the flexible lengths of CSS).
+  void share_by_weight(Box& b, const std::vector<std::size_t>& idx, const Rect& cb, double room,
+                       const std::vector<double>& basis, std::vector<double>& main) {
+    const std::size_t n = idx.size();
+    const int a = b.props->linear.axis;
+    std::vector<bool> frozen(n);
+    std::vector<Bounds> bound(n);
+    for (std::size_t j = 0; j < n; ++j) {
+      const Box& k = *b.kids[idx[j]];
+      frozen[j] = k.props->grow <= 0;
+      if (!frozen[j]) bound[j] = bounds(k, a, main_area(k, a, cb));
+    }
+    std::vector<double> target(n);
+    for (;;) {
+      double used = 0, weights = 0;
+      for (std::size_t j = 0; j < n; ++j) {
+        used += frozen[j] ? main[j] : basis[j];
+        if (!frozen[j]) weights += b.kids[idx[j]]->props->grow;
+      }
+      if (weights <= 0) return;
+      const double free = std::max(0.0, room - used);
+      double pushed = 0;
+      for (std::size_t j = 0; j < n; ++j) {
+        if (frozen[j]) continue;
+        target[j] = basis[j] + free * b.kids[idx[j]]->props->grow / std::max(1.0, weights);
+        main[j] = bound[j].clamp(target[j]);
+        pushed += main[j] - target[j];
+      }
+      if (std::abs(pushed) < 1e-9) return;
+      for (std::size_t j = 0; j < n; ++j)
+        if (!frozen[j] && (pushed > 0 ? main[j] > target[j] : main[j] < target[j]))
+          frozen[j] = true;
+    }
+  }
+
   void arrange_linear(Box& b, const Rect& cb, std::vector<std::optional<Rect>>& placed) {
     const LinearProps& l = b.props->linear;
     const int a = l.axis, c = 1 - a;
@@ -877,29 +954,31 @@ class Engine::Impl {
     if (idx.empty()) return;
     const std::size_t n = idx.size();
     std::vector<Vec2> sizes(n);
+    std::vector<double> main(n), basis(n);
     double sum = 0, grow = 0, shrink = 0;
     for (std::size_t j = 0; j < n; ++j) {
       Box& k = *b.kids[idx[j]];
       sizes[j] = measure(k, cb.w, cb.h);
-      sum += of(sizes[j], a);
+      main[j] = basis[j] = of(sizes[j], a);
+      if (k.props->grow > 0) basis[j] = growth_base(k, a, cb, sizes[j]);
+      sum += basis[j];
       grow += k.props->grow;
       if (k.props->shrink) shrink += *k.props->shrink;
     }
     const double lead_pad = l.padding + (l.leading_safe ? inset(a, true) : 0);
     const double trail_pad = l.padding + (l.trailing_safe ? inset(a, false) : 0);
     const double length = len(cb, a);
-    double free = length - sum - l.spacing * static_cast<double>(n - 1) - lead_pad - trail_pad;
-    std::vector<double> main(n);
-    for (std::size_t j = 0; j < n; ++j) main[j] = of(sizes[j], a);
-    if (free > 0 && grow > 0) {
-      double shared = 0;
-      for (std::size_t j = 0; j < n; ++j) {
-        const double share = free * b.kids[idx[j]]->props->grow / std::max(1.0, grow);
-        main[j] += share;
-        shared += share;
-      }
-      free -= shared;
-    } else if (free < 0 && shrink > 0) {
+    const double gaps = l.spacing * static_cast<double>(n - 1) + lead_pad + trail_pad;
+    const auto left_free = [&] {
+      double f = length - gaps;
+      for (double m : main) f -= m;
+      return f;
+    };
+    double free = 0;
+    if (length - sum - gaps > 0 && grow > 0) {
+      share_by_weight(b, idx, cb, length - gaps, basis, main);
+      free = left_free();
+    } else if (free = left_free(); free < 0 && shrink > 0) {
       for (std::size_t j = 0; j < n; ++j)
         if (auto s = b.kids[idx[j]]->props->shrink)
           main[j] = std::max(0.0, main[j] + free * *s / std::max(1.0, shrink));

@@ -415,7 +415,8 @@ std::shared_ptr<const Props> read_props(UiRuntime& rt, Control& c, LiveFields* l
       read_text(r, f, p, true);
     } else if (kind == "SpriteImage" && !p.has_sprite) {
       const Value sprite = r.get(f, "sprite");
-      if (sprite.is_text()) {
+      // The empty asset path is no picture and has no size.
+      if (sprite.is_text() && !sprite.text().empty()) {
         p.has_sprite = true;
         p.sprite = sprite.text();
       }

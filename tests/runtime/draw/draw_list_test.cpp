@@ -260,6 +260,17 @@ TEST_F(DrawTest, TexturedRectanglePlacesItsPictureByDrawModeCentred) {
   }
 }
 
+TEST_F(DrawTest, TheEmptyAssetPathDrawsNothing) {
+  geometry.rects["pic"] = {0, 0, 100, 50};
+  open(control()({{"name", "screen"},
+                  texture_nine_patch_rect({{"sprite", ""}, {"cap", 3}})({{"name", "pic"}}),
+                  texture_rect({{"sprite", state_var("unset_picture")}})({{"name", "unset"}}),
+                  color_rect({{"color", kRed}})({{"name", "after"}})}));
+  const DrawList list = draw();
+  ASSERT_EQ(list.items.size(), 1u) << draw::describe(list);
+  EXPECT_EQ(list.items[0].control->name(), "after");
+}
+
 TEST_F(DrawTest, AnAlignmentDeclaredBeforeTheTexturedRectangleWins) {
   geometry.rects["pic"] = {0, 0, 100, 50};
   geometry.sprites["/s.sprite"] = {10, 10};

@@ -1,6 +1,7 @@
 #include "client_ext/ui/stdlib/anchor.hpp"
 #include "client_ext/ui/stdlib/bindings.hpp"
 #include "client_ext/ui/stdlib/layouts.hpp"
+#include "client_ext/ui/stdlib/states.hpp"
 #include "client_ext/ui/stdlib/visibility.hpp"
 #include "runtime/values/enums/layout.hpp"
 #include "tests/runtime/layout/fixture.hpp"
@@ -28,6 +29,41 @@ TEST_F(LayoutTest, ABoundSizeFollowsItsData) {
   frame();
   EXPECT_EQ(rect("fill"), (Rect{0, 0, 100, 10}));
   EXPECT_EQ(rect("after").x, 50);
+}
+
+// A pop-up's body grows with its holder's scale and a bar's fill takes the share its holder
+// gives, through the transition between the two states.
+TEST_F(LayoutTest, StateVariablesDriveSizesAndWeightsThroughTransitions) {
+  data.view_model("m").set("state", "closed");
+  open_in(
+      200, 100,
+      {view("m"),
+       StateHolder({
+           {"state", bind("vm.state")},
+           StateList({
+               {"closed", StateEntry({{"scale", 0}, {"share", 0.25}})},
+               {"open", StateEntry({{"scale", 1}, {"share", 0.75}})},
+               StateTransition({}),
+           }),
+       }),
+       vbox({})({{"name", "body"},
+                 Size({{"hfixed", 50}, {"vchildren_sum", state_var("scale")}}),
+                 box("text", 50, 30)}),
+       hbox({})({{"name", "bar"},
+                 Size({{"hfixed", 200}, {"vfixed", 10}}),
+                 Anchor({{"bottom", 0}}),
+                 box("done", 0, 10,
+                     {Size({{"hmin", 6}}), LinearLayoutHint({{"grow", state_var("share")}})})})});
+  EXPECT_EQ(rect("body").h, 0);
+  EXPECT_EQ(rect("done").w, 50);
+  data.view_model("m").set("state", "open");
+  frame();       // the transition starts
+  frame(0.125);  // half of its default length
+  EXPECT_DOUBLE_EQ(rect("body").h, 15);
+  EXPECT_DOUBLE_EQ(rect("done").w, 100);
+  frame(1);
+  EXPECT_EQ(rect("body").h, 30);
+  EXPECT_EQ(rect("done").w, 150);
 }
 
 TEST_F(LayoutTest, ABindingThatLosesItsValueFallsBackToNoRule) {

@@ -74,6 +74,9 @@ TEST_F(LayoutTest, ContentFollowsTheSpriteAndTheText) {
               control()({{"name", "unknown"},
                          Size({{"content", 1}}),
                          TextureRect({{"sprite", Value("/test/missing.sprite")}})}),
+              control()({{"name", "no_picture"},
+                         Size({{"content", 1}}),
+                         TextureRect({{"sprite", Value("")}})}),
               control()({{"name", "label"},
                          Size({{"content", 1}}),
                          Text({{"text", Value("abcd")}, {"font", Record{{"size", 10}}}})}),
@@ -83,6 +86,8 @@ TEST_F(LayoutTest, ContentFollowsTheSpriteAndTheText) {
   EXPECT_EQ(rect("picture"), (Rect{0, 0, 40, 20}));
   EXPECT_EQ(rect("half"), (Rect{0, 0, 20, 10}));
   EXPECT_EQ(rect("unknown"), (Rect{0, 0, 64, 64}));
+  // The empty asset path is no picture at all.
+  EXPECT_EQ(rect("no_picture"), (Rect{0, 0, 0, 0}));
   // The fallback measurer: half an em per code point, 1.25 ems per line.
   EXPECT_EQ(rect("label"), (Rect{0, 0, 20, 12.5}));
   EXPECT_EQ(rect("auto_label"), (Rect{0, 0, 30, 12.5}));

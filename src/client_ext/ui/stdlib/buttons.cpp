@@ -58,26 +58,15 @@ Value input_switch(const Record& props) {
   return kind_root("InputSwitch")({{"enabled", enabled}});
 }
 
-// The label sits 2 points inside the frame. A bound border cannot be added to at load, so the
-// sum becomes a binding of its own.
-Value label_inset(const Checker& check, const Value& border) {
-  if (!holds(border)) return 2;
-  if (border.is_number()) return border.number() + 2;
-  if (border.is_binding() && border.expression().mode == BindingMode::Live) {
-    const Expression& e = border.expression();
-    return Value::binding("(" + e.text + ") + 2", BindingMode::Live, e.site);
-  }
-  check.refuse("border", border, "a number or a live binding for the label's inset");
-}
-
 enum class LabelPlace { InsideBorder, Filling };
 
 Value label(const Checker& check, const Record& props, LabelPlace place) {
   if (!present(props["text"])) return {};
   return control()({
       {"name", "label"},
-      place == LabelPlace::InsideBorder ? Anchor({{"fill", label_inset(check, props["border"])}})
-                                        : Size({{"fill", 1}}),
+      place == LabelPlace::InsideBorder
+          ? Anchor({{"fill", plus(check, "border", props["border"], 2)}})
+          : Size({{"fill", 1}}),
       Align({{"align", Alignment.CENTER | Alignment.MIDDLE}}),
       Colorize({{"color", state_var("text_color")}}),
       Text({{"text", props["text"]},

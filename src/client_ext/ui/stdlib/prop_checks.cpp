@@ -174,4 +174,17 @@ Value first_holding_or(const Record& props, std::initializer_list<std::string_vi
   return or_default(first_holding(props, keys).value, fallback);
 }
 
+Value plus(const Checker& check, std::string_view prop, const Value& v, double amount) {
+  if (!holds(v)) return amount;
+  if (v.is_number() && std::isfinite(v.number())) return v.number() + amount;
+  if (v.is_binding() && v.expression().mode == BindingMode::Live) {
+    const Expression& e = v.expression();
+    if (amount == 0) return v;
+    const std::string sum =
+        "(" + e.text + ") " + (amount < 0 ? "- " : "+ ") + format_number(std::abs(amount));
+    return Value::binding(sum, BindingMode::Live, e.site);
+  }
+  check.refuse(prop, v, "a finite number or a live binding");
+}
+
 }  // namespace ui::prop_checks

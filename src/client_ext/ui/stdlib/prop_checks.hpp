@@ -123,4 +123,9 @@ Chosen first_present(const Record& props, std::initializer_list<std::string_view
 Value first_holding_or(const Record& props, std::initializer_list<std::string_view> keys,
                        const Value& fallback);
 
+// `amount` plus the prop's length: a number adds at once, a live binding becomes a binding of
+// the sum, a prop that does not hold counts as 0. Anything else (a state variable reference
+// among them) is refused: the sum could not be written for the runtime.
+Value plus(const Checker& check, std::string_view prop, const Value& v, double amount);
+
 }  // namespace ui::prop_checks

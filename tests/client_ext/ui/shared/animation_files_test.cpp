@@ -27,6 +27,9 @@ TEST(SharedAnimationFiles, ArePresentAndWellFormed) {
       {"/client_ext/ui/shared/loading/animation.act", true},
       {"/client_ext/ui/shared/waiting.act", true},
       {"/client_ext/ui/shared/timer/animate.act", true},
+      {"/client_ext/ui/shared/scrollbar_appear.act", false},
+      {"/client_ext/ui/shared/scrollbar_disappear.act", false},
+      {"/client_ext/ui/shared/highlight_glow.act", false},
   };
   AnimationLibrary library;
   for (const ManifestCase& c : cases) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/draw/draw_list.hpp"
 #include "runtime/driver/session.hpp"
 #include "runtime/json/json.hpp"
 #include "runtime/layout/layout.hpp"
@@ -69,5 +70,35 @@ class Laid {
   Session& session_;
   layout::Engine engine_;
 };
+
+// Where the session's screens stand, for drawing: the rectangles of its laid-out scene.
+class SceneGeometry final : public draw::Geometry {
+ public:
+  explicit SceneGeometry(Session& s) : session_(s) {}
+  std::optional<draw::Rect> rect(const Control& c) const override {
+    return session_.scene().rect(c);
+  }
+  draw::Affine transform(const Control& c) const override { return session_.scene().transform(c); }
+  Vec2 sprite_size(std::string_view path) const override { return sprites_.size(path); }
+
+ private:
+  Session& session_;
+  layout::SpriteSizes sprites_ = layout::SpriteSizes::shipped();
+};
+
+// What the open screens draw now, in paint order.
+inline draw::DrawList drawn(Session& s) {
+  const SceneGeometry geometry(s);
+  const std::vector<Control*> screens = s.screens();
+  return draw::build_draw_list(s.runtime(), screens, geometry);
+}
+
+// The items that the control itself draws, in paint order.
+inline std::vector<draw::DrawItem> items_of(const draw::DrawList& list, const Control& c) {
+  std::vector<draw::DrawItem> out;
+  for (const draw::DrawItem& item : list.items)
+    if (item.control == &c) out.push_back(item);
+  return out;
+}
 
 }  // namespace ui::shared_test

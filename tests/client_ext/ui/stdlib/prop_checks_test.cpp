@@ -154,5 +154,28 @@ TEST(PropChecksChains, LinksMayComeFromAnywhereAndFallBack) {
   EXPECT_EQ(first_holding_or(caps, {"right_cap"}, 0.0), Value(0.0));
 }
 
+TEST(PropChecksSums, AddALengthNowOrAtRunTime) {
+  const Checker check("builder", Site::current());
+  struct Case {
+    Value given;
+    double amount;
+    Value want;
+  };
+  const Case cases[] = {
+      {Value(), 2, Value(2)},
+      {Value(false), 3, Value(3)},
+      {Value(4), -1.5, Value(2.5)},
+      {bind("view.inset"), 2, bind("(view.inset) + 2")},
+      {bind("view.inset"), -1.5, bind("(view.inset) - 1.5")},
+      {bind("view.inset"), 0, bind("view.inset")},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(plus(check, "left", c.given, c.amount), c.want) << dump(c.given) << " + " << c.amount;
+  EXPECT_TRUE(test::RefusedNaming([&] { return plus(check, "left", state_var("x"), 2); },
+                                  {"builder", "`left`", "a finite number or a live binding"}));
+  EXPECT_TRUE(test::RefusedNaming([&] { return plus(check, "left", Value("2"), 2); },
+                                  {"`left`", "text \"2\""}));
+}
+
 }  // namespace
 }  // namespace ui
