@@ -93,6 +93,7 @@ EvalEnv ClientData::env() {
   e.language = settings_.find(Path{"language"});
   e.grouping_separator = grouping_separator_;
   e.diagnostics = &diagnostics_;
+  e.calls = &calls_;
   return e;
 }
 

@@ -59,6 +59,8 @@ class ClientData {
   const Projector& projector() const { return projector_; }
 
   Diagnostics& diagnostics() { return diagnostics_; }
+  // The calls that bindings made of callable fields in this client's data.
+  CallLog& calls() { return calls_; }
   // What an evaluation against this client needs; diagnostics go to this client's list.
   EvalEnv env();
 
@@ -75,6 +77,7 @@ class ClientData {
   Projector projector_;
   double translation_revision_ = 0;
   Diagnostics diagnostics_;
+  CallLog calls_;
 };
 
 }  // namespace ui

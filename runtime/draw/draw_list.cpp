@@ -43,7 +43,7 @@ class Fields {
   }
   std::optional<Color> color(std::string_view key) const { return color_of(key, get(key)); }
   std::optional<Color> color_of(std::string_view key, const Value& v) const {
-    if (v.is_color()) return v.color();
+    if (const std::optional<Color> c = as_color(v)) return c;
     if (present(v)) wrong(key, v, "a colour");
     return std::nullopt;
   }
@@ -480,7 +480,7 @@ class Builder {
     t.word_wrap = f.flag("word_wrap").value_or(false);
     t.fitting = f.member("fitting", TextFitting.type);
     if (auto shadow = f.color("shadow_color")) t.shadow_color = inherited.item(shadow, mode);
-    if (const Value off = f.get("shadow_offset"); off.is_vec2()) t.shadow_offset = off.vec2();
+    if (const auto off = as_vec2(f.get("shadow_offset"))) t.shadow_offset = *off;
     item.material = f.text("material_path");
     t.align = alignment(rt_, c, Alignment.LEFT | Alignment.TOP);
   }

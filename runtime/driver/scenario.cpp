@@ -201,15 +201,15 @@ const std::vector<OpInfo>& ops() {
   static const std::vector<OpInfo> table = {
       {"set", Op::Set, {"value"}},
       {"frame", Op::Frame, {}},
-      {"click", Op::Click, {}},
-      {"press", Op::Press, {}},
-      {"release", Op::Release, {}},
+      {"click", Op::Click, {"finger"}},
+      {"press", Op::Press, {"finger"}},
+      {"release", Op::Release, {"finger"}},
       {"key", Op::Key, {}},
       {"type", Op::Type, {"into", "confirm"}},
       {"world_event", Op::WorldEvent, {}},
       {"inject", Op::Inject, {"mountpoint", "state"}},
       {"show", Op::Show, {}},
-      {"drag", Op::Drag, {"to", "by", "seconds", "steps"}},
+      {"drag", Op::Drag, {"to", "by", "seconds", "steps", "finger"}},
       {"wheel", Op::Wheel, {"by"}},
   };
   return table;
@@ -237,6 +237,13 @@ ScenarioStep read_step(const Value& v, std::size_t index) {
   ScenarioStep s{info->op, where, {}, {}, 0,  {}, false, {},
                  {},       {},    {}, {}, {}, {}, {},    Session::kDragSteps};
   const Value& arg = r[info->name];
+  if (r.has("finger")) {
+    const double n = number(r["finger"], where, "\"finger\"");
+    if (n < 0 || n > Session::kLastFinger || std::floor(n) != n)
+      malformed(where,
+                "\"finger\" is a whole number from 0 to " + std::to_string(Session::kLastFinger));
+    s.finger = static_cast<int>(n);
+  }
   switch (info->op) {
     case Op::Set:
       s.subject = text(arg, where, "a data path");
@@ -360,13 +367,13 @@ void perform(const ScenarioStep& s, Session& session) {
       session.frame(s.seconds);
       break;
     case Op::Click:
-      s.at ? session.click(*s.at) : session.click(s.subject);
+      s.at ? session.click(*s.at, s.finger) : session.click(s.subject, s.finger);
       break;
     case Op::Press:
-      s.at ? session.press(*s.at) : session.press(s.subject);
+      s.at ? session.press(*s.at, s.finger) : session.press(s.subject, s.finger);
       break;
     case Op::Release:
-      s.at ? session.release(*s.at) : session.release(s.subject);
+      s.at ? session.release(*s.at, s.finger) : session.release(s.subject, s.finger);
       break;
     case Op::Drag: {
       const std::optional<Vec2> from =
@@ -375,7 +382,7 @@ void perform(const ScenarioStep& s, Session& session) {
       std::optional<Vec2> to = s.to_at;
       if (s.by) to = Vec2{from->x + s.by->x, from->y + s.by->y};
       if (!s.to.empty()) to = session.centre_of(session.get(s.to), "a drag's end");
-      if (to) session.drag(*from, *to, s.seconds, s.moves);
+      if (to) session.drag(*from, *to, s.seconds, s.moves, s.finger);
       break;
     }
     case Op::Wheel: {

@@ -69,6 +69,7 @@ struct ScenarioStep {
   std::optional<Vec2> to_at;
   std::optional<Vec2> by;
   int moves = Session::kDragSteps;
+  int finger = 0;  // pointer steps: which finger
 };
 
 struct Scenario {

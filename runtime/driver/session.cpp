@@ -271,7 +271,15 @@ std::optional<Vec2> Session::centre_of(Control& c, std::string_view what) {
   return Vec2{r->x + r->w / 2, r->y + r->h / 2};
 }
 
-void Session::pointer(std::string_view what, Control* aimed, Vec2 at, bool down, bool up) {
+int Session::finger_number(int finger) {
+  if (finger < 0 || finger > kLastFinger)
+    throw DriverError("a finger is a number from 0 to " + std::to_string(kLastFinger) + ", not " +
+                      std::to_string(finger));
+  return finger;
+}
+
+void Session::pointer(std::string_view what, Control* aimed, Vec2 at, bool down, bool up,
+                      int finger) {
   input::Input& in = input::input(runtime());
   scene();
   const std::vector<input::Hit> hits = in.hit(at);
@@ -291,72 +299,83 @@ void Session::pointer(std::string_view what, Control* aimed, Vec2 at, bool down,
     }
   }
   if (down) {
-    in.pointer_down(at);
-    finger_ = at;
+    in.pointer_down(at, finger);
     settle();
   }
   if (up) {
-    in.pointer_up(at);
-    finger_.reset();
+    in.pointer_up(at, finger);
     settle();
   }
 }
 
-void Session::press(Control& c) {
-  if (const auto at = centre_of(c, "a press")) pointer("a press", &c, *at, true, false);
+namespace {
+
+std::string finger_text(int finger) {
+  return finger == 0 ? std::string() : " with finger " + std::to_string(finger);
+}
+
+}  // namespace
+
+void Session::press(Control& c, int finger) {
+  finger_number(finger);
+  if (const auto at = centre_of(c, "a press")) pointer("a press", &c, *at, true, false, finger);
   settle();
 }
 
-void Session::release(Control& c) {
+void Session::release(Control& c, int finger) {
+  finger_number(finger);
   if (const auto at = centre_of(c, "a release")) {
-    if (!input::input(runtime()).pressed())
-      runtime().diagnostics().add(
-          "driver", "a release on " + quoted(c.path()) + " lifts no finger: nothing was pressed");
+    if (!input::input(runtime()).pressed(finger))
+      runtime().diagnostics().add("driver", "a release on " + quoted(c.path()) +
+                                                finger_text(finger) +
+                                                " lifts no finger: nothing was pressed");
     else
-      pointer("a release", &c, *at, false, true);
+      pointer("a release", &c, *at, false, true, finger);
   }
   settle();
 }
 
-void Session::click(Control& c) {
-  if (const auto at = centre_of(c, "a click")) pointer("a click", &c, *at, true, true);
+void Session::click(Control& c, int finger) {
+  finger_number(finger);
+  if (const auto at = centre_of(c, "a click")) pointer("a click", &c, *at, true, true, finger);
   settle();
 }
 
-void Session::press(Vec2 at) {
-  pointer("a press", nullptr, at, true, false);
+void Session::press(Vec2 at, int finger) {
+  pointer("a press", nullptr, at, true, false, finger_number(finger));
 }
 
-void Session::release(Vec2 at) {
-  if (!input::input(runtime()).pressed()) {
-    runtime().diagnostics().add(
-        "driver", "a release at " + point_text(at) + " lifts no finger: nothing was pressed");
+void Session::release(Vec2 at, int finger) {
+  if (!input::input(runtime()).pressed(finger_number(finger))) {
+    runtime().diagnostics().add("driver", "a release at " + point_text(at) + finger_text(finger) +
+                                              " lifts no finger: nothing was pressed");
     settle();
     return;
   }
-  pointer("a release", nullptr, at, false, true);
+  pointer("a release", nullptr, at, false, true, finger);
 }
 
-void Session::click(Vec2 at) {
-  pointer("a click", nullptr, at, true, true);
+void Session::click(Vec2 at, int finger) {
+  pointer("a click", nullptr, at, true, true, finger_number(finger));
 }
 
-void Session::drag(Vec2 from, Vec2 to, double seconds, int steps) {
+void Session::drag(Vec2 from, Vec2 to, double seconds, int steps, int finger) {
   if (!(seconds >= 0) || !std::isfinite(seconds))
     throw DriverError("a drag takes a number of seconds, at least 0");
   if (steps < 1) throw DriverError("a drag moves in at least one step");
+  finger_number(finger);
   input::Input& in = input::input(runtime());
   scene();
-  in.pointer_down(from);
+  in.pointer_down(from, finger);
   settle();
   for (int i = 1; i <= steps; ++i) {
     const double share = static_cast<double>(i) / steps;
     client_.step(seconds / steps);
     scene_->update();
-    in.pointer_move({from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share});
+    in.pointer_move({from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share}, finger);
     settle();
   }
-  in.pointer_up(to);
+  in.pointer_up(to, finger);
   settle();
 }
 
@@ -502,13 +521,15 @@ Value Session::flow_event_line(const FlowEventRecord& e) {
 Value Session::world_action_line(const WorldActionOut& a) {
   const auto number = [](const std::optional<double>& n) { return n ? Value(*n) : Value(); };
   return Record{
-      {"world_action", Record{
-                           {"world", a.world},
-                           {"action", a.action},
-                           {"process_once", a.process_once ? Value(*a.process_once) : Value()},
-                           {"digital", number(a.digital)},
-                           {"analog", number(a.analog)},
-                       }}};
+      {"world_action",
+       Record{
+           {"world", a.world},
+           {"action", a.action},
+           {"process_once", a.process_once ? Value(*a.process_once) : Value()},
+           {"digital", number(a.digital)},
+           {"analog", a.analog_vector ? Value(list(a.analog_vector->x, a.analog_vector->y))
+                                      : number(a.analog)},
+       }}};
 }
 
 Value Session::diagnostic_line(const Diagnostic& d) {

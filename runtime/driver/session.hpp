@@ -115,22 +115,26 @@ class Session {
   // screen, through hit testing. What takes the touch there gets it; when that is not the
   // control (nor one inside it or around it) or the control has no rectangle (hidden, not laid
   // out), a diagnostic says so. A click is a press and a release at one point; a release lifts
-  // the finger that the last press put down.
-  void press(Control& c);
-  void release(Control& c);
-  void click(Control& c);
-  void press(std::string_view query) { press(get(query)); }
-  void release(std::string_view query) { release(get(query)); }
-  void click(std::string_view query) { click(get(query)); }
+  // the finger that its press put down. Fingers are told apart by number (0 is also the mouse),
+  // so several can hold controls at once.
+  void press(Control& c, int finger = 0);
+  void release(Control& c, int finger = 0);
+  void click(Control& c, int finger = 0);
+  void press(std::string_view query, int finger = 0) { press(get(query), finger); }
+  void release(std::string_view query, int finger = 0) { release(get(query), finger); }
+  void click(std::string_view query, int finger = 0) { click(get(query), finger); }
   // The same at a screen point.
-  void press(Vec2 at);
-  void release(Vec2 at);
-  void click(Vec2 at);
+  void press(Vec2 at, int finger = 0);
+  void release(Vec2 at, int finger = 0);
+  void click(Vec2 at, int finger = 0);
   // Puts a finger down at `from`, moves it to `to` in `steps` even moves spread over `seconds`
   // (a frame between moves), and lifts it there.
-  void drag(Vec2 from, Vec2 to, double seconds = kDragSeconds, int steps = kDragSteps);
+  void drag(Vec2 from, Vec2 to, double seconds = kDragSeconds, int steps = kDragSteps,
+            int finger = 0);
   static constexpr double kDragSeconds = 0.2;
   static constexpr int kDragSteps = 8;
+  // Fingers are numbered from 0 to this.
+  static constexpr int kLastFinger = 9;
   // A wheel turn over a point: `delta` points towards the content's end.
   void wheel(Vec2 at, Vec2 delta);
   // The centre of a control's rectangle on screen, or nothing (the request then records a
@@ -174,12 +178,13 @@ class Session {
   // A control of the open screens by identity: a handler may have closed the one in hand.
   Control* find_instance(InstanceId id);
 
-  void pointer(std::string_view what, Control* aimed, Vec2 at, bool down, bool up);
+  void pointer(std::string_view what, Control* aimed, Vec2 at, bool down, bool up, int finger);
+  // The finger's number, checked.
+  static int finger_number(int finger);
 
   Client client_;
   Device device_;
   std::unique_ptr<input::LayoutScene> scene_;
-  std::optional<Vec2> finger_;  // where the last press put the finger down
   std::vector<Value> lines_;
   std::uint64_t sent_seen_ = 0;
   std::size_t diagnostics_seen_ = 0;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <exception>
 #include <forward_list>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <vector>
@@ -708,13 +709,18 @@ class Eval {
     for (std::uint32_t k = 0; k < in.c; ++k) args.push(value(p_.args[in.b + k]));
     const std::vector<Value> list = args.to_vector();
     const CallableData& c = callee.callable();
+    Value result;
+    std::string failure;
     try {
-      return Datum(c.fn(std::span<const Value>(list)));
+      result = c.fn(std::span<const Value>(list));
     } catch (const std::exception& ex) {
-      return fault(in.pos, "callable " + c.name + " failed: " + ex.what());
+      failure = "callable " + c.name + " failed: " + ex.what();
     } catch (...) {
-      return fault(in.pos, "callable " + c.name + " failed");
+      failure = "callable " + c.name + " failed";
     }
+    if (env_.calls) env_.calls->add({c.name, list, result});
+    if (!failure.empty()) return fault(in.pos, failure);
+    return Datum(std::move(result));
   }
 
   // Arguments of format and format_tr: a list literal keeps its absent elements in place; any
@@ -963,6 +969,18 @@ bool resolve_keys(const Program& p, std::uint32_t i, Eval& ev, TargetPath& out) 
 }
 
 }  // namespace
+
+void CallLog::add(CallRecord call) {
+  if (calls_.size() == kKept) calls_.pop_front();
+  calls_.push_back(std::move(call));
+}
+
+std::vector<CallRecord> CallLog::take() {
+  std::vector<CallRecord> out(std::make_move_iterator(calls_.begin()),
+                              std::make_move_iterator(calls_.end()));
+  calls_.clear();
+  return out;
+}
 
 Value evaluate(const CompiledExpr& e, const Scope& scope, const EvalEnv& env, ReadRecorder* rec) {
   Eval ev(e, scope, env, rec);

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -221,6 +222,27 @@ class NodeScope final : public Scope {
   const Scope* outer_;
 };
 
+// The calls that evaluation made of callable fields (`hud.get_size(...)`), oldest first: the
+// callable's name, the arguments as evaluated and what it gave. A thrown call gives absent. Only
+// the most recent kKept are kept, so a long run does not grow without end.
+struct CallRecord {
+  std::string name;
+  std::vector<Value> args;
+  Value result;
+};
+
+class CallLog {
+ public:
+  static constexpr std::size_t kKept = 4096;
+  void add(CallRecord call);
+  const std::deque<CallRecord>& calls() const { return calls_; }
+  // The calls since the last take.
+  std::vector<CallRecord> take();
+
+ private:
+  std::deque<CallRecord> calls_;
+};
+
 // What an evaluation needs from the client around it.
 struct EvalEnv {
   const Translations* translations = nullptr;
@@ -230,6 +252,8 @@ struct EvalEnv {
   Diagnostics* diagnostics = nullptr;
   // The parent's size on the rule's axis, for size expressions.
   std::optional<double> parent_size;
+  // Where calls of callable fields are logged, when anywhere.
+  CallLog* calls = nullptr;
 };
 
 Value evaluate(const CompiledExpr& e, const Scope& scope, const EvalEnv& env,

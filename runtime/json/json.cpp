@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "runtime/client/builtins.hpp"
 #include "runtime/expr/format.hpp"
 #include "runtime/values/dump.hpp"
 #include "runtime/values/record.hpp"
@@ -101,8 +102,18 @@ Value special(const json& j, const std::string& key, std::string_view source,
     }
     fail(source, path, "\"$color\" takes \"0xRRGGBBAA\" or three or four fractions");
   }
+  if (key == "$callable") {
+    if (!v.is_string()) fail(source, path, "\"$callable\" takes the name of a built-in function");
+    const std::string name = v.get<std::string>();
+    if (std::optional<Value> fn = builtin_function(name)) return *fn;
+    std::string known;
+    for (std::string_view n : builtin_function_names())
+      known += (known.empty() ? "" : ", ") + std::string(n);
+    fail(source, path, "no built-in function \"" + name + "\" (known: " + known + ")");
+  }
   fail(source, path,
-       "unknown special value \"" + key + "\" (known: $enum, $tr, $prototype, $vec2, $color)");
+       "unknown special value \"" + key +
+           "\" (known: $enum, $tr, $prototype, $vec2, $color, $callable)");
 }
 
 Value convert(const json& j, std::string_view source, const std::string& path) {
@@ -214,6 +225,15 @@ void write(std::string& out, const Value& v) {
       out += "\"}";
       return;
     }
+    case ValueKind::Callable:
+      if (builtin_function(v.callable().name)) {
+        out += "{\"$callable\":";
+        append_quoted(out, v.callable().name);
+        out += '}';
+        return;
+      }
+      append_quoted(out, dump_scalar(v));
+      return;
     default:
       append_quoted(out, dump_scalar(v));
       return;

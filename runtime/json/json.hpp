@@ -9,6 +9,7 @@
 //   {"$prototype": "client_ext.ui.empty"}  a prototype reference
 //   {"$vec2": [x, y]}                   a 2D vector
 //   {"$color": "0xRRGGBBAA"}            a colour
+//   {"$callable": "hud.get_size"}       a built-in function of the client stub (builtins.hpp)
 // Any other key beginning with "$" is an error, so a typo is not taken for data.
 #pragma once
 
@@ -30,8 +31,8 @@ class JsonError : public std::runtime_error {
 Value parse_json(std::string_view text, std::string_view source = "<json>");
 Value load_json_file(const std::string& path);
 
-// One line of JSON; absent is null. Callables, nodes and bindings are written as texts
-// describing them.
+// One line of JSON; absent is null. Built-in functions are written as {"$callable": NAME};
+// other callables, nodes and bindings as texts describing them.
 std::string to_json(const Value& v);
 
 // Fills a client from a fixture document:

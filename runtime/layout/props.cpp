@@ -45,7 +45,7 @@ class Reader {
   bool flag(const Record& fields, std::string_view key) { return truthy(get(fields, key)); }
   std::optional<Vec2> vector(const Record& fields, std::string_view key, std::string_view kind) {
     const Value v = get(fields, key);
-    if (v.is_vec2()) return v.vec2();
+    if (const std::optional<Vec2> vec = as_vec2(v)) return vec;
     if (holds(v)) complain(kind, key, v, "a 2D vector");
     return std::nullopt;
   }
@@ -181,10 +181,8 @@ void read_size(Reader& r, const SizeKeys& k, Props& p) {
   std::optional<Vec2> vec;
   if (const Value* raw = k.at(SizeKeys::kFixedVec)) {
     const Value v = r.eval(*raw);
-    if (v.is_vec2())
-      vec = v.vec2();
-    else if (holds(v))
-      r.complain("Size", "fixed_vec", v, "a 2D vector");
+    vec = as_vec2(v);
+    if (!vec && holds(v)) r.complain("Size", "fixed_vec", v, "a 2D vector");
   }
   for (int axis : {H, V}) {
     AxisSize& s = p.size[axis];

@@ -136,6 +136,36 @@ bool truthy(const Value& v) {
   }
 }
 
+namespace {
+
+// The numbers of a plain list of exactly `n` finite numbers.
+bool numbers_of(const Value& v, std::size_t n, double* out) {
+  if (!v.is_record() || !v.record().named().empty()) return false;
+  const auto& items = v.record().positional();
+  if (items.size() != n) return false;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!items[i].is_number() || !std::isfinite(items[i].number())) return false;
+    out[i] = items[i].number();
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<Vec2> as_vec2(const Value& v) {
+  if (v.is_vec2()) return v.vec2();
+  double n[2];
+  if (numbers_of(v, 2, n)) return Vec2{n[0], n[1]};
+  return std::nullopt;
+}
+
+std::optional<Color> as_color(const Value& v) {
+  if (v.is_color()) return v.color();
+  double n[4];
+  if (numbers_of(v, 4, n)) return Color(n[0], n[1], n[2], n[3]);
+  return std::nullopt;
+}
+
 bool operator==(const Value& a, const Value& b) {
   if (a.kind_ != b.kind_) return false;
   switch (a.kind_) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -301,6 +302,12 @@ inline bool present(const Value& v) {
 // truthy: the binding language's rule — false for absent, false, 0, NaN, "" and the empty
 // prototype reference.
 bool truthy(const Value& v);
+
+// A 2D vector or a colour as a prop takes one from data: the value itself, or a plain list as
+// data files write them, two numbers for a vector (points) and four fractions for a colour.
+// Nothing for anything else.
+std::optional<Vec2> as_vec2(const Value& v);
+std::optional<Color> as_color(const Value& v);
 
 // Default rule: `v` when it holds, else the fallback.
 inline const Value& or_default(const Value& v, const Value& fallback) {

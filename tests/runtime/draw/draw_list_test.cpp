@@ -375,6 +375,26 @@ TEST_F(DrawTest, MultiplyCarriesAHolderColourIntoChildrenWithoutColours) {
   expect_color(list.items[1].color, Color(1, 1, 1, 0.5), "the default keeps only its alpha");
 }
 
+TEST_F(DrawTest, AColourBoundToAListOfFourFractionsTintsAsThatColour) {
+  vm().set("tint", Value(list(1, 0, 0, 0.5)));
+  vm().set("odd", Value(list(1, 0, 0)));
+  open(control()({
+      {"name", "screen"},
+      testing::draw_vm_in_scope(),
+      control()({{"name", "listed"}, Value(ColorRect({{"color", bind("vm.tint")}}))}),
+      control()({{"name", "short"}, Value(ColorRect({{"color", bind("vm.odd")}}))}),
+  }));
+  const DrawList list = draw();
+  ASSERT_EQ(list.items.size(), 2u);
+  expect_color(list.items[0].color, Color(1, 0, 0, 0.5), "four fractions");
+  // Three numbers are no colour: the shape keeps its own and the binding is reported.
+  expect_color(list.items[1].color, Color(1, 1, 1, 1), "three numbers");
+  bool reported = false;
+  for (const Diagnostic& d : client.data().diagnostics().all())
+    reported = reported || d.message.find("must be a colour") != std::string::npos;
+  EXPECT_TRUE(reported);
+}
+
 TEST_F(DrawTest, CornerGradientMultipliesTheShapeColour) {
   open(control()({{"name", "screen"},
                   Value(ColorRect({{"color", Color(1, 1, 1, 0.5)}})),

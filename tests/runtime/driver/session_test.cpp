@@ -125,6 +125,25 @@ TEST_F(DriverSession, PointerStepsTapAsAFingerWould) {
   }
 }
 
+TEST_F(DriverSession, TwoFingersHoldTwoButtonsAtOnce) {
+  const auto toggle_state = [&] { return to_json(session.show("toggle").get("states")); };
+  session.press("toggle", 1);
+  session.press("play_button");
+  EXPECT_EQ(toggle_state(), R"(["pressed","off"])");
+  // Lifting finger 0 clicks the play button and leaves the toggle held by finger 1.
+  session.release("play_button");
+  EXPECT_EQ(toggle_state(), R"(["pressed","off"])");
+  session.release("toggle");  // finger 0 is up already
+  EXPECT_EQ(toggle_state(), R"(["pressed","off"])");
+  session.release("toggle", 1);
+  EXPECT_EQ(toggle_state(), R"(["normal","off"])");
+  std::vector<std::string> kinds;
+  for (const Value& line : session.take_output())
+    if (!present(line.get("show"))) kinds.push_back(line.record().named().begin()->first);
+  EXPECT_EQ(kinds, (std::vector<std::string>{"world_action", "sound", "flow_event", "diagnostic"}));
+  EXPECT_THROW(session.press("toggle", 10), DriverError);
+}
+
 TEST_F(DriverSession, PointerInputOnAHiddenControlReachesNothing) {
   session.click("hidden_box/play");
   const std::vector<std::string> out = lines(session);

@@ -46,6 +46,28 @@ TEST_F(InputButtons, EventModesDecideWhenTheClickComes) {
   }
 }
 
+TEST_F(InputButtons, FingersHoldButtonsApart) {
+  open({probe("fire", 0, 0, 100, 100, {}, {{"event_mode", ButtonEventMode.CONTINUOUS}}),
+        probe("jump", 200, 0, 100, 100)});
+  down(50, 50, 0);
+  frame();
+  down(250, 50, 1);
+  frame();
+  // The second finger's lift clicks its own button only; the first keeps firing.
+  up(250, 50, 1);
+  frame();
+  up(50, 50, 0);
+  frame();
+  EXPECT_EQ(heard(), (Strings{"fire:press", "fire:click", "fire:click", "jump:press", "fire:click",
+                              "jump:release", "jump:click", "fire:click", "fire:release"}));
+  // A finger already down that touches again is lifted first.
+  down(250, 50, 1);
+  down(50, 50, 1);
+  up(50, 50, 1);
+  EXPECT_EQ(heard(), (Strings{"jump:press", "jump:release", "jump:click", "fire:press",
+                              "fire:click", "fire:release"}));
+}
+
 TEST_F(InputButtons, RenamedTriggersAreRaisedInPlaceOfTheStandardOnes) {
   open({button({{"on_click", "Tapped"}})(
       {{"name", "b"},

@@ -88,18 +88,30 @@ TEST_F(InputHits, TransparentInputHandsTheTouchToThoseThatAcceptIt) {
                       Button(),
                       kind_root("PointerInput")({{"transparent", transparent}})});
   };
+  // A button between the two that does not accept what is handed on.
+  const Node between = control()({{"name", "joy"},
+                                  placed(0, 0, 200, 300),
+                                  reports("joy"),
+                                  Button(),
+                                  kind_root("PointerInput")()});
   struct Case {
     const char* what;
-    bool transparent, accepts;
+    bool transparent, accepts, with_between;
     Strings pressed;
   };
   const Case cases[] = {
-      {"handed on", true, true, {"hud:press", "look:press"}},
-      {"not accepted beneath", true, false, {"hud:press"}},
-      {"an opaque button keeps it", false, true, {"hud:press"}},
+      {"handed on", true, true, false, {"hud:press", "look:press"}},
+      {"not accepted beneath", true, false, false, {"hud:press"}},
+      {"an opaque button keeps it", false, true, false, {"hud:press"}},
+      {"passed over a control that does not accept it",
+       true,
+       true,
+       true,
+       {"hud:press", "look:press"}},
   };
   for (const Case& c : cases) {
-    Control& screen = open({surface("look", c.accepts), hud_button(c.transparent)});
+    Control& screen = open({surface("look", c.accepts), c.with_between ? Value(between) : Value(),
+                            hud_button(c.transparent)});
     down(10, 10);
     EXPECT_EQ(heard(), c.pressed) << c.what;
     up(10, 10);
