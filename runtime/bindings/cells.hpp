@@ -69,8 +69,15 @@ struct Cell {
 // set-value actions wrote).
 struct DataContextState final : ComponentState {
   explicit DataContextState(std::string name) : tree(std::make_unique<DataTree>(std::move(name))) {}
+  // A set-value action's write, remembered so that the declared value can come back.
+  void write(const std::string& name, const Value& v);
   std::unique_ptr<DataTree> tree;
+  std::vector<std::string> written;
 };
+
+// Brings every data context in the subtree back to its declared values: a cell taken over by
+// another element must not show what was written for the one before.
+void restore_declared_values(UiRuntime& rt, Control& root);
 
 // The per-instance state of a facility that keeps instances for reuse.
 struct KeepsSpares : ComponentState {

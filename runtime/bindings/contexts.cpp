@@ -208,7 +208,35 @@ struct ViewModelBehavior final : Behavior {
   }
 };
 
+void restore_in(UiRuntime& rt, Control& c) {
+  for (std::size_t i = 0; i < c.component_count(); ++i) {
+    auto* s = dynamic_cast<DataContextState*>(c.state(i));
+    if (!s || s->written.empty()) continue;
+    for (const std::string& name : s->written) {
+      const Value& declared = c.component(i).field(name);
+      const Path at{name};
+      // Erased first: a record written over another merges into it.
+      s->tree->erase(at);
+      if (declared.is_state_var())
+        s->tree->set(at, rt.eval(c, declared));
+      else if (!declared.is_binding())
+        s->tree->set(at, declared);
+    }
+    s->written.clear();
+  }
+  for (const auto& child : c.children()) restore_in(rt, *child);
+}
+
 }  // namespace
+
+void DataContextState::write(const std::string& name, const Value& v) {
+  if (std::find(written.begin(), written.end(), name) == written.end()) written.push_back(name);
+  tree->set(Path{name}, v);
+}
+
+void restore_declared_values(UiRuntime& rt, Control& root) {
+  restore_in(rt, root);
+}
 
 void add_context_behaviors(BehaviorTable& table) {
   table.add("DBContext", std::make_unique<DataContextBehavior>());

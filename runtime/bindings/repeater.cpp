@@ -212,8 +212,11 @@ class RepeaterBehavior final : public Behavior {
         if (recycle) {
           cell->spare = rt.release(*cell->live);
           cell->live = nullptr;
-          // A spare stands on no element: the one it had may be gone.
+          // A spare stands on no element: the one it had may be gone. It remembers whose it was,
+          // so that only another element's cell starts again from the declared values.
+          const Value served = cell->identity;
           hand_over(c, i, *cell, Element{});
+          cell->identity = served;
           s.spares.push_back(std::move(cell));
         } else {
           discard(rt, *cell);
@@ -227,6 +230,7 @@ class RepeaterBehavior final : public Behavior {
       if (!s.spares.empty()) {
         slot = std::move(s.spares.back());
         s.spares.pop_back();
+        if (dump(slot->identity) != dump(e.identity)) restore_declared_values(rt, slot->control());
         hand_over(c, i, *slot, e);
         reused.push_back(slot.get());
       } else {

@@ -30,12 +30,12 @@ Found find_entry(const Control& from, std::string_view name) {
 }
 
 // The data context that owns an entry's tree, if a data context owns it.
-DataTree* data_context_tree(const Control& owner, const ContextEntry& e) {
+DataContextState* data_context_of(const Control& owner, const ContextEntry& e) {
   if (!e.tree || (e.kind != ContextEntry::Kind::Member && e.kind != ContextEntry::Kind::Alias))
     return nullptr;
   for (std::size_t i = 0; i < owner.component_count(); ++i)
-    if (const auto* s = dynamic_cast<const DataContextState*>(owner.state(i)))
-      if (s->tree.get() == e.tree) return s->tree.get();
+    if (auto* s = dynamic_cast<DataContextState*>(owner.state(i)))
+      if (s->tree.get() == e.tree) return s;
   return nullptr;
 }
 
@@ -87,15 +87,15 @@ struct SetValueBehavior final : Behavior {
                                        "set-value action writes only declared values");
       return;
     }
-    DataTree* tree = data_context_tree(*found.owner, *found.entry);
-    if (!tree) {
+    DataContextState* context = data_context_of(*found.owner, *found.entry);
+    if (!context) {
       rt.diagnostics().add(source, "`" + *name + "` is " + what_it_is(*found.entry) +
                                        "; a set-value action writes only data-context values "
                                        "of the screen");
       return;
     }
-    tree->set(Path{*name},
-              to_value(rt.eval_datum(c, c.component(i).field("value_expression")), nullptr));
+    context->write(*name,
+                   to_value(rt.eval_datum(c, c.component(i).field("value_expression")), nullptr));
   }
 };
 

@@ -4,6 +4,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "runtime/flow/layers.hpp"
 #include "runtime/flow/visibility.hpp"
 #include "runtime/registry/registry.hpp"
 #include "runtime/values/enums.hpp"
@@ -26,11 +27,13 @@ std::string quoted_list(const std::vector<std::string>& names) {
 FlowMachine::FlowMachine(UiRuntime& rt) : rt_(rt) {
   listener_ = rt_.service<Mountpoints>().listen(
       [this](const Control& mountpoint) { mountpoint_gone(mountpoint); });
+  rt_.service<TopLevelScreens>().list = [this] { return top_level(); };
 }
 
 FlowMachine::~FlowMachine() {
   close_all();
   rt_.service<Mountpoints>().unlisten(listener_);
+  rt_.service<TopLevelScreens>().list = nullptr;
 }
 
 FlowMachine::State* FlowMachine::find(std::string_view name) {

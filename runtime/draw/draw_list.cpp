@@ -7,13 +7,13 @@
 #include <set>
 #include <sstream>
 
-#include "runtime/draw/utf8.hpp"
 #include "runtime/flow/layers.hpp"
 #include "runtime/flow/triggers.hpp"
 #include "runtime/markers/world_marker.hpp"
 #include "runtime/values/dump.hpp"
 #include "runtime/values/enums.hpp"
 #include "runtime/values/record.hpp"
+#include "runtime/values/utf8.hpp"
 
 namespace ui::draw {
 namespace {
@@ -225,7 +225,7 @@ class Builder {
       ctx.inherited = inherited_at(rt_, *root.parent());
       ctx.clips = declared_clips(root);
     }
-    visit(root, ctx, false);
+    if (root.visible()) visit(root, ctx, false);
   }
 
   DrawList take() { return std::move(out_); }
@@ -247,8 +247,10 @@ class Builder {
     return clips;
   }
 
+  // Beneath a visible control only each one's own switch is left to ask; a control drawn in a
+  // layer must be visible where it is declared too.
   void visit(const Control& c, const Context& outer, bool as_redirect) {
-    if (!c.visible()) return;
+    if (!(as_redirect ? c.visible() : c.shown())) return;
     if (!as_redirect && layer_placement(rt_, c)) return;  // drawn at its layer
     if (!active_.insert(&c).second) {
       rt_.diagnostics().add(c.path(), "drawn inside its own layer; left out");

@@ -26,8 +26,9 @@ std::string join(const std::set<std::string_view>& names) {
 bool is_object(const Value& v) {
   return v.is_record() && v.record().positional().empty();
 }
+// An empty object is no list, though it holds no names either.
 bool is_list(const Value& v) {
-  return v.is_record() && v.record().named().empty();
+  return v.is_record() && v.record().named().empty() && !v.record().written_as_object();
 }
 
 const Record& object(const Value& v, const std::string& where) {
@@ -88,9 +89,15 @@ Device read_device(const Value& v) {
   const Record& r = object(v, where);
   only_keys(r, {"width", "height", "safe_area", "platform"}, where);
   Device d;
-  if (present(r["width"])) d.width = number(r["width"], where, "width");
-  if (present(r["height"])) d.height = number(r["height"], where, "height");
-  if (!(d.width > 0) || !(d.height > 0)) malformed(where, "width and height must be positive");
+  const auto size = [&](std::string_view name, double& out) {
+    if (!present(r[name])) return;
+    out = number(r[name], where, name);
+    if (!(out >= 1 && out <= Device::kMaxSize))
+      malformed(where, std::string(name) + " must be from 1 to " +
+                           std::to_string(Device::kMaxSize) + " points");
+  };
+  size("width", d.width);
+  size("height", d.height);
   if (present(r["safe_area"])) {
     const auto& insets = list_of(r["safe_area"], where + ".safe_area");
     if (insets.size() != 4) malformed(where + ".safe_area", "expected [left, top, right, bottom]");

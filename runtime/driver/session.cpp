@@ -112,8 +112,10 @@ input::LayoutScene& Session::scene() {
 }
 
 void Session::set_device(Device d) {
-  if (!(d.width > 0) || !(d.height > 0) || !std::isfinite(d.width) || !std::isfinite(d.height))
-    throw DriverError("the device's width and height must be positive");
+  const auto in_range = [](double v) { return v >= 1 && v <= Device::kMaxSize; };
+  if (!in_range(d.width) || !in_range(d.height))
+    throw DriverError("the device's width and height must be from 1 to " +
+                      std::to_string(Device::kMaxSize) + " points");
   for (double inset : d.safe_area)
     if (!(inset >= 0) || !std::isfinite(inset))
       throw DriverError("the device's safe area insets must be numbers of at least 0");
@@ -408,10 +410,20 @@ Control* Session::find_instance(InstanceId id) {
   return found;
 }
 
-void Session::type(Control& c, std::string_view text, bool confirm) {
-  const ComponentTemplate* field = c.find_component("TextField");
-  if (!field)
-    throw DriverError("the control " + quoted(c.path()) + " has no text field to type into");
+void Session::type(Control& target, std::string_view text, bool confirm) {
+  // A text input is often an outer control (carrying the tag) around its text field.
+  std::vector<Control*> fields;
+  walk(target, [&](Control& c) {
+    if (c.find_component("TextField")) fields.push_back(&c);
+  });
+  if (fields.empty())
+    throw DriverError("the control " + quoted(target.path()) + " has no text field to type into");
+  if (fields.size() > 1)
+    throw DriverError("the control " + quoted(target.path()) + " holds " +
+                      std::to_string(fields.size()) + " text fields (" + quoted(fields[0]->path()) +
+                      ", " + quoted(fields[1]->path()) + (fields.size() > 2 ? ", ..." : "") +
+                      "): name the one to type into");
+  Control& c = *fields.front();
   if (!c.visible()) {
     runtime().diagnostics().add(
         "driver", "typing into the hidden control " + quoted(c.path()) + " reached nothing");

@@ -57,6 +57,8 @@ class DriverError : public std::runtime_error {
 
 // The screen the session stands in for.
 struct Device {
+  // The largest width or height, in points: a picture that size is still one a renderer makes.
+  static constexpr int kMaxSize = 16384;
   double width = 1280;
   double height = 720;
   std::array<double, 4> safe_area{0, 0, 0, 0};  // left, top, right, bottom insets in points
@@ -147,9 +149,10 @@ class Session {
   // code member, "ESCAPE"), pressed and released, delivered to the control that has the keys.
   void key(std::string_view name);
 
-  // Types `text` into the text field on the control: the field's two-way target in a view model
-  // takes the text (cut to `max_length` code points), then the control's value-changed trigger
-  // fires; with `confirm`, its confirm trigger too.
+  // Types `text` into the one text field at or inside the control (a DriverError when there is
+  // none, or more than one): the field's two-way target in a view model takes the text (cut to
+  // `max_length` code points), then its value-changed trigger fires; with `confirm`, its confirm
+  // trigger too.
   void type(Control& field, std::string_view text, bool confirm = false);
   void type(std::string_view into, std::string_view text, bool confirm = false) {
     type(get(into), text, confirm);

@@ -11,6 +11,7 @@
 //              | Enumeration "." MEMBER | "(" expression ")" | "[" [ arguments ] "]"
 //              | "{" [ field { "," field } ] "}"        field = (name | text) ":" expression
 // An `else` branch extends as far as it can, so `else if` chains need no parentheses.
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -260,7 +261,10 @@ class Lexer {
   std::size_t i_ = 0;
 };
 
-constexpr int kMaxDepth = 512;  // a parenthesis costs two levels
+// Both the parser's recursion (a parenthesis costs two levels) and the height of the tree it
+// builds (evaluation recurses once per level, so a flat sum of many terms counts each one) stay
+// within this.
+constexpr int kMaxDepth = 512;
 
 class Parser {
  public:
@@ -293,8 +297,51 @@ class Parser {
   }
 
   std::uint32_t emit(Instr in) {
+    const std::uint32_t h = height(in);
+    if (h > static_cast<std::uint32_t>(kMaxDepth))
+      throw Fail{in.pos, "the expression nests too deeply"};
     p_.code.push_back(in);
+    heights_.push_back(h);
     return static_cast<std::uint32_t>(p_.code.size() - 1);
+  }
+
+  // How many levels evaluating the instruction goes down, itself included.
+  std::uint32_t height(const Instr& in) const {
+    std::uint32_t below = 0;
+    const auto of = [&](std::uint32_t i) { below = std::max(below, heights_[i]); };
+    const auto of_args = [&](std::uint32_t first, std::uint32_t n) {
+      for (std::uint32_t k = first; k < first + n; ++k) of(p_.args[k]);
+    };
+    switch (in.op) {
+      case Op::Const:
+      case Op::Path:
+      case Op::Ref:
+        break;
+      case Op::Members:
+      case Op::Not:
+      case Op::Neg:
+        of(in.a);
+        break;
+      case Op::If:
+        of(in.a);
+        of(in.b);
+        of(in.c);
+        break;
+      case Op::Call:
+      case Op::List:
+      case Op::Record:
+        of_args(in.a, in.b);
+        break;
+      case Op::CallValue:
+        of(in.a);
+        of_args(in.b, in.c);
+        break;
+      default:  // the binary operators and indexing
+        of(in.a);
+        of(in.b);
+        break;
+    }
+    return below + 1;
   }
   std::uint32_t constant(Value v, std::size_t pos) {
     p_.consts.push_back(std::move(v));
@@ -638,6 +685,7 @@ class Parser {
   Program& p_;
   Token tok_;
   int depth_ = 0;
+  std::vector<std::uint32_t> heights_;  // per instruction
 };
 
 bool is_path(const Program& p, std::uint32_t i) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/flow/focus.hpp"
+#include "runtime/flow/layers.hpp"
 #include "runtime/flow/triggers.hpp"
 #include "runtime/input/input.hpp"
 #include "runtime/values/dump.hpp"
@@ -20,10 +21,20 @@ bool takes_keys(const Control& c) {
   return false;
 }
 
+bool covered_by_blocker(UiRuntime& rt, const Control& c) {
+  bool met = false, covered = false;
+  walk_paint_order(rt, top_level_screens(rt, c), [&](const Control& x) {
+    if (met && x.find_component("ModalInputBlocker")) covered = true;
+    if (&x == &c) met = true;
+    return !covered;
+  });
+  return covered;
+}
+
 Control* key_receiver(UiRuntime& rt) {
   const auto& stack = rt.service<FocusStack>().stack();
   for (auto it = stack.rbegin(); it != stack.rend(); ++it)
-    if ((*it)->visible() && takes_keys(**it)) return *it;
+    if ((*it)->visible() && takes_keys(**it) && !covered_by_blocker(rt, **it)) return *it;
   return nullptr;
 }
 

@@ -1,8 +1,11 @@
 // Keys.
 //
 // One key press reaches one control: the most recently focused visible control that takes keys
-// (one with a keyboard shortcut, keyboard input or a text field). Its keyboard shortcuts for the
-// key raise their named triggers on the control, on press or on release as each declares
+// (one with a keyboard shortcut, keyboard input or a text field) and that no modal input blocker
+// covers: a blocker covers whatever is drawn before it (beneath it), its own control aside, so a
+// screen with a blocker and nothing focused on or above it swallows every key. Its keyboard
+// shortcuts for the key raise their named triggers on the control, on press or on release as each
+// declares
 // (`on_press`, `on_release`), in declaration order. The key goes no further, whether or not a
 // shortcut took it. A receiver whose input is switched off (an `InputSwitch` with `enabled`
 // false on it or an ancestor) raises nothing, and the key still goes no further.
@@ -17,6 +20,8 @@
 namespace ui {
 
 bool takes_keys(const Control& c);
+// Whether a visible modal input blocker is drawn over `c`.
+bool covered_by_blocker(UiRuntime& rt, const Control& c);
 // The control a key reaches now, or null.
 Control* key_receiver(UiRuntime& rt);
 // Delivers a `KeyCode` press or release; true when a shortcut raised a trigger.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <string>
+#include <unordered_set>
 
 #include "runtime/flow/registration.hpp"
 #include "runtime/flow/triggers.hpp"
@@ -16,6 +17,10 @@ struct RedirectState final : ComponentState {
   bool reset_clip_rect = true;
   std::string layer;
   bool reported_missing = false;
+
+  const Control* drawn_in(const Control& owner) const override {
+    return enabled && !layer.empty() ? find_layer(owner, layer) : nullptr;
+  }
 };
 
 struct Redirected final : UiRuntime::Service {
@@ -88,6 +93,47 @@ std::vector<const Control*> redirected_into(UiRuntime& rt, const Control& layer)
   return out;
 }
 
+std::vector<Control*> top_level_screens(UiRuntime& rt, const Control& c) {
+  if (const auto& list = rt.service<TopLevelScreens>().list) return list();
+  Control* top = const_cast<Control*>(&c);
+  while (top->parent()) top = top->parent();
+  return {top};
+}
+
+namespace {
+
+class PaintWalk {
+ public:
+  PaintWalk(UiRuntime& rt, const std::function<bool(const Control&)>& fn) : rt_(rt), fn_(fn) {}
+
+  bool visit(const Control& c, bool as_redirect) {
+    if (!(as_redirect ? c.visible() : c.shown())) return true;
+    if (!as_redirect && layer_placement(rt_, c)) return true;
+    if (!active_.insert(&c).second) return true;  // a control inside its own layer
+    if (!fn_(c)) return false;
+    for (const auto& child : c.children())
+      if (!visit(*child, false)) return false;
+    for (const Control* moved : redirected_into(rt_, c))
+      if (!visit(*moved, true)) return false;
+    active_.erase(&c);
+    return true;
+  }
+
+ private:
+  UiRuntime& rt_;
+  const std::function<bool(const Control&)>& fn_;
+  std::unordered_set<const Control*> active_;
+};
+
+}  // namespace
+
+void walk_paint_order(UiRuntime& rt, const std::vector<Control*>& roots,
+                      const std::function<bool(const Control&)>& fn) {
+  PaintWalk walk(rt, fn);
+  for (const Control* root : roots)
+    if (root->visible() && !walk.visit(*root, false)) return;
+}
+
 namespace flow_detail {
 namespace {
 
@@ -97,6 +143,7 @@ class LayerRedirect final : public Behavior {
     auto owned = std::make_unique<RedirectState>();
     RedirectState& s = *owned;
     c.set_state(i, std::move(owned));
+    c.set_may_draw_elsewhere();
     const ComponentTemplate& t = c.component(i);
 
     std::uint64_t& revision = rt.service<Redirected>().revision;

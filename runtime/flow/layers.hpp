@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -33,5 +34,18 @@ std::vector<const Control*> redirected_into(UiRuntime& rt, const Control& layer)
 std::uint64_t redirects_revision(UiRuntime& rt);
 // The control named `name` that a redirect on `from` would draw into, or null.
 const Control* find_layer(const Control& from, std::string_view name);
+
+// The open top-level screens, bottom first, as the host stacks them (the flow machine tells).
+struct TopLevelScreens final : UiRuntime::Service {
+  std::function<std::vector<Control*>()> list;
+};
+// The top-level screens, bottom first; without a host that stacks them, the top of `c`'s tree.
+std::vector<Control*> top_level_screens(UiRuntime& rt, const Control& c);
+
+// Calls `fn` for every visible control of `roots` in paint order: later screens over earlier,
+// a control before its children, later siblings over earlier, a control drawn in a layer after
+// the layer's own children. Stops when `fn` returns false.
+void walk_paint_order(UiRuntime& rt, const std::vector<Control*>& roots,
+                      const std::function<bool(const Control&)>& fn);
 
 }  // namespace ui

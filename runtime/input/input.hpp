@@ -27,7 +27,8 @@
 // mouse over an unpressed button shows its hovered state. An outside-press watcher
 // (`OverlayButton`) raises the click trigger (or its `on_press` name) on every press outside
 // the rectangles it tracks (its own unless `track_self` is false, its descendants' with
-// `track_children`), and on presses inside too with `emit_inside_rect`.
+// `track_children`), and on presses inside too with `emit_inside_rect`; a watcher beneath a
+// modal input blocker sees no press.
 //
 // Drags: a scroll area with a drag interception around the pressed control takes the drag over
 // once it passes the interception's `threshold` in one of its `directions` (no directions: any);

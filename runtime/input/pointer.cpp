@@ -27,6 +27,18 @@ struct Entry {
   bool accept_transparent = false;
 };
 
+// An outside-press watcher: its control and component, and where it lies in paint order (the
+// entries made before it, in paint order).
+struct Overlay {
+  Control* control;
+  std::size_t component;
+  std::size_t painted_at = 0;
+  bool covered = false;  // a modal blocker is drawn over it: it sees no press
+  bool operator==(const Overlay& o) const {
+    return control == o.control && component == o.component;
+  }
+};
+
 struct ClipRegion {
   Rect rect;
   std::optional<Affine> inverse;
@@ -90,7 +102,7 @@ Vec2 velocity_of(const Touch& t, double now) {
 struct Input::Impl {
   std::vector<Entry> entries;  // topmost first
   std::vector<ClipRegion> clips;
-  std::vector<std::pair<Control*, std::size_t>> overlays;  // outside-press watchers
+  std::vector<Overlay> overlays;  // outside-press watchers
   std::uint64_t scene_revision = 0;
   std::uint64_t scroll_revision = 0;
   std::uint64_t redirects_revision = 0;
@@ -186,7 +198,8 @@ class Builder {
   }
 
   void visit(Control& c, int clip, Vec2 shift, bool as_redirect) {
-    if (!c.shown()) return;
+    // A control drawn in a layer takes touches only while it is visible where it is declared.
+    if (!(as_redirect ? c.visible() : c.shown())) return;
     if (!as_redirect && layer_placement(rt_, c)) return;
     if (!impl_.active.insert(&c).second) return;
     if (c.parent())
@@ -208,7 +221,7 @@ class Builder {
       return rect;
     };
     bool target = false, blocker = false, clips = false;
-    std::optional<std::size_t> pointer_input, margin;
+    std::optional<std::size_t> pointer_input, margin, overlay;
     for (std::size_t i = 0; i < c.component_count(); ++i) {
       const std::string_view kind = c.component(i).kind_name();
       if (kind == "PointerInput") {
@@ -223,7 +236,7 @@ class Builder {
       } else if (kind == "HitMargin") {
         margin = i;
       } else if (kind == "OverlayButton") {
-        impl_.overlays.emplace_back(&c, i);
+        overlay = i;
       }
     }
     if ((target || blocker) && rect_now()) {
@@ -249,6 +262,9 @@ class Builder {
         impl_.entries.insert(impl_.entries.end() - 1, b);
       }
     }
+    // After the control's own entries: a blocker on the watcher's control covers only what
+    // lies beneath it.
+    if (overlay) impl_.overlays.push_back({&c, *overlay, impl_.entries.size()});
     const int inner = clips && rect_now() ? push_clip(c, shift, clip) : clip;
     for (const auto& child : c.children()) visit(*child, inner, shift, false);
     for (const Control* moved : redirected_into(rt_, c)) {
@@ -298,6 +314,11 @@ void ensure_cache(UiRuntime& rt, Input& in, Input::Impl& impl, bool& valid) {
   impl.clips.clear();
   impl.overlays.clear();
   for (Control* root : scene->roots()) Builder(rt, in, impl).screen(*root);
+  // A watcher with a blocker entry made after it (drawn over it) is cut off like any button.
+  std::size_t last_blocker = 0;
+  for (std::size_t k = 0; k < impl.entries.size(); ++k)
+    if (impl.entries[k].blocker) last_blocker = k + 1;
+  for (Overlay& o : impl.overlays) o.covered = o.painted_at < last_blocker;
   std::reverse(impl.entries.begin(), impl.entries.end());
   impl.scene_revision = scene->revision();
   impl.redirects_revision = redirects_revision(rt);
@@ -353,7 +374,7 @@ void Input::forget(const Control& c) {
     for (Receiver& r : *impl_->releasing)
       if (r.control == &c) r.control = nullptr;
   if (impl_->hovered == &c) impl_->hovered = nullptr;
-  std::erase_if(impl_->overlays, [&](const auto& o) { return o.first == &c; });
+  std::erase_if(impl_->overlays, [&](const Overlay& o) { return o.control == &c; });
 }
 
 namespace {
@@ -451,10 +472,12 @@ void Input::pointer_down(Vec2 at, int pointer) {
   }
   impl_->touches[pointer] = t;
 
-  for (const auto& [c, i] : overlays) {
+  for (const Overlay& o : overlays) {
     // A watcher fired before this one may have ended it.
     const auto& live = impl_->overlays;
-    if (std::find(live.begin(), live.end(), std::make_pair(c, i)) == live.end()) continue;
+    if (o.covered || std::find(live.begin(), live.end(), o) == live.end()) continue;
+    Control* c = o.control;
+    const std::size_t i = o.component;
     if (!c->visible() || input_disabled(rt, *c)) continue;
     const bool inside = overlay_inside(*this, rt, *c, i, at);
     if (inside && !truthy(rt.field(*c, i, "emit_inside_rect"))) continue;

@@ -3,6 +3,7 @@
 // A field bound two-way (or write-back) writes what is typed into its target through the client
 // port and shows the target's value; any other field keeps what is typed itself, over the value
 // of its `text` prop.
+#include <limits>
 #include <optional>
 
 #include "runtime/data/data_tree.hpp"
@@ -34,7 +35,10 @@ std::string first_code_points(std::string_view s, std::size_t n) {
 
 std::optional<std::size_t> max_length_of(UiRuntime& rt, const Control& c, std::size_t i) {
   const Value v = rt.field(c, i, "max_length");
-  if (v.is_number() && v.number() >= 0) return static_cast<std::size_t>(v.number());
+  // A limit past what a length can be is no limit (and no overflowing conversion).
+  constexpr double kBeyond = static_cast<double>(std::numeric_limits<std::size_t>::max());
+  if (v.is_number() && v.number() >= 0 && v.number() < kBeyond)
+    return static_cast<std::size_t>(v.number());
   return std::nullopt;
 }
 

@@ -36,9 +36,14 @@ Control& Control::instance_root() {
   return const_cast<Control&>(static_cast<const Control*>(this)->instance_root());
 }
 
-bool Control::visible() const {
-  for (const Control* c = this; c; c = c->parent_)
+bool Control::visible_within(int hops) const {
+  for (const Control* c = this; c; c = c->parent_) {
     if (!c->shown_) return false;
+    if (!c->may_draw_elsewhere_ || hops <= 0) continue;
+    for (const auto& s : c->states_)
+      if (const Control* layer = s ? s->drawn_in(*c) : nullptr)
+        if (!layer->visible_within(hops - 1)) return false;
+  }
   return true;
 }
 

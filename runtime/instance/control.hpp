@@ -26,6 +26,8 @@ class Control;
 // What a behaviour keeps per component instance.
 struct ComponentState {
   virtual ~ComponentState() = default;
+  // The control that `owner` is drawn inside instead of its declared place (a layer), or null.
+  virtual const Control* drawn_in(const Control& /*owner*/) const { return nullptr; }
 };
 
 // A name a control puts in scope.
@@ -111,16 +113,23 @@ class Control {
   const std::vector<const StateVarSource*>& state_sources() const { return state_sources_; }
   void add_state_source(const StateVarSource& s) { state_sources_.push_back(&s); }
 
-  // Shown by its own switch; `visible()` also asks every ancestor.
+  // Shown by its own switch; `visible()` also asks every ancestor and, for a control drawn in a
+  // layer (it or an ancestor), the layer: a control drawn in a hidden layer is not on screen.
   bool shown() const { return shown_; }
   void set_shown(bool on) { shown_ = on; }
-  bool visible() const;
+  bool visible() const { return visible_within(kLayerHops); }
+  // Set by a component whose state may say that the control is drawn elsewhere (`drawn_in`).
+  void set_may_draw_elsewhere() { may_draw_elsewhere_ = true; }
 
   // Slash-separated names from the nearest ancestor with a name: "dialog/body/close".
   std::string path() const;
 
  private:
   friend class UiRuntime;
+  // Layers drawn in layers drawn in layers: past this many, a cycle of redirects is assumed and
+  // the rest is judged by the tree alone.
+  static constexpr int kLayerHops = 8;
+  bool visible_within(int hops) const;
   struct RootInfo {
     std::string key;
     std::string owner_state;
@@ -137,6 +146,7 @@ class Control {
   std::vector<BindingId> watches_;
   bool exposes_ = false;
   bool shown_ = true;
+  bool may_draw_elsewhere_ = false;
 };
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 #include "runtime/json/json.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -33,6 +34,86 @@ Where where_of(std::string_view text, std::size_t byte) {
     }
   }
   return w;
+}
+
+// Deeper than any real data; refused before the parser (and the conversion after it, which
+// recurses once per level) goes that deep.
+constexpr std::size_t kMaxDepth = 256;
+
+[[noreturn]] void fail_at(std::string_view source, std::string_view text, std::size_t byte,
+                          const std::string& what) {
+  const Where w = where_of(text, byte);
+  throw JsonError(std::string(source) + ":" + std::to_string(w.line) + ":" +
+                  std::to_string(w.column) + ": " + what);
+}
+
+// Whether a number literal that does not fit a double is too large for one (rather than too
+// small, which reads as 0, as the parser takes it): the decimal exponent of its first
+// significant digit is positive.
+bool too_large(std::string_view n) {
+  std::size_t i = n.starts_with('-') ? 1 : 0;
+  bool seen = false, fraction = false;
+  long long integral_digits = 0;  // from the first significant one
+  long long zeros = 0;            // of the fraction, before its first significant digit
+  for (; i < n.size() && n[i] != 'e' && n[i] != 'E'; ++i) {
+    const char d = n[i];
+    if (d == '.') {
+      fraction = true;
+    } else if (!fraction) {
+      if (seen || d != '0') {
+        seen = true;
+        ++integral_digits;
+      }
+    } else if (!seen) {
+      if (d == '0')
+        ++zeros;
+      else
+        seen = true;
+    }
+  }
+  if (!seen) return false;  // zero
+  const long long lead = integral_digits > 0 ? integral_digits - 1 : -(zeros + 1);
+  long long exponent = 0;
+  bool negative = false;
+  if (i < n.size()) {
+    ++i;
+    if (i < n.size() && (n[i] == '+' || n[i] == '-')) negative = n[i++] == '-';
+    for (; i < n.size() && n[i] >= '0' && n[i] <= '9'; ++i)
+      exponent = std::min<long long>(exponent * 10 + (n[i] - '0'), 1LL << 40);
+  }
+  return lead + (negative ? -exponent : exponent) > 0;
+}
+
+bool number_char(char c) {
+  return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
+}
+
+// Refuses, with the place, what the parser would take too deep or could not hold: nesting past
+// kMaxDepth, and numbers too large for a double.
+void check_limits(std::string_view text, std::string_view source) {
+  std::size_t depth = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"') {
+      for (++i; i < text.size() && text[i] != '"'; ++i)
+        if (text[i] == '\\') ++i;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxDepth)
+        fail_at(source, text, i,
+                "the data nests deeper than " + std::to_string(kMaxDepth) + " levels");
+    } else if (c == ']' || c == '}') {
+      if (depth > 0) --depth;
+    } else if (c == '-' || (c >= '0' && c <= '9')) {
+      std::size_t end = i;
+      while (end < text.size() && number_char(text[end])) ++end;
+      const std::string_view literal = text.substr(i, end - i);
+      double v = 0;
+      const auto r = std::from_chars(literal.data(), literal.data() + literal.size(), v);
+      if (r.ec == std::errc::result_out_of_range && too_large(literal))
+        fail_at(source, text, i, "the number " + std::string(literal) + " is too large");
+      i = end - 1;
+    }
+  }
 }
 
 [[noreturn]] void fail(std::string_view source, std::string_view path, const std::string& what) {
@@ -138,6 +219,7 @@ Value convert(const json& j, std::string_view source, const std::string& path) {
       for (const auto& [k, v] : j.items())
         if (!k.empty() && k[0] == '$') return special(j, k, source, path);
       Record r;
+      r.mark_written_as_object();
       for (const auto& [k, v] : j.items()) r.set(k, convert(v, source, child_path(path, k)));
       return Value(std::move(r));
     }
@@ -248,6 +330,7 @@ const Record& section(const Value& v, std::string_view source, const std::string
 }  // namespace
 
 Value parse_json(std::string_view text, std::string_view source) {
+  check_limits(text, source);
   json j;
   try {
     j = json::parse(text.begin(), text.end());
@@ -262,6 +345,9 @@ Value parse_json(std::string_view text, std::string_view source) {
     if (colon != std::string::npos) what = what.substr(colon + 2);
     throw JsonError(std::string(source) + ":" + std::to_string(w.line) + ":" +
                     std::to_string(w.column) + ": malformed JSON: " + what);
+  } catch (const json::exception& e) {
+    // Whatever else the parser refuses leaves as our own error too; it gives no place.
+    throw JsonError(std::string(source) + ": malformed JSON: " + e.what());
   }
   return convert(j, source, "");
 }

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "runtime/draw/utf8.hpp"
 #include "runtime/values/enums.hpp"
+#include "runtime/values/utf8.hpp"
 
 namespace ui::pango {
 namespace {
@@ -66,7 +66,7 @@ std::string TextShaper::resolved_family(const draw::FontRef& font) const {
 LayoutPtr TextShaper::make(std::string_view text, const draw::FontRef& font,
                            std::optional<double> wrap_width) const {
   LayoutPtr layout(pango_layout_new(context_.get()));
-  const std::string valid = draw::valid_utf8(text);
+  const std::string valid = valid_utf8(text);
   pango_layout_set_text(layout.get(), valid.data(), static_cast<int>(valid.size()));
   std::unique_ptr<PangoFontDescription, FontDescFree> desc(describe_font(font));
   pango_layout_set_font_description(layout.get(), desc.get());

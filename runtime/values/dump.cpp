@@ -5,13 +5,27 @@
 #include <cstdio>
 
 #include "runtime/values/record.hpp"
+#include "runtime/values/utf8.hpp"
 
 namespace ui {
 
 void append_quoted(std::string& out, std::string_view s) {
   static constexpr char hex[] = "0123456789abcdef";
   out += '"';
-  for (char c : s) {
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      // What is written is valid UTF-8, whatever the text held: an ill-formed byte becomes
+      // U+FFFD, as on screen.
+      const std::size_t n = utf8_sequence_length(s, i);
+      if (n == 0) {
+        out += "\xEF\xBF\xBD";
+      } else {
+        out.append(s.substr(i, n));
+        i += n - 1;
+      }
+      continue;
+    }
     switch (c) {
       case '"':
         out += "\\\"";

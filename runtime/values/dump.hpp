@@ -28,7 +28,8 @@ std::string dump(const Node& node, DumpOptions options = {});
 std::string dump(const Value& value, DumpOptions options = {});
 // One value on one line; nested nodes and records print as a summary.
 std::string dump_scalar(const Value& value);
-// A text in double quotes with JSON's escapes, as dumps and JSON output write it.
+// A text in double quotes with JSON's escapes, as dumps and JSON output write it; always valid
+// UTF-8 (an ill-formed byte becomes U+FFFD).
 std::string quoted(std::string_view s);
 void append_quoted(std::string& out, std::string_view s);
 // Numbers as declarations write them: integral values without a decimal point, others in the

@@ -73,12 +73,17 @@ class Record {
   const Named& named() const { return named_; }
   const Positional& positional() const { return positional_; }
   bool empty() const { return named_.empty() && positional_.empty(); }
+  // Data written as an object ({} in JSON) says so, so that an empty one is no empty list.
+  // Equality does not look at it.
+  bool written_as_object() const { return written_as_object_; }
+  void mark_written_as_object() { written_as_object_ = true; }
 
   friend bool operator==(const Record&, const Record&);
 
  private:
   Named named_;
   Positional positional_;
+  bool written_as_object_ = false;
 };
 
 // A plain list: a record without a kind, holding only positional entries. Capitalised builders

@@ -48,7 +48,35 @@ expect_out "expr --check" "^line 2:"
 echo '{"view": ' >"$DATA"
 check "expr with malformed data" 2 sh -c "\"$UIPROTO\" expr --data \"$DATA\" </dev/null"
 expect_err_lines "expr with malformed data" 1
-rm -f "$DATA" /tmp/uiproto_cli_in.$$
+# No text of an expression, nor any data file, ends the program on a signal: long flat chains
+# and deep nesting are refused with one line naming the place.
+awk 'function chain(first, each, n,  i) { printf "%s", first; for (i = 0; i < n; i++) printf "%s", each; print "" }
+     BEGIN { chain("1", "+1", 15000); chain("a", "&&a", 32000); chain("a", "[0]", 15000) }' \
+  >/tmp/uiproto_cli_in.$$
+check "expr long chains" 1 sh -c "\"$UIPROTO\" expr </tmp/uiproto_cli_in.$$"
+check "expr --check long chains" 1 sh -c "\"$UIPROTO\" expr --check </tmp/uiproto_cli_in.$$"
+expect_out "expr --check long chains" "nests too deeply"
+awk 'BEGIN { printf "{\"a\": "; for (i = 0; i < 100000; i++) printf "["; print "" }' >"$DATA"
+check "expr with deep data" 2 sh -c "\"$UIPROTO\" expr --data \"$DATA\" </dev/null"
+expect_err_lines "expr with deep data" 1
+if ! grep -q "json:1:262: the data nests deeper" /tmp/uiproto_cli_err.$$; then
+  echo "FAIL: expr with deep data: no place in"; cat /tmp/uiproto_cli_err.$$; fail=1
+fi
+echo '{"view": {"time": 1e400}}' >"$DATA"
+check "expr with an overflowing number" 2 sh -c "\"$UIPROTO\" expr --data \"$DATA\" </dev/null"
+expect_err_lines "expr with an overflowing number" 1
+if ! grep -q "json:1:19: the number 1e400 is too large" /tmp/uiproto_cli_err.$$; then
+  echo "FAIL: expr with an overflowing number: no place in"; cat /tmp/uiproto_cli_err.$$; fail=1
+fi
+# Every line written is valid UTF-8: an ill-formed byte in a text becomes U+FFFD.
+printf '"a\377b"\n' >/tmp/uiproto_cli_in.$$
+check "expr with an ill-formed text" 0 sh -c "\"$UIPROTO\" expr </tmp/uiproto_cli_in.$$"
+printf '"a\357\277\275b"\n' >/tmp/uiproto_cli_want.$$
+if ! cmp -s /tmp/uiproto_cli_out.$$ /tmp/uiproto_cli_want.$$; then
+  echo "FAIL: expr with an ill-formed text: not replaced by U+FFFD"; od -c /tmp/uiproto_cli_out.$$
+  fail=1
+fi
+rm -f "$DATA" /tmp/uiproto_cli_in.$$ /tmp/uiproto_cli_want.$$
 
 # uiproto render: a PNG for a key; bad input is one line and status 2.
 PNG=/tmp/uiproto_cli_render.$$.png

@@ -12,6 +12,7 @@
 #include "runtime/data/data_tree.hpp"
 #include "runtime/expr/expr.hpp"
 #include "runtime/json/json.hpp"
+#include "runtime/values/utf8.hpp"
 #include "tools/uiproto/commands.hpp"
 
 namespace uiproto {
@@ -84,7 +85,8 @@ int cmd_expr(Args args) {
       e = cache.get(line, use);
     } catch (const ui::CompileError& err) {
       failed = true;
-      std::fprintf(check ? stdout : stderr, "line %zu: %s\n", number, err.what());
+      std::fprintf(check ? stdout : stderr, "line %zu: %s\n", number,
+                   ui::valid_utf8(err.what()).c_str());
       if (evaluate) std::fputs("null\n", stdout);
       continue;
     }
@@ -95,8 +97,8 @@ int cmd_expr(Args args) {
     const auto all = diagnostics.all();
     for (std::size_t k = before; k < all.size(); ++k) {
       failed = true;
-      std::fprintf(stderr, "line %zu: %s: %s\n", number, all[k].source.c_str(),
-                   all[k].message.c_str());
+      std::fprintf(stderr, "line %zu: %s: %s\n", number, ui::valid_utf8(all[k].source).c_str(),
+                   ui::valid_utf8(all[k].message).c_str());
     }
   }
   return failed ? 1 : 0;

@@ -18,6 +18,7 @@
 #include "runtime/layout/layout.hpp"
 #include "runtime/pango/measurer.hpp"
 #include "runtime/pango/text_shaper.hpp"
+#include "runtime/values/utf8.hpp"
 #include "tools/uiproto/commands.hpp"
 
 namespace uiproto {
@@ -28,7 +29,8 @@ constexpr std::string_view kUsage =
 
 bool parse_size(std::string_view text, int& out) {
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && end == text.data() + text.size() && out > 0 && out <= 16384;
+  return ec == std::errc() && end == text.data() + text.size() && out > 0 &&
+         out <= ui::Device::kMaxSize;
 }
 
 // Every open screen has its own layout; a control belongs to the one whose tree holds it.
@@ -104,7 +106,7 @@ int cmd_render(Args args) {
     try {
       ui::run_scenario(scenario, session, [](const ui::Value&) {});
     } catch (const ui::ScenarioError& e) {
-      std::fprintf(stderr, "uiproto: %s: %s\n", subject.c_str(), e.what());
+      std::fprintf(stderr, "uiproto: %s\n", ui::valid_utf8(subject + ": " + e.what()).c_str());
       return 1;
     }
   } else {

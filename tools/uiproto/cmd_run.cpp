@@ -10,6 +10,7 @@
 #include "runtime/driver/scenario.hpp"
 #include "runtime/driver/session.hpp"
 #include "runtime/json/json.hpp"
+#include "runtime/values/utf8.hpp"
 #include "tools/uiproto/commands.hpp"
 
 namespace uiproto {
@@ -34,7 +35,7 @@ int cmd_run(Args args) {
     });
   } catch (const ui::ScenarioError& e) {
     std::fflush(stdout);
-    std::fprintf(stderr, "uiproto: %s: %s\n", file.c_str(), e.what());
+    std::fprintf(stderr, "uiproto: %s\n", ui::valid_utf8(file + ": " + e.what()).c_str());
     return 1;
   }
   return 0;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/values/utf8.hpp"
 #include "tools/uiproto/commands.hpp"
 
 namespace uiproto {
@@ -24,7 +25,8 @@ std::span<const Command> commands() {
 }
 
 int bad_input(std::string_view message) {
-  std::fprintf(stderr, "uiproto: %.*s\n", static_cast<int>(message.size()), message.data());
+  const std::string text = ui::valid_utf8(message);
+  std::fprintf(stderr, "uiproto: %s\n", text.c_str());
   return 2;
 }
 

@@ -4,6 +4,7 @@
 #include "client_ext/ui/stdlib/event_repeater.hpp"
 #include "client_ext/ui/stdlib/states.hpp"
 #include "runtime/registry/registry.hpp"
+#include "runtime/values/enums.hpp"
 #include "ui_std/std/__dsl.hpp"
 
 namespace ui::test {
@@ -25,6 +26,16 @@ Node item_writer_cell() {
   return control()(
       {{"name", "item_writer"},
        DBSetValue({{"property_expression", expr("@item")}, {"value_expression", expr("1")}})});
+}
+
+Node counter_cell() {
+  return control()({{"name", "counter"},
+                    DBContext({{"count", 0}, {"label", bind("item.id")}}),
+                    DBSetValue({{"property_expression", expr("@count")},
+                                {"value_expression", expr("count + 1")}}),
+                    DBSetValue({{"trigger", Trigger.PRESS},
+                                {"property_expression", expr("@label")},
+                                {"value_expression", expr("\"written\"")}})});
 }
 
 Node notice() {
@@ -62,6 +73,7 @@ const PrototypeRegistration cell_registration{kCell, &cell};
 const PrototypeRegistration other_registration{kOtherCell, &other_cell};
 const PrototypeRegistration nested_registration{kNestedCell, &nested_cell};
 const PrototypeRegistration item_writer_registration{kItemWriterCell, &item_writer_cell};
+const PrototypeRegistration counter_registration{kCounterCell, &counter_cell};
 const PrototypeRegistration notice_registration{kNotice, &notice};
 const PrototypeRegistration marker_registration{kMarker, &marker};
 const PrototypeRegistration replayed_registration{kReplayedCell, &replayed_cell};

@@ -32,6 +32,9 @@ inline constexpr std::string_view kMarker = "tests.bindings.marker";
 inline constexpr std::string_view kReplayedCell = "tests.bindings.replayed_cell";
 // A cell whose click writes its own `item`.
 inline constexpr std::string_view kItemWriterCell = "tests.bindings.item_writer_cell";
+// A cell whose click counts up its `count` (declared 0) and whose press writes its `label`
+// (declared as a binding to `item.id`).
+inline constexpr std::string_view kCounterCell = "tests.bindings.counter_cell";
 
 class BindingsRuntime : public ::testing::Test {
  protected:

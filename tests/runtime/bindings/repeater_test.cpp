@@ -3,6 +3,7 @@
 #include "client_ext/ui/stdlib/effects.hpp"
 #include "runtime/effects/particles.hpp"
 #include "runtime/states/states.hpp"
+#include "runtime/values/enums.hpp"
 #include "tests/runtime/bindings/fixture.hpp"
 
 namespace ui::test {
@@ -109,6 +110,39 @@ TEST_F(Repeater, RecyclingReusesControlsWhenTheListLosesAndRegainsElements) {
           << "recycle " << recycle;
     EXPECT_EQ(cells(list, "item.id"), (std::vector<Value>{Value("c"), Value("d")}));
   }
+}
+
+TEST_F(Repeater, ARecycledCellTakingAnotherElementStartsFromItsDeclaredValues) {
+  vm.set("rows", Value(list(row("a", 0), row("b", 1))));
+  auto s = screen({{"prototype_key", kCounterCell},
+                   {"recycle_controls", true},
+                   {"key_reflection_path", list("id")}});
+  Control& list = *s->child("list");
+  const auto cell = [&](std::size_t k) -> Control& {
+    std::vector<Control*> roots;
+    for (const auto& c : list.children())
+      if (c->is_prototype_root()) roots.push_back(c.get());
+    return *roots.at(k);
+  };
+  rt.raise(cell(0), Trigger.CLICK);
+  rt.raise(cell(0), Trigger.PRESS);
+  rt.raise(cell(1), Trigger.CLICK);
+  rt.raise(cell(1), Trigger.CLICK);
+  rt.step(0);
+  // Cells that keep their element keep what was written, wherever the element moves.
+  rows({row("b", 0), row("a", 1)});
+  EXPECT_EQ(cells(list, "count"), (std::vector<Value>{Value(2), Value(1)}));
+  EXPECT_EQ(cells(list, "label"), (std::vector<Value>{Value("b"), Value("written")}));
+  // Emptied and refilled: the spares serve other elements, which see only declared values.
+  rows({});
+  ASSERT_EQ(spare_cells(list), 2u);
+  rows({row("c", 0), row("d", 1)});
+  EXPECT_EQ(spare_cells(list), 0u);
+  EXPECT_EQ(cells(list, "count"), (std::vector<Value>{Value(0), Value(0)}));
+  EXPECT_EQ(cells(list, "label"), (std::vector<Value>{Value("c"), Value("d")}));
+  rt.raise(cell(1), Trigger.CLICK);
+  rt.step(0);
+  EXPECT_EQ(cells(list, "count"), (std::vector<Value>{Value(0), Value(1)}));
 }
 
 TEST_F(Repeater, PreloadedControlsAreMadeAheadAndUsedFirst) {

@@ -50,6 +50,16 @@ Node driver_screen() {
           TextField({{"text", bind_two_way("form.nick")}, {"max_length", 5}}),
           EmitFlowEvent({{"name", "nick_done"}, {"trigger", Trigger.CONFIRM}}),
       }),
+      // A line edit: the tag on an outer control, the text field inside it.
+      control()({
+          {"name", "line_edit"},
+          at(0, 150, 200, 40),
+          AutotestTag("squad_edit"),
+          DBJavaScriptContext({{"name", "form"}, {"model_name", "login_view"}}),
+          control()({{"name", "field"},
+                     Size({{"fill", 1}}),
+                     TextField({{"text", bind_two_way("form.squad")}})}),
+      }),
       flow_view_holder({{"name", "content"}})({{"name", "content_holder"}}),
   });
 }

@@ -238,6 +238,17 @@ TEST_F(DriverSession, TypingWritesTheBoundModelFieldCutToTheMaximumLength) {
   EXPECT_THROW(session.type("title", "x"), DriverError);
 }
 
+TEST_F(DriverSession, TypingIntoAControlReachesTheOneTextFieldInsideIt) {
+  session.type("squad_edit", "Wolves");
+  EXPECT_EQ(session.data().view_model("login_view").get("squad"), Value("Wolves"));
+  try {
+    session.type("screen", "x");
+    ADD_FAILURE() << "typing into a control holding two text fields";
+  } catch (const DriverError& e) {
+    EXPECT_NE(std::string(e.what()).find("holds 2 text fields"), std::string::npos) << e.what();
+  }
+}
+
 struct SetCase {
   std::string path;
   Value value;

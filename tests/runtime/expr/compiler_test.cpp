@@ -127,6 +127,39 @@ TEST(ExprCompile, NestingIsBounded) {
   EXPECT_NO_THROW(compile(fine));
 }
 
+std::string repeated(const std::string& first, const std::string& each, int n) {
+  std::string s = first;
+  for (int i = 0; i < n; ++i) s += each;
+  return s;
+}
+
+// Evaluation goes down once per level of the tree, so a long flat chain is as deep as its
+// length: past the limit it is refused, not evaluated into a stack overflow.
+TEST(ExprCompile, EveryLevelOfTheTreeCountsAgainstTheNestingLimit) {
+  const struct {
+    const char* what;
+    std::string first, each;
+  } chains[] = {
+      {"a sum", "1", "+1"},           {"a conjunction", "a", "&&a"},
+      {"a product", "2", "*2"},       {"chained indices", "a", "[0]"},
+      {"chained calls", "v.f", "()"}, {"chained member reads after an index", "a[0]", ".b[0]"},
+  };
+  for (const auto& c : chains) {
+    for (int n : {15000, 32000}) {
+      try {
+        compile(repeated(c.first, c.each, n));
+        ADD_FAILURE() << c.what << " of " << n << " compiled";
+      } catch (const CompileError& e) {
+        EXPECT_NE(e.reason().find("nests too deeply"), std::string::npos) << c.what;
+      }
+    }
+    EXPECT_NO_THROW(compile(repeated(c.first, c.each, 200))) << c.what;
+  }
+  // Long flat lists of arguments or elements are no nesting.
+  EXPECT_NO_THROW(compile("[" + repeated("1", ",1", 20000) + "]"));
+  EXPECT_NO_THROW(compile("min(" + repeated("1", ",1", 20000) + ")"));
+}
+
 TEST(ExprCompile, PathsAndConstantsAreResolvedAtCompileTime) {
   using namespace expr_detail;
   {

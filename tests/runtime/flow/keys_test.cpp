@@ -219,6 +219,54 @@ TEST_F(LiveKeys, ASwitchedOffReceiverRaisesNothingAndSwallowsTheKey) {
   }
 }
 
+struct BlockerCase {
+  const char* label;
+  bool injected;      // into the lobby's mountpoint, else a top-level screen of its own
+  bool with_handler;  // the blocking screen has a back handler of its own
+  bool shown;         // the blocking screen is shown
+  std::vector<std::string> sent;
+};
+
+TEST_F(LiveKeys, KeysReachNoReceiverThatAModalBlockerCovers) {
+  const std::vector<std::string> lobby_back = {"flow back>owner[Home]"};
+  const std::vector<std::string> closes = {"flow close_dialog>owner[Dialog]"};
+  const std::vector<BlockerCase> cases = {
+      {"a dialog that cannot be closed swallows the key", true, false, true, {}},
+      {"a loading screen over the lobby swallows it", false, false, true, {}},
+      {"a dialog's own handler takes it", true, true, true, closes},
+      {"the top screen's own handler takes it", false, true, true, closes},
+      {"a hidden blocker covers nothing", true, false, false, lobby_back},
+  };
+  for (const BlockerCase& tc : cases) {
+    Client fresh;
+    add_view_in_scope(fresh.runtime());
+    fresh.flow().add_state("Home");
+    fresh.flow().add_state("Dialog", "Home");
+    Control& home = fresh.open(lobby({{"name", "back"}}), "tests.flow.lobby", "Home");
+    const Node handler = control()({{"name", "dialog_keys"},
+                                    Focus({{"auto_focus", true}}),
+                                    EmitBackFlowEvent({{"name", "close_dialog"}})});
+    const Node blocking = control()({{"name", "blocking"},
+                                     vm_in_scope(),
+                                     Visibility({{"visible", tc.shown}}),
+                                     kind_root("ModalInputBlocker")(),
+                                     tc.with_handler ? Value(handler) : Value()});
+    if (tc.injected)
+      fresh.inject(blocking, "tests.flow.blocking", "dialogs", "Dialog");
+    else
+      fresh.open(blocking, "tests.flow.blocking", "Dialog");
+    // The lobby taking the focus again changes nothing: it lies beneath the blocker.
+    request_focus(fresh.runtime(), home);
+    fresh.press_key(KeyCode.ESCAPE);
+    fresh.press_key(KeyCode.BACK);
+    std::vector<std::string> sent;
+    for (const SentRecord& r : fresh.sent()) sent.push_back(describe(r));
+    std::vector<std::string> want = tc.sent;
+    want.insert(want.end(), tc.sent.begin(), tc.sent.end());  // once per key
+    EXPECT_EQ(sent, want) << tc.label;
+  }
+}
+
 TEST(LiveKeyNames, ScriptNamesAndMemberNamesMapToKeyCodes) {
   const std::vector<std::pair<const char*, std::optional<EnumValue>>> cases = {
       {"Esc", KeyCode.ESCAPE}, {"escape", KeyCode.ESCAPE}, {"Back", KeyCode.BACK},

@@ -166,6 +166,42 @@ TEST_F(InputButtons, OutsidePressWatcherCountsWhatItTracks) {
   }
 }
 
+TEST_F(InputButtons, AnOutsidePressWatcherBeneathAModalBlockerSeesNothing) {
+  struct Case {
+    const char* what;
+    bool blocker_shown;
+    bool watcher_on_blocker;  // the watcher sits on the blocking control itself
+    Vec2 at;
+    Strings heard;
+  };
+  const Vec2 body{200, 150}, beside{380, 280};
+  const Case cases[] = {
+      {"a tap on the dialog's body",
+       true,
+       false,
+       body,
+       {"body:press", "body:release", "body:click"}},
+      {"a tap beside the dialog", true, false, beside, {}},
+      {"the blocker hidden", false, false, beside, {"closed"}},
+      {"the watcher on the blocker itself", true, true, beside, {"closed"}},
+  };
+  for (const Case& c : cases) {
+    const Value watcher =
+        list(OverlayButton({{"track_self", false}}), EmitSoundEvent({{"name", "closed"}}));
+    Control& below = open({control()(
+        {{"name", "popup"}, placed(0, 0, 100, 100), c.watcher_on_blocker ? Value() : watcher})});
+    Control& dialog =
+        open({kind_root("ModalInputBlocker")(), Visibility({{"visible", c.blocker_shown}}),
+              c.watcher_on_blocker ? watcher : Value(), probe("body", 150, 100, 100, 100)},
+             "Dialog");
+    tap(c.at.x, c.at.y);
+    EXPECT_EQ(heard(), c.heard) << c.what;
+    client.close(dialog);
+    client.close(below);
+    settle();
+  }
+}
+
 TEST_F(InputButtons, ADragPastReleaseOnDragLetsGoWithoutAClick) {
   open({probe("b", 0, 0, 200, 200, {kind_root("ReleaseOnDrag")({{"threshold", 0.15}})})});
   drag({50, 50}, {53, 50}, 2);

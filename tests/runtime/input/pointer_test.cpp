@@ -198,6 +198,37 @@ TEST_F(InputHits, NestedRedirectsIntoOneLayerKeepTheirOrder) {
   }
 }
 
+TEST_F(InputHits, AControlDrawnInAHiddenLayerIsHiddenAndTakesNoTouch) {
+  struct Case {
+    const char* what;
+    bool layer_shown;
+    bool declared_parent_shown;
+    bool popup_visible;
+  };
+  const Case cases[] = {
+      {"layer and declared place shown", true, true, true},
+      {"layer hidden", false, true, false},
+      {"declared place hidden", true, false, false},
+  };
+  for (const Case& c : cases) {
+    Control& screen = open({
+        probe("under", 0, 0, 100, 100),
+        control()({{"name", "holder"},
+                   Size({{"fill", 1}}),
+                   Visibility({{"visible", c.declared_parent_shown}}),
+                   probe("popup", 0, 0, 100, 100, {MoveToLayer({{"layer", "popup_layer"}})})}),
+        control()({{"name", "popup_layer"},
+                   Size({{"fill", 1}}),
+                   Visibility({{"visible", c.layer_shown}})}),
+    });
+    EXPECT_EQ(find("popup").visible(), c.popup_visible) << c.what;
+    EXPECT_EQ(target_at(50, 50), c.popup_visible ? "popup" : "under") << c.what;
+    EXPECT_EQ(in().screen_rect(find("popup")).has_value(), c.popup_visible) << c.what;
+    client.close(screen);
+    settle();
+  }
+}
+
 TEST_F(InputHits, LaterScreensLieOverEarlierOnes) {
   open({probe("first", 0, 0, 100, 100)});
   open({probe("second", 0, 0, 100, 100)}, "Other");

@@ -48,6 +48,8 @@ TEST(Json, ErrorsNameTheSourceAndPosition) {
       {R"({"x": {"$enum": "Rarity.mythic"}})", "no member \"mythic\""},
       {R"({"x": [{"$weird": 1}]})", "at x[0]: unknown special value \"$weird\""},
       {R"({"$color": "red"})", "0xRRGGBBAA"},
+      {"{\n  \"a\": 1e400}", "fixture.json:2:8: the number 1e400 is too large"},
+      {"[-12345678901234567890e300]", "fixture.json:1:2: the number -12345678901234567890e300"},
   };
   for (const auto& c : cases) {
     try {
@@ -57,6 +59,36 @@ TEST(Json, ErrorsNameTheSourceAndPosition) {
       EXPECT_NE(std::string(e.what()).find(c.fragment), std::string::npos) << e.what();
     }
   }
+}
+
+TEST(Json, NestingPastTheLimitIsRefusedAtItsPlaceBeforeParsing) {
+  const auto nested = [](int levels) {
+    return std::string(static_cast<std::size_t>(levels), '[') +
+           std::string(static_cast<std::size_t>(levels), ']');
+  };
+  EXPECT_TRUE(parse_json(nested(256), "deep.json").is_record());
+  // Brackets inside texts are no nesting.
+  EXPECT_EQ(parse_json("[\"" + nested(400) + "\"]").record().positional().size(), 1u);
+  for (int levels : {257, 100000}) {
+    try {
+      parse_json("{\"a\":\n" + nested(levels), "deep.json");
+      ADD_FAILURE() << levels;
+    } catch (const JsonError& e) {
+      EXPECT_NE(std::string(e.what()).find("deep.json:2:256: the data nests deeper than 256"),
+                std::string::npos)
+          << e.what();
+    }
+  }
+}
+
+TEST(Json, NumbersTooSmallForADoubleReadAsZero) {
+  EXPECT_EQ(parse_json("[1e-400, 0.000e999, 1.7e308]"), Value(list(0.0, 0.0, 1.7e308)));
+}
+
+TEST(Json, AnEmptyObjectIsToldFromAnEmptyList) {
+  EXPECT_TRUE(parse_json("{}").record().written_as_object());
+  EXPECT_FALSE(parse_json("[]").record().written_as_object());
+  EXPECT_EQ(parse_json("{}"), parse_json("[]"));
 }
 
 TEST(Json, MissingFilesAreNamed) {

@@ -1,6 +1,6 @@
-#include "runtime/draw/utf8.hpp"
+#include "runtime/values/utf8.hpp"
 
-namespace ui::draw {
+namespace ui {
 namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
@@ -9,8 +9,9 @@ bool continuation(unsigned char c) {
   return (c & 0xC0) == 0x80;
 }
 
-// Length of the valid sequence at `i`, or 0.
-std::size_t sequence_length(std::string_view s, std::size_t i) {
+}  // namespace
+
+std::size_t utf8_sequence_length(std::string_view s, std::size_t i) {
   const auto at = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
   const unsigned char c = at(i);
   std::size_t n;
@@ -39,13 +40,11 @@ std::size_t sequence_length(std::string_view s, std::size_t i) {
   return n;
 }
 
-}  // namespace
-
 std::string valid_utf8(std::string_view s) {
   std::string out;
   out.reserve(s.size());
   for (std::size_t i = 0; i < s.size();) {
-    const std::size_t n = sequence_length(s, i);
+    const std::size_t n = utf8_sequence_length(s, i);
     if (n == 0) {
       out += kReplacement;
       ++i;
@@ -72,4 +71,4 @@ std::size_t sequence_start(std::string_view s, std::size_t i) {
   return i;
 }
 
-}  // namespace ui::draw
+}  // namespace ui

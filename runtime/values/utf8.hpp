@@ -1,12 +1,16 @@
-// UTF-8 hygiene for texts that reach shaping and drawing: data may hold any bytes, glyph
-// shaping takes only whole, valid sequences.
+// UTF-8 hygiene for texts that reach shaping, drawing and output: data may hold any bytes, but
+// glyph shaping takes only whole, valid sequences and every line written is valid UTF-8.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-namespace ui::draw {
+namespace ui {
+
+// The length of the valid sequence starting at byte `i` of `s` (1 for ASCII), or 0 when none
+// starts there.
+std::size_t utf8_sequence_length(std::string_view s, std::size_t i);
 
 // `s` with every byte that does not start or continue a valid sequence (overlong forms,
 // surrogates, values past U+10FFFF, cut-off sequences) replaced by U+FFFD.
@@ -19,4 +23,4 @@ std::size_t prefix_bytes(std::string_view s, std::size_t code_points);
 // The start of the sequence holding byte `i` of valid UTF-8 `s`.
 std::size_t sequence_start(std::string_view s, std::size_t i);
 
-}  // namespace ui::draw
+}  // namespace ui

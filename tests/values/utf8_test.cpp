@@ -1,8 +1,8 @@
-#include "runtime/draw/utf8.hpp"
+#include "runtime/values/utf8.hpp"
 
 #include <gtest/gtest.h>
 
-namespace ui::draw {
+namespace ui {
 namespace {
 
 struct Utf8Case {
@@ -11,7 +11,7 @@ struct Utf8Case {
   std::string want;
 };
 
-TEST(DrawUtf8, InvalidBytesBecomeReplacementCharactersAndValidTextStays) {
+TEST(Utf8, InvalidBytesBecomeReplacementCharactersAndValidTextStays) {
   const std::string r = "\xEF\xBF\xBD";
   const std::vector<Utf8Case> cases = {
       {"ascii", "abc", "abc"},
@@ -28,7 +28,7 @@ TEST(DrawUtf8, InvalidBytesBecomeReplacementCharactersAndValidTextStays) {
   for (const auto& c : cases) EXPECT_EQ(valid_utf8(c.in), c.want) << c.name;
 }
 
-TEST(DrawUtf8, PrefixesAndSequenceStartsNeverSplitASequence) {
+TEST(Utf8, PrefixesAndSequenceStartsNeverSplitASequence) {
   const std::string s =
       "a\xC3\xA9\xE2\x82\xAC"
       "b";  // a é € b
@@ -43,4 +43,4 @@ TEST(DrawUtf8, PrefixesAndSequenceStartsNeverSplitASequence) {
 }
 
 }  // namespace
-}  // namespace ui::draw
+}  // namespace ui
