@@ -152,6 +152,9 @@ TEST(LessonPopup, ALessonIsRaisedWhileItsBubbleShows) {
                  {"width", 320},
                  {"state", bind(R"(if view.on then "active" else "hidden")")}},
                 {{"on", false}});
+  // The lesson is on top, so the layer it is raised into shows.
+  p.s.set("worlds.Flow.TutorialModelSingleComponent.top_lesson", Value("open_shop"));
+  p.s.frame(1);
   const layout::Rect in_place = p.rect("target");
   EXPECT_FALSE(p.raised());
   EXPECT_FALSE(p.s.get("tutorial_popup").visible());
