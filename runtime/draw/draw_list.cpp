@@ -151,9 +151,11 @@ struct Inherited {
     if (is_override(t.mode)) out.forced = out.color;
     return out;
   }
-  // The colour of an item with its own tint (a label's colour) on a control handing `*this`.
+  // The colour of an item with its own tint (a label's colour) on a control handing `*this`. An
+  // item without one is the control's own content, like its shapes, and takes its colour.
   Color item(std::optional<Color> own, std::optional<EnumValue> mode) const {
-    return forced ? *forced : combine(color, own, mode);
+    if (forced) return *forced;
+    return own ? combine(color, own, mode) : color;
   }
 };
 

@@ -431,6 +431,25 @@ TEST_F(DrawTest, TextColourFallsBackToTheFontsThenWhite) {
   EXPECT_EQ(list.items[2].text.font.size, 15);
 }
 
+// A label is its control's own content: without a colour of its own it takes the control's
+// tint, hue included, as the control's shapes do; beneath it only the alpha carries down.
+TEST_F(DrawTest, TextWithoutItsOwnColourTakesItsControlsTint) {
+  const Color yellow(1, 0.87, 0, 0.5);
+  open(control()({
+      {"name", "screen"},
+      text({{"text", "tinted"}})({{"name", "a"}, Colorize({{"color", yellow}})}),
+      control()({{"name", "b"},
+                 Colorize({{"color", yellow}}),
+                 text({{"text", "inside"}})({{"name", "c"}}),
+                 text({{"text", "own"}, {"color", kRed}})({{"name", "d"}})}),
+  }));
+  const DrawList list = draw();
+  ASSERT_EQ(list.items.size(), 3u);
+  expect_color(list.items[0].color, yellow, "the control's tint");
+  expect_color(list.items[1].color, Color(1, 1, 1, 0.5), "a child keeps its hue");
+  expect_color(list.items[2].color, Color(1, 0, 0, 0.5), "its own colour at the parent's alpha");
+}
+
 TEST_F(DrawTest, TextShowsBoundValuesTranslationsAndOnlyValidUtf8) {
   vm().set("count", 12);
   client.data().set_translation("greeting", "Hallo");
