@@ -8,6 +8,7 @@
 #include "client_ext/ui/shared/hiding_scrollbar.hpp"
 #include "client_ext/ui/stdlib.hpp"
 #include "client_ext/ui/stdlib/prop_checks.hpp"
+#include "client_ext/ui/tutorial/popup.hpp"
 
 namespace ui::dark {
 
@@ -31,6 +32,9 @@ constexpr std::string_view kCorners[] = {"tl_color", "tr_color", "bl_color", "br
 
 // Lines stand half their 3-point stroke outside the edge they mark.
 constexpr double kLineOverhang = 1.5;
+
+// The tooltip arrow's side at full scale.
+constexpr double kArrowSide = 7;
 
 Rule scale() {
   return number().or_live();
@@ -499,6 +503,44 @@ Node progress_bar(const Record& props, const Site& site) {
               fifnn(has_progress, Visibility({{"visible", has_progress}})),
           }),
       }),
+  });
+}
+
+Node tooltip_body(const Record& props, const Site& site) {
+  TraceScope frame(site);
+  const Checker check("tooltip_body", props, site);
+  const Value& vertical = check.when_present("vertical", number().or_live());
+  const Value& horizontal = check.when_present("horizontal", number().or_live());
+  const Value& width = check.required("width", number().or_live());
+  Record anchors;
+  if (present(vertical)) anchors.set("hcenter", vertical);
+  if (present(horizontal)) anchors.set("vcenter", horizontal);
+  const Value body_vscale = state_var("body_vscale");
+  // The frame grows with the body rather than deciding its height, so it stays out of the sum
+  // and clips what it holds while the body is still short.
+  return control()({
+      {"name", "tooltip_body"},
+      anchors.named().empty() ? Value() : Value(Anchor(anchors)),
+      Size({{"hfixed", width}, {"vchildren_sum", body_vscale}}),
+      box_with_sidelines({{"vscale", body_vscale}}, site)({
+          IgnoreLayout(),
+          Clip(),
+          Size({{"fill", 1}}),
+          box_section_border_bg({}, site)({IgnoreLayout()}),
+      }),
+      color_rect({{"color", state_var("body_color")}}),
+      popup_text({{"text", props["text"]}, {"align", props["align"]}}, site),
+  });
+}
+
+Node tooltip_arrow(const Record&, const Site& site) {
+  TraceScope frame(site);
+  return control()({
+      {"name", "tooltip_arrow"},
+      Anchor({{"hcenter", 0}}),
+      Size({{"max_child", state_var("arrow_scale")}}),
+      color_rect({{"color", state_var("arrow_color")}}),
+      control()({Size({{"fixed", kArrowSide}})}),
   });
 }
 

@@ -113,6 +113,16 @@ Node button(const Record& props = {}, const Site& site = Site::current());
 // dark button's, inset `border` (D.BOX_BORDER_PADDING).
 Node gradient_button(const Record& props = {}, const Site& site = Site::current());
 
+// The dark body of an information bubble, for a host that holds a lesson pop-up state
+// (`PopupState`) on an ancestor: a control "tooltip_body" `width` points wide (required), centred
+// horizontally at `vertical` and vertically at `horizontal` when given, as high as its text
+// block times `body_vscale`; a framed section box with side lines of `body_vscale`, and the
+// pop-up's text block of `text` and `align` in `font_color`.
+Node tooltip_body(const Record& props = {}, const Site& site = Site::current());
+// The bubble's arrow "tooltip_arrow", centred horizontally: a 7-point square times `arrow_scale`
+// holding a rectangle in `arrow_color`. It ignores its props.
+Node tooltip_arrow(const Record& props = {}, const Site& site = Site::current());
+
 // The dark progress bar: the track, as wide as the bar and as high as its picture, its bottom
 // 0.5 points below the bar's; over it a row as high as its tallest child holding the fill, tinted
 // `progress_color`, at least 6 points wide, taking the share `progress` (0 to 1) of the row and
@@ -149,7 +159,9 @@ Node progress_bar(const Record& props = {}, const Site& site = Site::current());
   M(blurred_box)                  \
   M(progress_bar)                 \
   M(button)                       \
-  M(gradient_button)
+  M(gradient_button)              \
+  M(tooltip_body)                 \
+  M(tooltip_arrow)
 
 #define UI_DARK_THEME_FIELD(name) BuilderRef name{#name, &dark::name};
 

@@ -57,6 +57,8 @@ TEST(DarkTheme, TheRecordHoldsTheKitsBuildersUnderTheirNames) {
       "progress_bar",
       "button",
       "gradient_button",
+      "tooltip_body",
+      "tooltip_arrow",
   };
   EXPECT_EQ(names, want);
   EXPECT_EQ(dark_theme.box(), dark::box());
