@@ -47,7 +47,6 @@ Node wait_battle() {
       {"vfill", 0.6},
       {"body", list(spring(), title, spring(), timer, spring(), leave, spring())},
   })({
-      {"name", "wait_battle"},
       DBJavaScriptContext({{"name", "view"}, {"model_name", "battle_phase_checker_view"}}),
   });
 }

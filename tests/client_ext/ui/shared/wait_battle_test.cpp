@@ -49,6 +49,14 @@ TEST_F(WaitBattle, LeaveButtonWhileTheQueueCanBeLeft) {
   EXPECT_EQ(shown_text(s, "content_box/title"), Value("tr:starting_battle_title"));
 }
 
+// The frame's root is the dialog frame's own, without a name of the dialog's: queries go by
+// the frame's inner names.
+TEST_F(WaitBattle, TheFrameRootKeepsNoNameOfItsOwn) {
+  const Control* root = &s.get("content_box");
+  while (root->parent()) root = root->parent();
+  EXPECT_EQ(root->name(), "");
+}
+
 TEST_F(WaitBattle, PlayerCannotCloseIt) {
   EXPECT_FALSE(s.get("close_btn").visible());
   s.key("Esc");
