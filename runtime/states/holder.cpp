@@ -103,7 +103,7 @@ const Value& live_value(UiRuntime& rt, Control& c, std::size_t i, HolderState& s
                         std::size_t entry, const std::string& var, const Value& declared) {
   Values& cache = st.live[entry];
   if (auto it = cache.find(var); it != cache.end()) return it->second;
-  const Value now = rt.watch(c, declared, [&rt, &c, i, entry, var](const Value& v) {
+  const Value now = rt.watch(c, declared, [&c, i, entry, var](const Value& v) {
     HolderState* s = holder_at(c, i);
     if (!s || !s->tree) return;
     s->live[entry][var] = v;

@@ -205,11 +205,12 @@ List BattleColorPolygon(const Record& props, const Site& site) {
 
 List BlurRect(const Record& props, const Site& site) {
   TraceScope frame(site);
-  return List{ColorRect({
+  // `list`, not a braced List: g++ nests a lone list in braces, clang copies it.
+  return list(ColorRect({
       {"color", or_default(props["color"], COLOR.BLUR_HIGH)},
       {"color_inherit", props["color_inherit"]},
       {"material", or_default(props["material"], MATERIALS.BLUR_3D)},
-  })};
+  }));
 }
 
 List Chart(const Record& props, const Site& site) {
