@@ -1,10 +1,12 @@
 // Event repeaters: a child per world event of a type, with a maximum of children, recycling,
-// state replay on every hand-over and timed release.
+// state replay on every hand-over, and release when a timed release falls due or a component
+// of the child ends its life.
 
 #include <algorithm>
 
 #include "runtime/bindings/cells.hpp"
 #include "runtime/bindings/registration.hpp"
+#include "runtime/instance/child_lifetime.hpp"
 #include "runtime/registry/registry.hpp"
 #include "runtime/values/dump.hpp"
 
@@ -73,8 +75,14 @@ class EventRepeaterBehavior final : public Behavior {
     if (!n.is_number() || n.number() < 1) return;
     const std::string key = current_key(rt, c, i);
     if (key.empty()) return;
+    // A preloaded child holds every name of the field map, absent until an event comes, so
+    // that what it shows follows the names from the start.
+    Fields names;
+    const Value& map = c.component(i).field("field_map");
+    if (map.is_record())
+      for (const auto& [name, from] : map.record().named()) names.emplace_back(name, Datum());
     for (double k = 0; k < n.number(); ++k) {
-      auto cell = make_cell(rt, c, i, key, {});
+      auto cell = make_cell(rt, c, i, key, names);
       if (!cell) return;
       s.spares.push_back(std::move(cell));
     }
@@ -157,6 +165,12 @@ class EventRepeaterBehavior final : public Behavior {
         s.spares.erase(it);
       }
     }
+    // A child without a name of this event read that name as undeclared when it was made and
+    // would never hear of it: it gives way to a new one.
+    if (cell && !holds_names(*cell, fields)) {
+      discard(rt, *cell);
+      cell.reset();
+    }
     const bool reused = cell != nullptr;
     if (reused) {
       hand_over(*cell, fields);
@@ -168,23 +182,35 @@ class EventRepeaterBehavior final : public Behavior {
     s.cells.push_back(std::move(cell));
     place(rt, c, i, s);
     Control& taken = s.cells.back()->control();
+    for (std::size_t k = 0; k < taken.component_count(); ++k)
+      if (auto* life = dynamic_cast<ChildLifetime*>(taken.state(k))) life->restart(rt, taken);
     // Every child plays from its start as it takes its event, a new one included: a holder
     // that names no state of its own is driven by its replay alone.
     replay_states_of(rt, taken);
     if (reused) reset_particles_of(rt, taken);
   }
 
+  static bool life_ended(UiRuntime& rt, const Control& root) {
+    for (std::size_t k = 0; k < root.component_count(); ++k)
+      if (const auto* life = dynamic_cast<const ChildLifetime*>(root.state(k)))
+        if (life->ended(rt)) return true;
+    return false;
+  }
+
+  static bool holds_names(const Cell& cell, const Fields& fields) {
+    for (const auto& [name, d] : fields)
+      if (std::find(cell.names.begin(), cell.names.end(), name) == cell.names.end()) return false;
+    return true;
+  }
+
+  // The child keeps every name it ever held: one this event lacks reads absent.
   static void hand_over(Cell& cell, const Fields& fields) {
     Control& root = cell.control();
-    std::vector<std::string> now;
-    for (const auto& [name, d] : fields) {
-      cell.slots->hand_over(root, name, d);
-      now.push_back(name);
+    for (const std::string& name : cell.names) {
+      auto it = std::find_if(fields.begin(), fields.end(),
+                             [&](const auto& f) { return f.first == name; });
+      cell.slots->hand_over(root, name, it == fields.end() ? Datum() : it->second);
     }
-    for (const std::string& old : cell.names)
-      if (std::find(now.begin(), now.end(), old) == now.end())
-        cell.slots->hand_over(root, old, Datum());
-    cell.names = std::move(now);
   }
 
   static void place(UiRuntime& rt, Control& c, std::size_t i, EventRepeaterState& s) {
@@ -203,7 +229,9 @@ class EventRepeaterBehavior final : public Behavior {
       Control& root = cell.control();
       const ComponentTemplate* release = root.find_component("TimedRelease");
       const Value seconds = release ? rt.eval(root, release->field("seconds")) : Value();
-      if (!seconds.is_number() || rt.time() - cell.taken_at + kTimeSlack < seconds.number()) {
+      const bool due =
+          seconds.is_number() && rt.time() - cell.taken_at + kTimeSlack >= seconds.number();
+      if (!due && !life_ended(rt, root)) {
         ++k;
         continue;
       }

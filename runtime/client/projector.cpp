@@ -17,16 +17,6 @@ bool finite_number(const Value& v) {
   return v.is_number() && std::isfinite(v.number());
 }
 
-// Three finite numbers in a plain list.
-std::optional<Vec3> read_vec3(const Value& v) {
-  if (!v.is_record() || !v.record().named().empty() || v.record().positional().size() != 3)
-    return std::nullopt;
-  const auto& p = v.record().positional();
-  for (const Value& x : p)
-    if (!finite_number(x)) return std::nullopt;
-  return Vec3{p[0].number(), p[1].number(), p[2].number()};
-}
-
 Value vec3_value(Vec3 v) {
   return Value(list(v.x, v.y, v.z));
 }
@@ -48,6 +38,16 @@ void check_finite(double v, const char* what) {
 }
 
 }  // namespace
+
+// Three finite numbers in a plain list.
+std::optional<Vec3> read_vec3(const Value& v) {
+  if (!v.is_record() || !v.record().named().empty() || v.record().positional().size() != 3)
+    return std::nullopt;
+  const auto& p = v.record().positional();
+  for (const Value& x : p)
+    if (!finite_number(x)) return std::nullopt;
+  return Vec3{p[0].number(), p[1].number(), p[2].number()};
+}
 
 std::optional<WorldTransform> read_world_transform(const Value& v, std::string* fault) {
   auto fail = [&](std::string why) -> std::optional<WorldTransform> {

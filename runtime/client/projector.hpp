@@ -39,6 +39,9 @@ struct WorldTransform {
   friend constexpr bool operator==(const WorldTransform&, const WorldTransform&) = default;
 };
 
+// A world point as data holds it: a plain list of three finite numbers [x, y, z].
+std::optional<Vec3> read_vec3(const Value& v);
+
 // A world transform as data holds it: {"position": [x, y, z], "yaw": degrees} (yaw 0 when left
 // out). Anything else gives nothing, and `fault` (when given) says what was wrong.
 std::optional<WorldTransform> read_world_transform(const Value& v, std::string* fault = nullptr);

@@ -9,6 +9,7 @@
 
 #include "runtime/flow/layers.hpp"
 #include "runtime/flow/triggers.hpp"
+#include "runtime/hud/hud.hpp"
 #include "runtime/markers/world_marker.hpp"
 #include "runtime/values/dump.hpp"
 #include "runtime/values/enums.hpp"
@@ -113,6 +114,13 @@ Tints tints_of(UiRuntime& rt, const Control& c) {
     if (is_shape(kind)) {
       open_shape = i;
       continue;
+    }
+    // A damage marker tints its control as a tint of its own would.
+    if (kind == "DamageMarker") {
+      if (auto look = hud::damage_look(rt, c)) {
+        t.own.merge({look->tint, std::nullopt});
+        t.declares_own = true;
+      }
     }
     if (kind == "RenderBatch" || !in_bundle(kind)) {
       open_shape = kNone;
@@ -262,6 +270,10 @@ class Builder {
     Context ctx{outer.inherited.under(tints.handed()), outer.clips};
     // The base of the control's own shapes and labels: what it inherits under its own tints.
     const Inherited base = outer.inherited.under(tints.own);
+    // A label's own inheritance mode, on a control without tints of its own, acts as the
+    // control's tint, straight on what the parent hands down (a label that multiplies takes
+    // its hue).
+    const Inherited handed_down = tints.declares_own ? base : outer.inherited;
     const std::optional<Rect> rect = geo_.rect(c);
     const Affine transform = geo_.transform(c);
 
@@ -271,7 +283,7 @@ class Builder {
       out_.groups.push_back({out_.items.size(), out_.items.size(), &c});
       ++depth_;
     }
-    if (rect) own_items(c, *rect, transform, ctx, base, tints);
+    if (rect) own_items(c, *rect, transform, ctx, base, handed_down, tints);
     if (rect && has(c, "Clip")) ctx.clips.push_back({*rect, transform, &c});
     for (const auto& child : c.children()) visit(*child, ctx, false);
     for (const Control* r : redirected_into(rt_, c)) {
@@ -301,7 +313,7 @@ class Builder {
   }
 
   void own_items(const Control& c, const Rect& rect, const Affine& t, const Context& ctx,
-                 const Inherited& base, const Tints& tints) {
+                 const Inherited& base, const Inherited& handed_down, const Tints& tints) {
     const std::optional<std::array<Color, 4>> corners = gradient(c);
     const EnumValue picture_align = alignment(rt_, c, Alignment.CENTER | Alignment.MIDDLE);
     constexpr std::size_t kNone = SIZE_MAX;
@@ -329,9 +341,14 @@ class Builder {
           out_.items.pop_back();
           last_shape = kNone;
         }
+      } else if (kind == "AchievementHook") {
+        DrawItem item = make_item(c, i, rect, t, ctx);
+        achievement(item, Fields(rt_, c, i), base);
+        last_shape = kNone;
+        out_.items.push_back(std::move(item));
       } else if (kind == "Text") {
         DrawItem item = make_item(c, i, rect, t, ctx);
-        label(item, c, Fields(rt_, c, i), base);
+        label(item, c, Fields(rt_, c, i), base, handed_down);
         last_shape = kNone;
         out_.items.push_back(std::move(item));
       }
@@ -460,7 +477,20 @@ class Builder {
     item.sprite = std::move(s);
   }
 
-  void label(DrawItem& item, const Control& c, const Fields& f, const Inherited& inherited) {
+  // The achievement's picture at its natural size, centred on the control.
+  void achievement(DrawItem& item, const Fields& f, const Inherited& inherited) {
+    item.kind = ItemKind::Rect;
+    item.color = inherited.forced.value_or(inherited.color);
+    SpriteRef s;
+    s.path = hud::achievement_picture(f.get("achievement_type"));
+    s.draw_mode = DrawMode.NATURAL_SIZE_ALIGNED;
+    s.natural = geo_.sprite_size(s.path);
+    s.box = align_box(item.rect, s.natural.x, s.natural.y, Alignment.CENTER | Alignment.MIDDLE);
+    item.sprite = std::move(s);
+  }
+
+  void label(DrawItem& item, const Control& c, const Fields& f, const Inherited& base,
+             const Inherited& handed_down) {
     item.kind = ItemKind::Text;
     TextData& t = item.text;
     t.text = valid_utf8(display_text(f.get("text"), rt_.env()));
@@ -480,6 +510,7 @@ class Builder {
     std::optional<Color> own = f.color("color");
     if (!own) own = font_color;
     const auto mode = f.member("color_inherit", ColorInherit.type);
+    const Inherited& inherited = mode ? handed_down : base;
     item.color = inherited.item(own, mode);
     t.word_wrap = f.flag("word_wrap").value_or(false);
     t.fitting = f.member("fitting", TextFitting.type);

@@ -216,6 +216,7 @@ const std::vector<OpInfo>& ops() {
       {"world_event", Op::WorldEvent, {}},
       {"inject", Op::Inject, {"mountpoint", "state"}},
       {"show", Op::Show, {}},
+      {"draw", Op::Draw, {}},
       {"drag", Op::Drag, {"to", "by", "seconds", "steps", "finger"}},
       {"wheel", Op::Wheel, {"by"}},
   };
@@ -289,6 +290,7 @@ ScenarioStep read_step(const Value& v, std::size_t index) {
       s.by = point(r["by"], where, "\"by\"");
       break;
     case Op::Show:
+    case Op::Draw:
       s.subject = text(arg, where, "a control (an autotest tag or a name path)");
       break;
     case Op::Key:
@@ -412,6 +414,9 @@ void perform(const ScenarioStep& s, Session& session) {
       break;
     case Op::Show:
       session.show(s.subject);
+      break;
+    case Op::Draw:
+      session.draw(s.subject);
       break;
   }
 }

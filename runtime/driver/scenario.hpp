@@ -50,6 +50,7 @@ struct ScenarioStep {
     WorldEvent,
     Inject,
     Show,
+    Draw,
     Drag,
     Wheel
   };

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "runtime/data/data_tree.hpp"
+#include "runtime/draw/draw_list.hpp"
 #include "runtime/flow/autotest.hpp"
 #include "runtime/flow/keys.hpp"
 #include "runtime/flow/layers.hpp"
@@ -510,6 +511,108 @@ Value Session::show(std::string_view query) {
   }
   collect();
   lines_.push_back(Record{{"show", report}});
+  return report;
+}
+
+namespace {
+
+// Where drawing finds the session's controls: laid out, and moved by the scroll areas around
+// them as input sees them.
+class SceneGeometry final : public draw::Geometry {
+ public:
+  SceneGeometry(UiRuntime& rt, const input::LayoutScene& scene, const layout::SpriteSizes& sprites)
+      : rt_(rt), scene_(scene), sprites_(sprites) {}
+  std::optional<draw::Rect> rect(const Control& c) const override {
+    std::optional<draw::Rect> r = scene_.rect(c);
+    if (!r) return r;
+    const Vec2 shift = input::input(rt_).scroll_shift(c);
+    r->x += shift.x;
+    r->y += shift.y;
+    return r;
+  }
+  draw::Affine transform(const Control& c) const override { return scene_.transform(c); }
+  Vec2 sprite_size(std::string_view path) const override { return sprites_.size(path); }
+
+ private:
+  UiRuntime& rt_;
+  const input::LayoutScene& scene_;
+  const layout::SpriteSizes& sprites_;
+};
+
+bool within(const Control* c, const Control& top) {
+  for (; c; c = c->parent())
+    if (c == &top) return true;
+  return false;
+}
+
+std::string hex_color(Color c) {
+  static constexpr char digits[] = "0123456789abcdef";
+  const std::uint32_t v = c.to_rgba();
+  std::string out = "#";
+  for (int shift = 28; shift >= 0; shift -= 4) out += digits[(v >> shift) & 0xF];
+  return out;
+}
+
+Value draw_item_report(const draw::DrawItem& item, const draw::DrawList& drawn) {
+  auto pt = [](double v) { return std::round(v * 100) / 100; };
+  Record r;
+  r.set("kind", std::string(draw::item_kind_name(item.kind)));
+  if (item.control && !item.control->name().empty()) r.set("control", item.control->name());
+  r.set("color", hex_color(item.color));
+  // The bounds on screen of a rectangle under the item's transform.
+  const auto bounds = [&](const draw::Rect& b) {
+    const Vec2 corners[] = {
+        item.transform.apply({b.x, b.y}), item.transform.apply({b.right(), b.y}),
+        item.transform.apply({b.x, b.bottom()}), item.transform.apply({b.right(), b.bottom()})};
+    double x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const Vec2& p : corners) {
+      x0 = std::min(x0, p.x);
+      x1 = std::max(x1, p.x);
+      y0 = std::min(y0, p.y);
+      y1 = std::max(y1, p.y);
+    }
+    return Value(list(pt(x0), pt(y0), pt(x1 - x0), pt(y1 - y0)));
+  };
+  r.set("rect", bounds(item.rect));
+  if (item.sprite && !item.sprite->white_fill()) {
+    r.set("sprite", item.sprite->path);
+    if (item.sprite->frame != 0) r.set("frame", item.sprite->frame);
+    if (!(item.sprite->box == item.rect)) r.set("picture", bounds(item.sprite->box));
+  }
+  if (item.kind == draw::ItemKind::Text) {
+    r.set("text", item.text.text);
+    r.set("font_size", item.text.font.size);
+    if (item.text.font.bold) r.set("bold", true);
+  }
+  if (!item.material.empty()) r.set("material", item.material);
+  // The innermost render layer the item is composited in.
+  const std::size_t at = static_cast<std::size_t>(&item - drawn.items.data());
+  const Control* layer = nullptr;
+  for (const draw::LayerGroup& g : drawn.groups)
+    if (g.begin <= at && at < g.end) layer = g.control;
+  if (layer && !layer->name().empty()) r.set("layer", layer->name());
+  return r;
+}
+
+}  // namespace
+
+Value Session::draw(std::string_view query) {
+  Control* top = query == "/" ? nullptr : &get(query);
+  input::LayoutScene& laid = scene();
+  const std::vector<Control*> open = screens();
+  const layout::Engine* first = open.empty() ? nullptr : laid.engine_of(*open.front());
+  const layout::SpriteSizes shipped =
+      first ? layout::SpriteSizes() : layout::SpriteSizes::shipped();
+  const SceneGeometry geometry(runtime(), laid, first ? first->sprites() : shipped);
+  const draw::DrawList drawn = draw::build_draw_list(runtime(), open, geometry);
+  List items;
+  for (const draw::DrawItem& item : drawn.items)
+    if (!top || within(item.control, *top)) items.append(draw_item_report(item, drawn));
+  Record report;
+  if (top && !top->name().empty()) report.set("control", top->name());
+  report.set("items", std::move(items));
+  collect();
+  lines_.push_back(Record{{"draw", Value(report)}});
   return report;
 }
 

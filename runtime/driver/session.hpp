@@ -23,6 +23,7 @@
 //   {"model_write": {"model", "path", "value"}}
 //   {"lesson_completed": {"lesson", "event"}}              right after the event that completed it
 //   {"show": CONTROL}
+//   {"draw": {"control", "items"}}                          what drawing shows (see draw())
 //   {"diagnostic": TEXT}
 // Fields without a value are left out. Within one request, what the screens sent comes first,
 // in the order they sent it, then the diagnostics the request raised.
@@ -166,6 +167,15 @@ class Session {
   Value describe(const Control& c);
   // "/" reports the whole screen: {"children": [every open screen]}.
   Value show(std::string_view query);
+
+  // What drawing shows of a control and its subtree ("/": of every open screen), in paint
+  // order: {"control", "items": [{"kind", "control", "color", "rect", "sprite", "frame",
+  // "picture", "text", "font_size", "bold", "material", "layer"}]}. `rect` is the bounds on screen
+  // of the item's control, `picture` those of its sprite where the draw mode puts it elsewhere,
+  // `color` its effective colour ("#rrggbbaa"), `layer` the render layer it is composited in. A
+  // control drawn in a layer elsewhere (a layer redirect) is reported where it is drawn, with its
+  // layer.
+  Value draw(std::string_view query);
 
   // The report lines made since the last take, in order.
   std::vector<Value> take_output();

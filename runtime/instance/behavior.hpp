@@ -31,6 +31,10 @@ class Behavior {
   // Whether the component's per-instance state is a live view of it (a DataView) that a
   // component exposure puts in scope in place of the component's fields.
   virtual bool publishes_view() const { return false; }
+  // Whether the component is a source of state variables (a state holder). Such components
+  // attach after the data contexts and before the rest of their control, wherever they stand,
+  // so that a component reading a state variable at attach (a visibility switch) finds it.
+  virtual bool declares_state_variables() const { return false; }
   // The component's control was made; its children are not yet. Data contexts declare their
   // names here so that the children's bindings see them.
   virtual void attach(UiRuntime&, Control&, std::size_t /*component*/) const {}

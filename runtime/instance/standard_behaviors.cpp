@@ -9,6 +9,7 @@ void register_standard_behaviors(BehaviorTable& table) {
   register_input_behaviors(table);
   register_marker_behaviors(table);
   register_effect_behaviors(table);
+  register_hud_behaviors(table);
 }
 
 }  // namespace ui

@@ -70,10 +70,14 @@ std::unique_ptr<Control> UiRuntime::make(std::shared_ptr<const ControlTemplate> 
 
 void UiRuntime::attach_tree(Control& c) {
   const ControlTemplate& decl = c.decl();
-  for (bool names : {true, false})
+  // Data contexts first, then state holders, then the rest, each group in declaration order.
+  const auto pass = [](const Behavior& b) {
+    return b.declares_names() ? 0 : b.declares_state_variables() ? 1 : 2;
+  };
+  for (int group = 0; group < 3; ++group)
     for (std::size_t i = 0; i < decl.components.size(); ++i)
       if (const Behavior* b = behaviors_.find(*decl.components[i].kind))
-        if (b->declares_names() == names) b->attach(*this, c, i);
+        if (pass(*b) == group) b->attach(*this, c, i);
   c.children_.reserve(c.children_.size() + decl.children.size());
   for (const auto& child_decl : decl.children) {
     auto child = make(child_decl, &c);

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "runtime/hud/hud.hpp"
 #include "runtime/layout/layout.hpp"
 #include "runtime/layout/props.hpp"
 #include "runtime/markers/world_marker.hpp"
@@ -130,6 +131,9 @@ struct Engine::Box {
   // A world marker on the control places it on the screen, outside its parent's layout.
   const markers::Placement* marker = nullptr;
   DataTree::Subscription marker_watch;
+  // A hit direction marker turns the control on top of its own angle.
+  const double* turn = nullptr;
+  DataTree::Subscription turn_watch;
 
   bool in_layout() const { return control->shown() && !props->exempt && !marker; }
 };
@@ -220,11 +224,12 @@ class Engine::Impl {
   Affine local(const Box& b) const {
     const Props& p = *b.props;
     const Vec2 scale = scale_of(b);
-    if (!b.rect || (scale == Vec2{1, 1} && p.angle == 0)) return {};
+    const double angle = p.angle + (b.turn ? *b.turn : 0);
+    if (!b.rect || (scale == Vec2{1, 1} && angle == 0)) return {};
     const Rect& r = *b.rect;
     const double px = r.x + p.pivot.x * r.w;
     const double py = r.y + p.pivot.y * r.h;
-    const double c = std::cos(p.angle), s = std::sin(p.angle);
+    const double c = std::cos(angle), s = std::sin(angle);
     Affine m;
     m.xx = c * scale.x;
     m.xy = -s * scale.y;
@@ -253,6 +258,13 @@ class Engine::Impl {
       std::weak_ptr<Impl*> token = token_;
       const InstanceId id = b.id;
       b.marker_watch = markers::on_placement_change(c, [token, id] {
+        if (auto t = token.lock(); t && *t) (*t)->moved(id);
+      });
+    }
+    if ((b.turn = hud::turn_of(c))) {
+      std::weak_ptr<Impl*> token = token_;
+      const InstanceId id = b.id;
+      b.turn_watch = hud::on_turn_change(c, [token, id] {
         if (auto t = token.lock(); t && *t) (*t)->moved(id);
       });
     }

@@ -17,12 +17,12 @@ constexpr std::string_view kKind = "WorldMarker";
 
 // What the marker publishes: the placement for layout and drawing, and the same as data for
 // bindings (what DBExpose puts in scope).
-class MarkerState final : public ComponentState, public DataView {
+class MarkerState final : public ComponentState, public DataView, public PlacementSource {
  public:
   explicit MarkerState(const std::string& path) : tree_(path + " world marker") { write(); }
 
-  const Placement& placement() const { return placement_; }
-  const DataTree& tree() const { return tree_; }
+  const Placement& placement() const override { return placement_; }
+  const DataTree& placement_tree() const override { return tree_; }
 
   void publish(const Placement& p) {
     placement_ = p;
@@ -175,19 +175,17 @@ class WorldMarkerBehavior final : public Behavior {
 
 const Placement* placement_of(const Control& c) {
   for (std::size_t i = 0; i < c.component_count(); ++i)
-    if (c.component(i).kind_name() == kKind)
-      if (const auto* s = c.state_as<MarkerState>(i)) return &s->placement();
+    if (const auto* s = dynamic_cast<const PlacementSource*>(c.state(i))) return &s->placement();
   return nullptr;
 }
 
 DataTree::Subscription on_placement_change(const Control& c, std::function<void()> changed) {
   for (std::size_t i = 0; i < c.component_count(); ++i)
-    if (c.component(i).kind_name() == kKind)
-      if (const auto* s = c.state_as<MarkerState>(i))
-        return s->tree().subscribe(
-            [changed = std::move(changed)](const DataTree&, std::span<const std::string>) {
-              changed();
-            });
+    if (const auto* s = dynamic_cast<const PlacementSource*>(c.state(i)))
+      return s->placement_tree().subscribe(
+          [changed = std::move(changed)](const DataTree&, std::span<const std::string>) {
+            changed();
+          });
   return {};
 }
 

@@ -93,7 +93,19 @@ Color at_distance(const DistanceRange<Color>& r, double distance);
 // Where a marker with these settings puts a projected point.
 Placement place(const Projection& projection, const Viewport& viewport, const Settings& settings);
 
-// The placement of the control's world marker now, or null when it carries none.
+// A component's run-time state that puts its control on the screen as a world marker does (a
+// world marker, or another facility that follows a world point, such as a damage number).
+// Layout and drawing take the first such state of a control.
+class PlacementSource {
+ public:
+  virtual ~PlacementSource() = default;
+  virtual const Placement& placement() const = 0;
+  // Changes whenever the placement does.
+  virtual const DataTree& placement_tree() const = 0;
+};
+
+// The placement of the control's world marker (or other placement source) now, or null when it
+// carries none.
 const Placement* placement_of(const Control& c);
 // Calls `changed` whenever the placement of the control's world marker changes (nothing when
 // it carries none); the subscription ends with the returned object.

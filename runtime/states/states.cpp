@@ -72,6 +72,7 @@ namespace {
 
 class HolderBehavior final : public Behavior {
  public:
+  bool declares_state_variables() const override { return true; }
   void attach(UiRuntime& rt, Control& c, std::size_t i) const override { attach_holder(rt, c, i); }
   void detach(UiRuntime& rt, Control& c, std::size_t i) const override { detach_holder(rt, c, i); }
 };

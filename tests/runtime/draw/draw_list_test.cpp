@@ -450,6 +450,24 @@ TEST_F(DrawTest, TextWithoutItsOwnColourTakesItsControlsTint) {
   expect_color(list.items[2].color, Color(1, 0, 0, 0.5), "its own colour at the parent's alpha");
 }
 
+// A label's own inheritance mode, on a control without tints, acts as that control's tint: a
+// label that multiplies takes the hue handed down to it, and one that keeps the parent's alpha
+// only that.
+TEST_F(DrawTest, ALabelsOwnModeActsAsItsControlsTint) {
+  const Color yellow(1, 1, 0, 0.5);
+  open(control()({
+      {"name", "screen"},
+      Colorize({{"color", yellow}}),
+      text({{"text", "multiplies"}, {"color_inherit", ColorInherit.MULTIPLY}})({{"name", "a"}}),
+      text({{"text", "alpha"}, {"color", kRed}, {"color_inherit", ColorInherit.PARENT_ALPHA}})(
+          {{"name", "b"}}),
+  }));
+  const DrawList list = draw();
+  ASSERT_EQ(list.items.size(), 2u);
+  expect_color(list.items[0].color, yellow, "the hue handed down");
+  expect_color(list.items[1].color, Color(1, 0, 0, 0.5), "its own colour at the parent's alpha");
+}
+
 TEST_F(DrawTest, TextShowsBoundValuesTranslationsAndOnlyValidUtf8) {
   vm().set("count", 12);
   client.data().set_translation("greeting", "Hallo");

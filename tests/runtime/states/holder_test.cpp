@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client_ext/ui/stdlib/visibility.hpp"
 #include "tests/runtime/states/fixture.hpp"
 
 namespace ui {
@@ -302,6 +303,22 @@ TEST_F(StateHolderRuntime, VariablesTheCurrentEntryDoesNotSetReadAbsentAndAreTra
   set_driven_state(rt, screen, "a");
   rt.step(0);
   EXPECT_EQ(seen.back(), Value("hi"));
+}
+
+// A component that reads a state variable when it is made finds the holder of its own control,
+// wherever the holder is declared.
+TEST_F(StateHolderRuntime, AVisibilitySwitchDeclaredBeforeItsHolderFollowsIt) {
+  Control& screen = open(control()({
+      Visibility({{"visible", state_var("f")}}),
+      ab_holder({{"state", "b"}}),
+  }));
+  EXPECT_TRUE(screen.visible());
+  set_driven_state(rt, screen, "a");
+  rt.step(0);
+  EXPECT_FALSE(screen.visible());
+  set_driven_state(rt, screen, "b");
+  rt.step(0);
+  EXPECT_TRUE(screen.visible());
 }
 
 TEST_F(StateHolderRuntime, TheNearestHolderDeclaringAVariableWinsWithinTheInstance) {

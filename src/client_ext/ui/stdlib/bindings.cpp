@@ -49,14 +49,6 @@ Rule prototype_key() {
               [](const Value& v) { return non_empty_text().accepts(v) || v.is_binding(); });
 }
 
-Rule world_name() {
-  return Rule(
-      "one of the worlds \"BattleWorld\", \"Flow\" and \"BackgroundFxWorld\"", [](const Value& v) {
-        return v.is_text() &&
-               (v.text() == "BattleWorld" || v.text() == "Flow" || v.text() == "BackgroundFxWorld");
-      });
-}
-
 // For builders that hand on the whole record: every entry must be named.
 void only_named_entries(const Checker& check, const Record& props) {
   if (props.positional().empty()) return;

@@ -9,14 +9,6 @@ namespace {
 
 using namespace prop_checks;
 
-Rule world_name() {
-  return Rule(
-      "one of the worlds \"BattleWorld\", \"Flow\" and \"BackgroundFxWorld\"", [](const Value& v) {
-        return v.is_text() &&
-               (v.text() == "BattleWorld" || v.text() == "Flow" || v.text() == "BackgroundFxWorld");
-      });
-}
-
 Rule key_or_binding() {
   return Rule("a prototype key (a non-empty text) or a live binding yielding one",
               [](const Value& v) { return non_empty_text().accepts(v) || v.is_binding(); });
@@ -69,7 +61,7 @@ Node StateReplay(const Record& props, const Site& site) {
   const Checker check("StateReplay", props, site);
   return kind_root("StateReplay")({
       {"holder", check.when_present("holder", state_name())},
-      {"previous", check.required("previous", state_name())},
+      {"previous", check.required("previous", state_name().or_live())},
       {"state", check.required("state", state_name())},
   });
 }

@@ -31,9 +31,10 @@ Node EventRepeater(const Record& props, const Site& site = Site::current());
 // its current event.
 Node TimedRelease(const Record& props, const Site& site = Site::current());
 
-// On a child prototype's root: every time the child takes an event, the state holder named
-// `holder` (else the one whose states include `state`) jumps to `previous` and then moves to
-// `state`, playing its transition from the start.
+// On a control of a child prototype: every time the child takes an event, the control's state
+// holder named `holder` (else the one whose states include `state`) jumps to `previous` and then
+// moves to `state`, playing its transition from the start. `previous` may be a live binding,
+// read in the child's scope once the child holds the event's fields.
 Node StateReplay(const Record& props, const Site& site = Site::current());
 
 }  // namespace ui

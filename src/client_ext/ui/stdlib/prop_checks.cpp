@@ -109,6 +109,14 @@ Rule trigger() {
   });
 }
 
+Rule world_name() {
+  return Rule(
+      "one of the worlds \"BattleWorld\", \"Flow\" and \"BackgroundFxWorld\"", [](const Value& v) {
+        return v.is_text() &&
+               (v.text() == "BattleWorld" || v.text() == "Flow" || v.text() == "BackgroundFxWorld");
+      });
+}
+
 std::string describe(const Value& v) {
   if (v.is_absent()) return "nothing";
   return std::string(kind_name(v.kind())) + " " + dump_scalar(v);

@@ -55,6 +55,8 @@ Rule expression_object();
 Rule text_list();  // a plain list of non-empty texts
 // A Trigger member, or the name of a named trigger ("OnBackEvent").
 Rule trigger();
+// One of the client's worlds: "BattleWorld", "Flow" or "BackgroundFxWorld".
+Rule world_name();
 
 // "text \"10\"", "number 3", or "nothing" for an absent value.
 std::string describe(const Value& v);
