@@ -19,6 +19,9 @@ const char* repo_relative(const char* file) {
   const std::size_t n = std::strlen(root);
   if (std::strncmp(file, root, n) == 0) return file + n;
 #endif
+  // A build that names its sources relative to its own folder ("../src/x.cpp") names them from
+  // the root the same way.
+  while (std::strncmp(file, "../", 3) == 0) file += 3;
   return file;
 }
 
