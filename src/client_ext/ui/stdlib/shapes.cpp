@@ -359,6 +359,13 @@ List TextureRadial(const Record& props, const Site& site) {
                 props, kind_root("SpriteImage")(sprite_core(props)));
 }
 
+Node SpriteCache(const Record& props, const Site& site) {
+  TraceScope frame(site);
+  const Checker check("SpriteCache", props, site);
+  check.when_present("enabled", flag().or_live());
+  return kind_root("SpriteCache")({Value(props)});
+}
+
 #define UI_SHAPE_CONTROL(name, Shape)                \
   Node name(const Record& props, const Site& site) { \
     TraceScope frame(site);                          \

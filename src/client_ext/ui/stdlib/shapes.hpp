@@ -53,6 +53,10 @@ List TextureRect(const Record& props = {}, const Site& site = Site::current());
 List TextureNinePatchRect(const Record& props = {}, const Site& site = Site::current());
 List TextureRadial(const Record& props = {}, const Site& site = Site::current());
 
+// A "SpriteCache" component made of the whole record: `enabled` false keeps the control's
+// pictures out of the sprite cache, for a picture that changes with the data.
+Node SpriteCache(const Record& props = {}, const Site& site = Site::current());
+
 // Shape controls: a control holding the bundle of the component of the same name.
 Node color_rect(const Record& props = {}, const Site& site = Site::current());
 Node battle_color_rect(const Record& props = {}, const Site& site = Site::current());
