@@ -23,4 +23,12 @@ Node ParticleReset(const Record& props, const Site& site) {
   return kind_root("ParticleReset")({});
 }
 
+Node PrefabInstance(const Record& props, const Site& site) {
+  TraceScope frame(site);
+  const Checker check("PrefabInstance", props, site);
+  return kind_root("PrefabInstance")({
+      {"prefab", check.required("prefab", non_empty_text().or_live())},
+  });
+}
+
 }  // namespace ui

@@ -1,4 +1,5 @@
-// Effects: particle effects, and the reset that restarts them when a recycled cell is reused.
+// Effects: particle effects, the reset that restarts them when a recycled cell is reused, and
+// prefab instances.
 #pragma once
 
 #include "runtime/values/node.hpp"
@@ -13,5 +14,8 @@ Node ParticleEffect(const Record& props, const Site& site = Site::current());
 
 // On a repeater cell's root: when the cell is reused, its playing particle effects start again.
 Node ParticleReset(const Record& props = {}, const Site& site = Site::current());
+
+// An instance of the prefab `prefab` (required: its asset path) drawn in the control.
+Node PrefabInstance(const Record& props, const Site& site = Site::current());
 
 }  // namespace ui
