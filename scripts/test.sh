@@ -10,11 +10,11 @@ cd "$(dirname "$0")/.."
 JOBS="${JOBS:-$(nproc)}"
 BUILD_DIR="${BUILD_DIR:-build}"
 CLANG_BUILD_DIR="${CLANG_BUILD_DIR:-build-clang}"
-# The sanitized build is the slower one: it takes the larger share of the jobs.
-gcc_jobs=$((JOBS * 2 / 5))
+# Each build takes two thirds of the jobs: while one links or runs its tests, the other keeps
+# the cores busy.
+gcc_jobs=$((JOBS * 2 / 3))
 [ "$gcc_jobs" -ge 1 ] || gcc_jobs=1
-clang_jobs=$((JOBS - gcc_jobs))
-[ "$clang_jobs" -ge 1 ] || clang_jobs=1
+clang_jobs=$gcc_jobs
 
 mkdir -p "$CLANG_BUILD_DIR"
 clang_log="$CLANG_BUILD_DIR/test.log"
