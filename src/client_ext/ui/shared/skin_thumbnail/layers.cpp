@@ -6,19 +6,32 @@ namespace ui::skin_thumbnail_layers {
 
 namespace {
 
+// The engine's texture cache keeps a picture while `cache_textures` holds (the lobby), and lets
+// it go at once otherwise (the killcam).
+Node texture_cache() {
+  return kind_root("SpriteCache")({{"enabled", bind("cache_textures")}});
+}
+
 Value skin_placement() {
   return list(
       Position({{"position", bind("skin_texture_offset")}, {"units", PositionUnits.PERCENT}}),
-      Pivot({{"value", 0.5}}), Scale({{"scale", bind("skin_texture_scale")}}));
+      Pivot({{"value", 0.5}}), Scale({{"scale", bind("skin_texture_scale")}}),
+      // Where the skin lies on the holder picture, handed to the engine's skin material as given.
+      kind_root("SkinTextureParams")({{"params", bind("skin_texture_params")}}));
 }
 
 }  // namespace
+
+Node size_policy() {
+  return kind_root("SizePolicy")({{"policy", bind("size_policy")}});
+}
 
 Node thumbnail() {
   return texture_rect(
       {{"sprite", bind("thumbnail_sprite")}, {"draw_mode", DrawMode.FIT}, {"trim", bind("trim")}})({
       {"name", "thumbnail"},
       Size({{"fill", 1}}),
+      texture_cache(),
   });
 }
 
@@ -26,6 +39,7 @@ Node holder() {
   return texture_rect({{"sprite", bind("holder_thumbnail_sprite")}, {"draw_mode", DrawMode.FIT}})({
       {"name", "holder"},
       Size({{"fill", 1}}),
+      texture_cache(),
   });
 }
 
@@ -37,6 +51,7 @@ Node masked_skin() {
       texture_rect({{"sprite", bind("skin_texture")}, {"draw_mode", DrawMode.FILL}})({
           {"name", "skin"},
           Size({{"fill", 1}}),
+          texture_cache(),
           skin_placement(),
       }),
       texture_rect({{"sprite", bind("holder_thumbnail_mask_sprite")},
@@ -45,6 +60,7 @@ Node masked_skin() {
                     {"draw_mode", DrawMode.FIT}})({
           {"name", "mask"},
           Size({{"fill", 1}}),
+          texture_cache(),
       }),
   });
 }
@@ -57,6 +73,7 @@ Node circle_skin() {
       texture_radial({{"sprite", bind("skin_texture")}, {"draw_mode", DrawMode.FILL}})({
           {"name", "skin"},
           Size({{"fill", 1}}),
+          texture_cache(),
           skin_placement(),
       }),
   });

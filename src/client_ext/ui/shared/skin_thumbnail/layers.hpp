@@ -1,13 +1,17 @@
 // The picture layers that the three skin-thumbnail prototypes stack, each drawn from a value of
 // the skin thumbnail's data context (`thumbnail_sprite`, `holder_thumbnail_sprite`,
 // `holder_thumbnail_mask_sprite`, `skin_texture`, `skin_texture_offset`, `skin_texture_scale`,
-// `trim`). Every layer fills the thumbnail.
+// `skin_texture_params`, `size_policy`, `cache_textures`, `trim`). Every layer fills the
+// thumbnail; every picture carries the sprite cache setting of `cache_textures`, the skin also
+// `skin_texture_params` for the engine's skin material.
 #pragma once
 
 #include "runtime/values/node.hpp"
 
 namespace ui::skin_thumbnail_layers {
 
+// The prototype root's size policy, as the caller passes it (the value parent: fill the parent).
+Node size_policy();
 // The item's own picture, fitted, trimmed while `trim` holds.
 Node thumbnail();
 // The holder picture that a skin is laid over.

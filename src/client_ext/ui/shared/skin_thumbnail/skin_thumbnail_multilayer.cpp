@@ -10,6 +10,7 @@ Node skin_thumbnail_multilayer() {
   return control()({
       {"name", "skin_thumbnail_multilayer"},
       Size({{"fill", 1}}),
+      skin_thumbnail_layers::size_policy(),
       skin_thumbnail_layers::holder(),
       skin_thumbnail_layers::masked_skin(),
       skin_thumbnail_layers::thumbnail(),

@@ -10,6 +10,7 @@ Node skin_thumbnail_multilayer_circle() {
   return control()({
       {"name", "skin_thumbnail_multilayer_circle"},
       Size({{"fill", 1}}),
+      skin_thumbnail_layers::size_policy(),
       skin_thumbnail_layers::holder(),
       skin_thumbnail_layers::circle_skin(),
       skin_thumbnail_layers::thumbnail(),

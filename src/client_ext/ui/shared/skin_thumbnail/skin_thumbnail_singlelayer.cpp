@@ -10,6 +10,7 @@ Node skin_thumbnail_singlelayer() {
   return control()({
       {"name", "skin_thumbnail_singlelayer"},
       Size({{"fill", 1}}),
+      skin_thumbnail_layers::size_policy(),
       skin_thumbnail_layers::thumbnail(),
   });
 }
