@@ -339,6 +339,9 @@ void paint_item(cairo_t* cr, const DrawItem& item, const pango::TextShaper& shap
     case ItemKind::Text:
       paint_text(cr, item, shaper);
       break;
+    case ItemKind::Particles:
+      placeholder(cr, *item.sprite, item.rect, item.color, shaper);
+      break;
   }
 }
 

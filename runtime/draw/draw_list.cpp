@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "runtime/effects/particles.hpp"
 #include "runtime/flow/layers.hpp"
 #include "runtime/flow/triggers.hpp"
 #include "runtime/hud/hud.hpp"
@@ -351,6 +352,19 @@ class Builder {
         label(item, c, Fields(rt_, c, i), base, handed_down);
         last_shape = kNone;
         out_.items.push_back(std::move(item));
+      } else if (kind == "ParticleEffect") {
+        if (const auto status = effects::particle_status(c); status && status->playing) {
+          DrawItem item = make_item(c, i, rect, t, ctx);
+          item.kind = ItemKind::Particles;
+          item.color = base.forced.value_or(base.color);
+          SpriteRef effect;
+          effect.path = status->effect;
+          effect.box = rect;
+          item.sprite = std::move(effect);
+          item.size_name = status->size_name;
+          out_.items.push_back(std::move(item));
+        }
+        last_shape = kNone;
       }
     }
   }
@@ -555,6 +569,8 @@ std::string_view item_kind_name(ItemKind k) {
       return "Chart";
     case ItemKind::Text:
       return "Text";
+    case ItemKind::Particles:
+      return "Particles";
   }
   return "?";
 }
@@ -585,6 +601,7 @@ std::string describe(const DrawItem& item) {
       << format_number(item.rect.w) << ' ' << format_number(item.rect.h) << ']';
   if (item.sprite) out << " sprite=" << item.sprite->path;
   if (item.kind == ItemKind::Text) out << " \"" << item.text.text << '"';
+  if (!item.size_name.empty()) out << " size_name=" << item.size_name;
   if (!item.clips.empty()) out << " clips=" << item.clips.size();
   return out.str();
 }

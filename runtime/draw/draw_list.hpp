@@ -52,7 +52,9 @@ class Geometry {
   virtual Vec2 sprite_size(std::string_view path) const = 0;
 };
 
-enum class ItemKind { Rect, NinePatch, Radial, Polygon, Chart, Text };
+// Particles: a playing particle effect over the control's rectangle; its `sprite` names the
+// effect file (the stand-in has no particles to draw, so painters show a placeholder).
+enum class ItemKind { Rect, NinePatch, Radial, Polygon, Chart, Text, Particles };
 std::string_view item_kind_name(ItemKind k);
 
 // A region that clips an item: a control's rectangle under that control's transform.
@@ -142,6 +144,7 @@ struct DrawItem {
   std::vector<Vec2> points;  // polygon points in layout coordinates
   ChartData chart;
   TextData text;
+  std::string size_name;  // Particles: the effect's named size that takes the rectangle's size
   std::size_t depth = 0;  // how many render-layer groups hold the item
 };
 

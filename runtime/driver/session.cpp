@@ -11,6 +11,7 @@
 
 #include "runtime/data/data_tree.hpp"
 #include "runtime/draw/draw_list.hpp"
+#include "runtime/effects/particles.hpp"
 #include "runtime/flow/autotest.hpp"
 #include "runtime/flow/keys.hpp"
 #include "runtime/flow/layers.hpp"
@@ -487,6 +488,8 @@ Value Session::describe(const Control& c) {
   else if (!lessons.positional().empty())
     r.set("lesson", std::move(lessons));
   if (const auto placement = layer_placement(rt, c)) r.set("layer", placement->layer->name());
+  if (const auto particles = effects::particle_status(c))
+    r.set("particles", Record{{"effect", particles->effect}, {"playing", particles->playing}});
   // Hundredths keep reports stable across the last bits of floating-point layout arithmetic.
   if (const std::optional<input::Rect> rect = input::input(rt).screen_rect(c)) {
     auto pt = [](double v) { return std::round(v * 100) / 100; };

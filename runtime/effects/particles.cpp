@@ -1,6 +1,7 @@
 #include "runtime/effects/particles.hpp"
 
 #include "runtime/instance/areas.hpp"
+#include "runtime/values/enums/drawing.hpp"
 
 namespace ui::effects {
 
@@ -8,7 +9,7 @@ namespace {
 
 constexpr std::string_view kKind = "ParticleEffect";
 
-struct ParticleState final : ComponentState {
+struct EffectState final : ComponentState {
   ParticleStatus status;
 
   void set_playing(UiRuntime& rt, bool on) {
@@ -25,15 +26,31 @@ bool playing(const Value& v) {
   return v.is_absent() || truthy(v);
 }
 
+// A declared state that reads nothing (a state entry that sets no particle state) plays nothing.
+bool state_playing(const Value& v) {
+  return v.is_enum() && v.enum_value() == ParticleState.PLAYING;
+}
+
 class ParticleEffectBehavior final : public Behavior {
  public:
   void attach(UiRuntime& rt, Control& c, std::size_t i) const override {
-    auto owned = std::make_unique<ParticleState>();
-    ParticleState& s = *owned;
+    auto owned = std::make_unique<EffectState>();
+    EffectState& s = *owned;
     c.set_state(i, std::move(owned));
     const Value effect = rt.field(c, i, "effect");
     s.status.effect = effect.is_text() ? effect.text() : std::string();
-    const Value on = rt.watch(c, c.component(i).field("playing"),
+    const Value stop = rt.field(c, i, "stop_at_once");
+    s.status.stop_at_once = stop.is_flag() && stop.flag();
+    const Value size_name = rt.field(c, i, "size_name");
+    if (size_name.is_text()) s.status.size_name = size_name.text();
+    const ComponentTemplate& t = c.component(i);
+    if (present(t.field("state"))) {
+      const Value on = rt.watch(c, t.field("state"),
+                                [&rt, &s](const Value& v) { s.set_playing(rt, state_playing(v)); });
+      s.set_playing(rt, state_playing(on));
+      return;
+    }
+    const Value on = rt.watch(c, t.field("playing"),
                               [&rt, &s](const Value& v) { s.set_playing(rt, playing(v)); });
     s.set_playing(rt, playing(on));
   }
@@ -44,7 +61,7 @@ class ParticleEffectBehavior final : public Behavior {
 std::optional<ParticleStatus> particle_status(const Control& c) {
   for (std::size_t i = 0; i < c.component_count(); ++i)
     if (c.component(i).kind_name() == kKind)
-      if (const auto* s = c.state_as<ParticleState>(i)) return s->status;
+      if (const auto* s = c.state_as<EffectState>(i)) return s->status;
   return std::nullopt;
 }
 
@@ -52,7 +69,7 @@ std::size_t restart_particles(UiRuntime& rt, Control& c) {
   std::size_t n = 0;
   for (std::size_t i = 0; i < c.component_count(); ++i)
     if (c.component(i).kind_name() == kKind)
-      if (auto* s = c.state_as<ParticleState>(i); s && s->status.playing) {
+      if (auto* s = c.state_as<EffectState>(i); s && s->status.playing) {
         s->start(rt);
         ++n;
       }

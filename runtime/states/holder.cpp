@@ -303,9 +303,8 @@ void attach_holder(UiRuntime& rt, Control& c, std::size_t i) {
   }
   const Value& field = t.field("state");
   st.bound = field.is_live();
-  const Value first = rt.watch(c, field, [&rt, &c, i](const Value& v) {
-    request_state(rt, c, i, state_name_of(rt, c, v, "state"));
-  });
+  const Value first =
+      rt.watch(c, field, [&rt, &c, i](const Value& v) { follow_bound_state(rt, c, i, v); });
   request_state(rt, c, i, state_name_of(rt, c, first, "state"));
 }
 
@@ -321,8 +320,25 @@ void detach_holder(UiRuntime& rt, Control& c, std::size_t i) {
 }
 
 void request_state(UiRuntime& rt, Control& c, std::size_t i, std::string_view state) {
+  if (state.empty()) return;
+  enter_state(rt, c, i, state);
+}
+
+// A binding that turns to the empty text names the empty state, which no entry carries: the
+// holder leaves its state for it and every variable reads absent. Nothing at all (absent, or no
+// state name) leaves the holder where it is, and so does the empty text as the first value, so
+// that an assumed state stands until a state arrives.
+void follow_bound_state(UiRuntime& rt, Control& c, std::size_t i, const Value& v) {
+  if (v.is_text() && v.text().empty()) {
+    if (const HolderState* st = holder_at(c, i); st && st->state) enter_state(rt, c, i, "");
+    return;
+  }
+  request_state(rt, c, i, state_name_of(rt, c, v, "state"));
+}
+
+void enter_state(UiRuntime& rt, Control& c, std::size_t i, std::string_view state) {
   HolderState* st = holder_at(c, i);
-  if (!st || !st->tree || state.empty()) return;
+  if (!st || !st->tree) return;
   if (st->state && *st->state == state) return;
   const std::optional<std::string> old = st->state;
   enter(rt, c, *st, state);

@@ -108,6 +108,11 @@ void attach_holder(UiRuntime& rt, Control& c, std::size_t i);
 void detach_holder(UiRuntime& rt, Control& c, std::size_t i);
 // Moves the holder into a state (nothing for "" or the current state).
 void request_state(UiRuntime& rt, Control& c, std::size_t i, std::string_view state);
+// The same, the empty state included.
+void enter_state(UiRuntime& rt, Control& c, std::size_t i, std::string_view state);
+// Follows a change of a state binding: to its state name, except that the empty text moves a
+// holder that stands in a state into the empty state.
+void follow_bound_state(UiRuntime& rt, Control& c, std::size_t i, const Value& v);
 void replay_holder(UiRuntime& rt, Control& c, std::size_t i);
 
 }  // namespace ui::states_detail

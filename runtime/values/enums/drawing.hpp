@@ -31,6 +31,10 @@ UI_DEFINE_ENUM(PolygonIndicesMode, false, UI_POLYGON_INDICES_MODE_MEMBERS);
 #define UI_TEXT_FITTING_MEMBERS(M) M(REDUCE, 0) M(FILL, 1)
 UI_DEFINE_ENUM(TextFitting, false, UI_TEXT_FITTING_MEMBERS);
 
+// Whether a particle effect emits (PLAYING) or has stopped (FINISHED).
+#define UI_PARTICLE_STATE_MEMBERS(M) M(FINISHED, 0) M(PLAYING, 1)
+UI_DEFINE_ENUM(ParticleState, false, UI_PARTICLE_STATE_MEMBERS);
+
 // The label of the return key on a native on-screen keyboard.
 #define UI_RETURN_KEY_TYPE_MEMBERS(M) M(SEND, 0) M(SEARCH, 1)
 UI_DEFINE_ENUM(ReturnKeyType, false, UI_RETURN_KEY_TYPE_MEMBERS);

@@ -95,6 +95,24 @@ TEST_F(StateHolderRuntime, TransitionValuesAtStartMiddleAndEnd) {
   EXPECT_EQ(rec.time, 0);
 }
 
+// A binding that maps a value to no state of its list gives the empty text: the holder leaves
+// the state it was in, so that none of its looks stays on, while a binding that gives nothing
+// leaves it where it is.
+TEST_F(StateHolderRuntime, ABindingChangingToTheEmptyTextLeavesItsState) {
+  model("m").set("s", "b");
+  Control& screen = open(control()({view_model("m", "m"), ab_holder({{"state", bind("m.s")}})}));
+  model("m").set("s", "");
+  rt.step(0);
+  EXPECT_EQ(current_state(screen), "");
+  EXPECT_FALSE(present(var(screen, "x")));
+  model("m").set("s", "a");
+  rt.step(0);
+  EXPECT_EQ(var(screen, "x"), Value(0));
+  model("m").erase("s");
+  rt.step(0);
+  EXPECT_EQ(current_state(screen), "a");
+}
+
 TEST_F(StateHolderRuntime, WithoutAMatchingTransitionValuesSwitchAtOnce) {
   model("m").set("s", "a");
   Control& screen =

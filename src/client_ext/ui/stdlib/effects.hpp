@@ -8,8 +8,11 @@
 
 namespace ui {
 
-// Reads `effect` (required: the effect file's asset path) and `playing` (a flag or a live value;
-// handed on only when present: the effect then always plays).
+// Reads `effect` (required: the effect file's asset path) and either `playing` (a flag or a live
+// value) or `state` (a ParticleState member or a live value): without either the effect always
+// plays. `stop_at_once` (flag): finishing drops the live particles at once rather than letting
+// them die out. `size_name`: the effect's named size that takes the control's size. Each is
+// handed on only when present.
 Node ParticleEffect(const Record& props, const Site& site = Site::current());
 
 // On a repeater cell's root: when the cell is reused, its playing particle effects start again.
