@@ -218,7 +218,19 @@ class Engine::Impl {
 
   static Vec2 scale_of(const Box& b) {
     const Vec2 s = b.props->scale;
-    return b.marker ? Vec2{s.x * b.marker->scale, s.y * b.marker->scale} : s;
+    const double k = fit_factor(b);
+    return b.marker ? Vec2{s.x * k * b.marker->scale, s.y * k * b.marker->scale}
+                    : Vec2{s.x * k, s.y * k};
+  }
+
+  // Nothing to fit (no rectangle yet, an empty reference) scales by 1.
+  static double fit_factor(const Box& b) {
+    const Props& p = *b.props;
+    if (!p.fit || !b.rect || !b.parent || !b.parent->rect) return 1;
+    const Vec2 ref = p.fit_reference.value_or(Vec2{b.rect->w, b.rect->h});
+    if (ref.x <= 0 || ref.y <= 0) return 1;
+    const double kx = b.parent->rect->w / ref.x, ky = b.parent->rect->h / ref.y;
+    return p.fit_fill ? std::max(kx, ky) : std::min(kx, ky);
   }
 
   Affine local(const Box& b) const {

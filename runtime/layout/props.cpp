@@ -398,6 +398,11 @@ std::shared_ptr<const Props> read_props(UiRuntime& rt, Control& c, LiveFields* l
       else
         p.scale = {r.number(f, "x_value", kind).value_or(1),
                    r.number(f, "y_value", kind).value_or(1)};
+    } else if (kind == "ScaleToFit") {
+      p.fit = true;
+      p.fit_reference = r.vector(f, "reference_size", kind);
+      p.fit_fill = r.member(f, "mode", ScaleToFitMode.type, kind).value_or(ScaleToFitMode.FIT) ==
+                   ScaleToFitMode.FILL;
     } else if (kind == "Angle") {
       if (auto deg = r.number(f, "angle_deg", kind))
         p.angle = *deg * std::numbers::pi / 180.0;

@@ -92,6 +92,11 @@ struct Props {
   bool pivot_in_layout = false;
   Vec2 scale{1, 1};
   double angle = 0;
+  // Scale-to-fit: a further scale that brings `fit_reference` (the control's own size when
+  // absent) to the parent's rectangle.
+  bool fit = false;
+  bool fit_fill = false;
+  std::optional<Vec2> fit_reference;
 
   // Animation of the children's rectangles.
   bool animate = false;

@@ -20,6 +20,11 @@ UI_DEFINE_ENUM(Alignment, true, UI_ALIGNMENT_MEMBERS);
 #define UI_SAFE_AREA_OPERATION_MEMBERS(M) M(DISABLED, 0) M(SUM, 1)
 UI_DEFINE_ENUM(SafeAreaOperation, false, UI_SAFE_AREA_OPERATION_MEMBERS);
 
+// How a scale-to-fit rule scales its reference size into the parent: whole inside it (FIT) or
+// covering it (FILL), the aspect kept either way.
+#define UI_SCALE_TO_FIT_MODE_MEMBERS(M) M(FIT, 0) M(FILL, 1)
+UI_DEFINE_ENUM(ScaleToFitMode, false, UI_SCALE_TO_FIT_MODE_MEMBERS);
+
 // What a position rule's values measure: points, or fractions of the parent's size.
 #define UI_POSITION_UNITS_MEMBERS(M) M(POINTS, 0) M(PERCENT, 1)
 UI_DEFINE_ENUM(PositionUnits, false, UI_POSITION_UNITS_MEMBERS);

@@ -9,6 +9,7 @@
 #include "client_ext/ui/stdlib/scale.hpp"
 #include "runtime/values/enums/layout.hpp"
 #include "tests/runtime/layout/fixture.hpp"
+#include "ui_std/std/__dsl.hpp"
 
 namespace ui::layout {
 namespace {
@@ -223,6 +224,40 @@ TEST_F(LayoutTest, TransformsComposeDownTheTree) {
   const auto inv = m.inverse();
   ASSERT_TRUE(inv);
   expect_near(map(*inv, 20, 40), {20, 10}, "inverse");
+}
+
+struct FitCase {
+  const char* label;
+  double parent_w, parent_h;
+  Record fit;
+  double scale;
+};
+
+// A 150 by 150 control centred in a parent, scaled to fit it.
+TEST_F(LayoutTest, ScaleToFitBringsItsReferenceToTheParent) {
+  const FitCase cases[] = {
+      {"fit: the shorter side", 49, 80, {{"reference_size", Vec2{150, 150}}}, 49.0 / 150},
+      {"fill: the longer side",
+       49,
+       80,
+       {{"reference_size", Vec2{150, 150}}, {"mode", ScaleToFitMode.FILL}},
+       80.0 / 150},
+      {"no reference: the control's own size", 300, 600, {}, 2},
+      {"a larger reference", 150, 150, {{"reference_size", Vec2{300, 150}}}, 0.5},
+  };
+  for (const FitCase& c : cases) {
+    open_in(400, 300,
+            {box("parent", c.parent_w, c.parent_h,
+                 {Anchor({{"left", 10}, {"top", 20}}),
+                  box("design", 150, 150,
+                      {Anchor({{"center", 0}}), kind_root("ScaleToFit")(c.fit)})})});
+    const Affine m = engine->transform(find("design"));
+    EXPECT_NEAR(m.xx, c.scale, 1e-12) << c.label;
+    EXPECT_NEAR(m.yy, c.scale, 1e-12) << c.label;
+    // About its centre, which is the parent's.
+    expect_near(map(m, 10 + c.parent_w / 2, 20 + c.parent_h / 2),
+                {10 + c.parent_w / 2, 20 + c.parent_h / 2}, c.label);
+  }
 }
 
 TEST_F(LayoutTest, RespectInLayoutPlacesThePivotAtTheLayoutPoint) {

@@ -30,6 +30,8 @@ TEST(SharedAnimationFiles, ArePresentAndWellFormed) {
       {"/client_ext/ui/shared/scrollbar_appear.act", false},
       {"/client_ext/ui/shared/scrollbar_disappear.act", false},
       {"/client_ext/ui/shared/highlight_glow.act", false},
+      {"/client_ext/ui/shared/expandable_notification_expand.act", false},
+      {"/client_ext/ui/shared/expandable_notification_collapse.act", false},
   };
   AnimationLibrary library;
   for (const ManifestCase& c : cases) {
