@@ -392,5 +392,28 @@ TEST(DarkTooltip, PiecesGrowWithThePopUpState) {
   EXPECT_EQ(panel.items("tooltip_body/popup_text/text_column/text")[0].text.text, "A short hint");
 }
 
+TEST(DarkTooltip, TheBodyIsItsTextsHeightTimesTheScale) {
+  // A host holding the pop-up variables half way open.
+  Panel panel({
+      StateHolder({{"state", "half"},
+                   StateList({{"half", StateEntry({{"body_vscale", 0.5},
+                                                   {"body_color", COLOR.WHITE},
+                                                   {"font_color", COLOR.WHITE},
+                                                   {"arrow_scale", 0.5},
+                                                   {"arrow_color", COLOR.WHITE}})}})}),
+      vbox()({
+          {"name", "bubble"},
+          Size({{"hmax_child", 1}, {"vchildren_sum", 1}}),
+          dark_theme.tooltip_arrow({{"frame", 0}}),
+          dark_theme.tooltip_body({{"horizontal", 0}, {"width", 120}, {"text", "Hint"}})({}),
+      }),
+  });
+  EXPECT_EQ(panel.rect_of("tooltip_arrow").w, 3.5);
+  EXPECT_EQ(panel.rect_of("tooltip_body").h, 32);
+  const Control& box = panel.get("tooltip_body/box");
+  EXPECT_EQ(panel.rect(box)->h, 32);
+  EXPECT_EQ(panel.rect(*box.children()[0])->h, 24) << "side lines at half their height";
+}
+
 }  // namespace
 }  // namespace ui
