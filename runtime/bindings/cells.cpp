@@ -214,11 +214,18 @@ void place_cells(UiRuntime& rt, Control& c, const std::vector<Cell*>& order) {
   for (std::size_t k = 0; in_place && k < order.size(); ++k)
     in_place = order[k]->live == kids[kids.size() - order.size() + k].get();
   if (in_place) return;
+  std::vector<Cell*> live;
+  std::vector<Control*> controls;
   for (Cell* cell : order)
     if (cell->live) {
-      cell->spare = rt.release(*cell->live);
-      cell->live = nullptr;
+      live.push_back(cell);
+      controls.push_back(cell->live);
     }
+  auto released = rt.release_children(c, controls);
+  for (std::size_t k = 0; k < live.size(); ++k) {
+    live[k]->spare = std::move(released[k]);
+    live[k]->live = nullptr;
+  }
   for (Cell* cell : order) cell->live = &rt.adopt(c, std::move(cell->spare));
 }
 
@@ -263,6 +270,16 @@ void replay_states_of(UiRuntime& rt, Control& c) {
 
 void reset_particles_of(UiRuntime& rt, Control& root) {
   if (root.find_component("ParticleReset")) effects::restart_particles(rt, root);
+}
+
+void discard(UiRuntime& rt, Control& parent, std::vector<std::unique_ptr<Cell>>& cells) {
+  std::vector<Control*> live;
+  for (auto& cell : cells) {
+    if (cell->live) live.push_back(std::exchange(cell->live, nullptr));
+    if (cell->spare) rt.destroy(std::move(cell->spare));
+  }
+  rt.remove_children(parent, live);
+  cells.clear();
 }
 
 }  // namespace ui::bindings_detail

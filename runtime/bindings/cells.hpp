@@ -108,6 +108,8 @@ void place_cells(UiRuntime& rt, Control& c, const std::vector<Cell*>& order);
 
 // Destroys an instance that is a child of the facility's control, or one kept out of the tree.
 void discard(UiRuntime& rt, Cell& cell);
+// Discards every cell of the list (children of `parent` when live) at once, and empties it.
+void discard(UiRuntime& rt, Control& parent, std::vector<std::unique_ptr<Cell>>& cells);
 
 // What an instance does when it takes new content, by the components on its controls (within
 // its prototype instance): every state replay puts its holder back at its previous state and

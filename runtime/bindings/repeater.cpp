@@ -66,7 +66,7 @@ class RepeaterBehavior final : public Behavior {
     const Value key =
         rt.watch(c, c.component(i).field("prototype_key"), [&rt, &c, i](const Value& k) {
           auto* s = c.state_as<RepeaterState>(i);
-          clear(rt, *s);
+          clear(rt, c, *s);
           start(rt, c, i, *s, k);
         });
     const Value expression = c.component(i).field("expression");
@@ -110,11 +110,9 @@ class RepeaterBehavior final : public Behavior {
     sync(rt, c, i, s);
   }
 
-  static void clear(UiRuntime& rt, RepeaterState& s) {
-    for (auto& cell : s.cells) discard(rt, *cell);
-    for (auto& cell : s.spares) discard(rt, *cell);
-    s.cells.clear();
-    s.spares.clear();
+  static void clear(UiRuntime& rt, Control& c, RepeaterState& s) {
+    discard(rt, c, s.cells);
+    discard(rt, c, s.spares);
   }
 
   static std::vector<Element> gather(UiRuntime& rt, const Control& c, std::size_t i,
@@ -207,21 +205,27 @@ class RepeaterBehavior final : public Behavior {
     }
     // What left the list goes before anything new is made, so that it can be reused at once.
     const bool recycle = holds(c.component(i).field("recycle_controls"));
+    std::vector<std::unique_ptr<Cell>> left;
     for (auto& [id, list] : kept)
-      for (auto& cell : list) {
-        if (recycle) {
-          cell->spare = rt.release(*cell->live);
-          cell->live = nullptr;
-          // A spare stands on no element: the one it had may be gone. It remembers whose it was,
-          // so that only another element's cell starts again from the declared values.
-          const Value served = cell->identity;
-          hand_over(c, i, *cell, Element{});
-          cell->identity = served;
-          s.spares.push_back(std::move(cell));
-        } else {
-          discard(rt, *cell);
-        }
+      for (auto& cell : list) left.push_back(std::move(cell));
+    if (recycle) {
+      std::vector<Control*> live;
+      for (auto& cell : left) live.push_back(cell->live);
+      auto released = rt.release_children(c, live);
+      for (std::size_t k = 0; k < left.size(); ++k) {
+        Cell& cell = *left[k];
+        cell.spare = std::move(released[k]);
+        cell.live = nullptr;
+        // A spare stands on no element: the one it had may be gone. It remembers whose it was,
+        // so that only another element's cell starts again from the declared values.
+        const Value served = cell.identity;
+        hand_over(c, i, cell, Element{});
+        cell.identity = served;
+        s.spares.push_back(std::move(left[k]));
       }
+    } else {
+      discard(rt, c, left);
+    }
     std::size_t f = 0;
     std::vector<Cell*> reused;
     for (auto& slot : next) {

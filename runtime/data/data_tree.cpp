@@ -122,6 +122,18 @@ void DataNode::reindex() {
     for (std::size_t i = 0; i < children_.size(); ++i) index_.emplace(children_[i]->key_, i);
 }
 
+void DataNode::appended() {
+  DataNode& c = *children_.back();
+  c.position_ = children_.size() - 1;
+  if (kind_ != Kind::Map) return;
+  // Kept in step one child at a time, so that growing a container by n costs n, not n squared.
+  if (key_hashes_.size() + 1 != children_.size()) return reindex();
+  key_hashes_.push_back(hash_name(c.key_));
+  if (children_.size() <= kIndexedMapSize) return;
+  if (index_.empty()) return reindex();
+  index_.emplace(c.key_, c.position_);
+}
+
 Datum DataNode::child_datum(const DataNode& child, ReadRecorder* rec) const {
   if (child.kind_ == Kind::Scalar) {
     if (rec) rec->read(child);
@@ -425,7 +437,7 @@ void DataTree::assign(DataNode& node, const Value& v, Path& path) {
       auto c = std::make_unique<DataNode>(*this, &node);
       build(*c, items[i]);
       node.children_.push_back(std::move(c));
-      node.reindex();
+      node.appended();
       path.push_back(std::to_string(i));
       announce(path);
       path.pop_back();
@@ -444,7 +456,7 @@ void DataTree::assign(DataNode& node, const Value& v, Path& path) {
       n->key_ = k;
       build(*n, val);
       node.children_.push_back(std::move(n));
-      node.reindex();
+      node.appended();
       announce(path);
       resized = true;
     }
@@ -496,7 +508,7 @@ bool DataTree::set(std::span<const std::string> path, const Value& v) {
     if (n->kind_ == DataNode::Kind::Map) c->key_ = seg;
     build(*c, rest);
     n->children_.push_back(std::move(c));
-    n->reindex();
+    n->appended();
     Path p(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(i) + 1);
     announce(p);
     p.back() = std::string(kSizeSegment);
@@ -529,7 +541,7 @@ void DataTree::push(std::span<const std::string> list_path, const Value& v) {
   auto c = std::make_unique<DataNode>(*this, &node);
   build(*c, v);
   node.children_.push_back(std::move(c));
-  node.reindex();
+  node.appended();
   Path p(list_path.begin(), list_path.end());
   p.push_back(std::to_string(node.children_.size() - 1));
   announce(p);

@@ -111,6 +111,8 @@ class DataNode final : public DataView {
   bool peek_child(const DataNode* c, std::string_view name, ReadRecorder* rec,
                   const DataView*& view, const Value*& value) const;
   void reindex();
+  // The index after one child was added at the end.
+  void appended();
   DataNode* find_mut(std::string_view key);
 
   DataTree* tree_;

@@ -44,8 +44,10 @@ DependencyIndex::~DependencyIndex() = default;
 BindingId DependencyIndex::add() {
   BindingId id;
   if (!free_.empty()) {
-    id = free_.back();
-    free_.pop_back();
+    // The lowest free id, so that the ids in use stay packed and the tables can shrink from the
+    // end.
+    id = *free_.begin();
+    free_.erase(free_.begin());
   } else {
     id = static_cast<BindingId>(slots_.size());
     slots_.emplace_back();
@@ -68,8 +70,13 @@ void DependencyIndex::remove(BindingId id) {
     dirty_.erase(std::remove(dirty_.begin(), dirty_.end(), id), dirty_.end());
     s.dirty = false;
   }
-  free_.push_back(id);
+  free_.insert(id);
   --live_count_;
+  while (!slots_.empty() && !slots_.back().live) {
+    free_.erase(static_cast<BindingId>(slots_.size() - 1));
+    slots_.pop_back();
+  }
+  if (slots_.capacity() > 2 * slots_.size() + 1024) slots_.shrink_to_fit();
 }
 
 DependencyIndex::TreeEntry& DependencyIndex::entry(const DataTree& tree) {

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -95,6 +96,8 @@ class DependencyIndex {
   // What a binding read, as "tree:path" texts, sorted (for tests and diagnostics).
   std::vector<std::string> reads(BindingId id) const;
   std::size_t binding_count() const { return live_count_; }
+  // One past the highest id in use: ids are packed from 0, lowest free first.
+  std::size_t id_limit() const { return slots_.size(); }
   // Places in the trie and trees watched (for tests of what is freed).
   std::size_t trie_size() const;
   std::size_t tree_count() const { return trees_.size(); }
@@ -116,7 +119,7 @@ class DependencyIndex {
   void mark_clean(BindingId id);
 
   std::vector<Slot> slots_;
-  std::vector<BindingId> free_;
+  std::set<BindingId> free_;
   std::vector<BindingId> dirty_;
   std::size_t live_count_ = 0;
   std::unordered_map<const DataTree*, std::unique_ptr<TreeEntry>> trees_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_set>
 
 #include "runtime/registry/registry.hpp"
 #include "runtime/values/dump.hpp"
@@ -108,6 +109,11 @@ void UiRuntime::detach_tree(Control& c) {
     computes_.erase(id);
     deps_.remove(id);
   }
+  if (!c.watches_.empty() && watches_.size() > deps_.id_limit()) {
+    // The ids past the limit are free: the table gives their room back.
+    watches_.resize(deps_.id_limit());
+    if (watches_.capacity() > 2 * watches_.size() + 1024) watches_.shrink_to_fit();
+  }
   c.watches_.clear();
   tickers_.erase(c.id());
 }
@@ -131,6 +137,24 @@ std::unique_ptr<Control> UiRuntime::release(Control& child) {
   if (it == kids.end()) return nullptr;
   std::unique_ptr<Control> out = std::move(*it);
   kids.erase(it);
+  return out;
+}
+
+void UiRuntime::remove_children(Control& parent, const std::vector<Control*>& children) {
+  std::unordered_set<const Control*> gone;
+  for (Control* c : children)
+    if (c->parent_ == &parent && gone.insert(c).second) detach_tree(*c);
+  std::erase_if(parent.children_, [&](const auto& k) { return gone.contains(k.get()); });
+}
+
+std::vector<std::unique_ptr<Control>> UiRuntime::release_children(
+    Control& parent, const std::vector<Control*>& children) {
+  std::unordered_map<const Control*, std::size_t> where;
+  for (std::size_t k = 0; k < children.size(); ++k) where.emplace(children[k], k);
+  std::vector<std::unique_ptr<Control>> out(children.size());
+  for (auto& kid : parent.children_)
+    if (auto it = where.find(kid.get()); it != where.end()) out[it->second] = std::move(kid);
+  std::erase(parent.children_, nullptr);
   return out;
 }
 

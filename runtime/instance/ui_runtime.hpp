@@ -69,6 +69,12 @@ class UiRuntime {
   // scope stays its parent's. For a facility that moves the child or keeps it for reuse; adopt
   // it again, or destroy it.
   std::unique_ptr<Control> release(Control& child);
+  // The same for several children of one parent at once, in one pass over its children (a
+  // repeater dropping or taking back many cells); `children` may be in any order. Released
+  // children come back in the order given.
+  void remove_children(Control& parent, const std::vector<Control*>& children);
+  std::vector<std::unique_ptr<Control>> release_children(Control& parent,
+                                                         const std::vector<Control*>& children);
   // Detaches a top-level instance's components before it is destroyed.
   void destroy(std::unique_ptr<Control> root);
 

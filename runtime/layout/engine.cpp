@@ -339,6 +339,8 @@ class Engine::Impl {
         }
       }
       for (auto& [id, k] : old) drop(k);
+      // A table that held many more boxes gives their room back.
+      if (!old.empty() && boxes_.bucket_count() > 4 * boxes_.size() + 1024) boxes_.rehash(0);
       b.kids = std::move(kids);
       mark_up(b);
     }

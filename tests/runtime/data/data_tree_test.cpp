@@ -51,6 +51,25 @@ TEST(DataTree, LargeMapsAreFoundByKey) {
   EXPECT_EQ(t.get("field_499"), Value(499));
 }
 
+TEST(DataTree, ContainersGrownOneEntryAtATimeFindEveryEntry) {
+  DataTree t("grown", Value(Record{{"map", Value(Record{})}, {"list", Value(List{})}}));
+  for (int i = 0; i < 40; ++i) {
+    t.set("map.k" + std::to_string(i), Value(i));
+    t.push("list", Value(i * 2));
+  }
+  for (int i : {0, 15, 16, 17, 39}) {
+    EXPECT_EQ(t.get("map.k" + std::to_string(i)), Value(i)) << i;
+    EXPECT_EQ(t.get("list." + std::to_string(i)), Value(i * 2)) << i;
+  }
+  t.erase("map.k3");
+  t.set("map.k40", Value(40));
+  EXPECT_EQ(t.get("map.k3"), Value());
+  EXPECT_EQ(t.get("map.k40"), Value(40));
+  EXPECT_EQ(t.get("map.k39"), Value(39));
+  EXPECT_EQ(t.root().find("map")->find("k40")->path(), (Path{"map", "k40"}));
+  EXPECT_EQ(t.root().find("list")->at(39)->path(), (Path{"list", "39"}));
+}
+
 struct Change {
   const char* start;  // JSON
   const char* path;

@@ -243,6 +243,23 @@ TEST(Dependencies, OneFieldChangeAmongManyReadersDirtiesOnlyItsReaders) {
   EXPECT_TRUE(index.take_dirty().empty());
 }
 
+TEST(Dependencies, IdsStayPackedSoThatTablesShrinkWhenBindingsGo) {
+  DependencyIndex index;
+  std::vector<BindingId> ids;
+  for (int i = 0; i < 5; ++i) ids.push_back(index.add());
+  EXPECT_EQ(index.id_limit(), 5u);
+  index.remove(ids[3]);
+  index.remove(ids[1]);
+  EXPECT_EQ(index.add(), ids[1]);  // the lowest free id first
+  index.remove(ids[4]);
+  EXPECT_EQ(index.id_limit(), 3u);  // the free ids at the end are given back
+  EXPECT_EQ(index.add(), ids[3]);
+  for (BindingId id : {ids[0], ids[1], ids[2], ids[3]}) index.remove(id);
+  EXPECT_EQ(index.id_limit(), 0u);
+  EXPECT_EQ(index.binding_count(), 0u);
+  EXPECT_EQ(index.add(), 0u);
+}
+
 TEST(Dependencies, ATreeMayGoBeforeTheIndex) {
   DependencyIndex index;
   const BindingId id = index.add();

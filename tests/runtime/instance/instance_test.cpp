@@ -236,6 +236,41 @@ TEST_F(Runtime, WatchesReevaluateOnlyWhenWhatTheyReadChanges) {
   EXPECT_EQ(b_seen.size(), 1u);
 }
 
+TEST_F(Runtime, ChildrenTakenOutTogetherComeBackInTheOrderAskedAndOthersStay) {
+  DataTree& vm = data.view_model("matchmaking_view");
+  vm.set("time", 3);
+  testing::add_view_in_scope(rt);
+  Record kids;
+  for (const char* n : {"a", "b", "c", "d", "e"}) kids.append(control()({{"name", std::string(n)}}));
+  auto screen = open(control()({testing::view_in_scope("view", "matchmaking_view"), Value(kids)}));
+  Control* a = screen->child("a");
+  Control* c = screen->child("c");
+  Control* e = screen->child("e");
+  int seen = 0;
+  rt.watch(*c, bind("view.time"), [&](const Value&) { ++seen; });
+  auto out = rt.release_children(*screen, {e, a, c});
+  ASSERT_EQ(out.size(), 3u);
+  EXPECT_EQ(out[0].get(), e);
+  EXPECT_EQ(out[1].get(), a);
+  EXPECT_EQ(out[2].get(), c);
+  ASSERT_EQ(screen->children().size(), 2u);
+  EXPECT_EQ(screen->children()[0]->name(), "b");
+  EXPECT_EQ(screen->children()[1]->name(), "d");
+  // Released, a child keeps its watches until it is adopted again or destroyed.
+  vm.set("time", 4);
+  rt.step(0.1);
+  EXPECT_EQ(seen, 1);
+  rt.adopt(*screen, std::move(out[2]), 0);
+  rt.remove_children(*screen, {screen->child("d"), c});
+  ASSERT_EQ(screen->children().size(), 1u);
+  EXPECT_EQ(screen->children()[0]->name(), "b");
+  vm.set("time", 5);
+  rt.step(0.1);
+  EXPECT_EQ(seen, 1);  // removed with its subtree's watches
+  rt.destroy(std::move(out[0]));
+  rt.destroy(std::move(out[1]));
+}
+
 TEST_F(Runtime, StateVariablesResolveAgainstTheNearestHolderDeclaringThem) {
   struct Vars final : StateVarSource, ComponentState {
     DataTree tree{"vars"};
