@@ -113,9 +113,13 @@ Path DataNode::path() const {
 }
 
 void DataNode::reindex() {
+  // A container that lost most of its entries gives their room back.
+  if (children_.capacity() > 4 * children_.size() + 64) children_.shrink_to_fit();
   for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->position_ = i;
   index_.clear();
+  if (index_.bucket_count() > 4 * children_.size() + 64) index_ = {};
   key_hashes_.clear();
+  if (key_hashes_.capacity() > 4 * children_.size() + 64) key_hashes_.shrink_to_fit();
   if (kind_ == Kind::Map)
     for (const auto& c : children_) key_hashes_.push_back(hash_name(c->key_));
   if (kind_ == Kind::Map && children_.size() > kIndexedMapSize)

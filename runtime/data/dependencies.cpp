@@ -1,7 +1,7 @@
 #include "runtime/data/dependencies.hpp"
 
 #include <algorithm>
-#include <set>
+#include <bit>
 #include <stdexcept>
 
 namespace ui {
@@ -38,24 +38,30 @@ struct DependencyIndex::TreeEntry {
   DataTree::Subscription subscription;
 };
 
+namespace {
+constexpr std::size_t kKeptDirtyBuffer = 4096;
+}  // namespace
+
 DependencyIndex::DependencyIndex() = default;
 DependencyIndex::~DependencyIndex() = default;
 
 BindingId DependencyIndex::add() {
   BindingId id;
-  if (!free_.empty()) {
+  if (free_count_ > 0) {
     // The lowest free id, so that the ids in use stay packed and the tables can shrink from the
     // end.
-    id = *free_.begin();
-    free_.erase(free_.begin());
+    while (free_bits_[free_hint_] == 0) ++free_hint_;
+    std::uint64_t& word = free_bits_[free_hint_];
+    id = static_cast<BindingId>(free_hint_ * 64 + static_cast<std::size_t>(std::countr_zero(word)));
+    word &= word - 1;
+    --free_count_;
   } else {
     id = static_cast<BindingId>(slots_.size());
     slots_.emplace_back();
+    free_bits_.resize((slots_.size() + 63) / 64);
   }
-  Slot& s = slots_[id];
-  s.live = true;
-  s.dirty = true;
-  dirty_.push_back(id);
+  slots_[id].live = true;
+  set_dirty(id);
   ++live_count_;
   return id;
 }
@@ -66,17 +72,28 @@ void DependencyIndex::remove(BindingId id) {
   unlink(id, s.reads);
   s.reads = {};
   s.live = false;
-  if (s.dirty) {
-    dirty_.erase(std::remove(dirty_.begin(), dirty_.end(), id), dirty_.end());
-    s.dirty = false;
-  }
-  free_.insert(id);
+  unset_dirty(s);
   --live_count_;
+  if (id + 1 < slots_.size()) {
+    free_bits_[id / 64] |= std::uint64_t{1} << (id % 64);
+    free_hint_ = std::min<std::size_t>(free_hint_, id / 64);
+    ++free_count_;
+    return;
+  }
+  // The last id: it and the free ones before it leave the table.
+  slots_.pop_back();
   while (!slots_.empty() && !slots_.back().live) {
-    free_.erase(static_cast<BindingId>(slots_.size() - 1));
+    const std::size_t last = slots_.size() - 1;
+    free_bits_[last / 64] &= ~(std::uint64_t{1} << (last % 64));
+    --free_count_;
     slots_.pop_back();
   }
-  if (slots_.capacity() > 2 * slots_.size() + 1024) slots_.shrink_to_fit();
+  free_bits_.resize((slots_.size() + 63) / 64);
+  if (free_count_ == 0) free_hint_ = 0;
+  if (slots_.capacity() > 2 * slots_.size() + 1024) {
+    slots_.shrink_to_fit();
+    free_bits_.shrink_to_fit();
+  }
 }
 
 DependencyIndex::TreeEntry& DependencyIndex::entry(const DataTree& tree) {
@@ -199,22 +216,35 @@ void DependencyIndex::prune(const std::vector<Read>& reads) {
     for (; n->parent; n = n->parent) ++d;
     return d;
   };
-  std::set<std::pair<std::size_t, TrieNode*>> waiting;
+  // A heap, deepest first. A place is in it once: reads of one place are merged, and a parent
+  // goes in only when its last child leaves (a place with children is never among the reads
+  // found unread).
+  auto& waiting = waiting_;
+  waiting.clear();
   for (const Read& r : reads)
-    if (r.trie->unread()) waiting.emplace(depth(r.trie), r.trie);
+    if (r.trie->unread()) waiting.emplace_back(depth(r.trie), r.trie);
+  if (waiting.empty()) return;
+  std::sort(waiting.begin(), waiting.end());
+  waiting.erase(std::unique(waiting.begin(), waiting.end()), waiting.end());
+  std::make_heap(waiting.begin(), waiting.end());
   while (!waiting.empty()) {
-    auto last = std::prev(waiting.end());
-    const auto [d, n] = *last;
-    waiting.erase(last);
+    std::pop_heap(waiting.begin(), waiting.end());
+    const auto [d, n] = waiting.back();
+    waiting.pop_back();
     if (!n->unread()) continue;
     if (TrieNode* parent = n->parent) {
       parent->children.erase(parent->children.find(n->segment));
-      if (parent->unread()) waiting.emplace(d - 1, parent);
+      if (parent->unread()) {
+        waiting.emplace_back(d - 1, parent);
+        std::push_heap(waiting.begin(), waiting.end());
+      }
       continue;
     }
     TreeEntry* e = n->entry;
     if (auto it = trees_.find(e->tree); it != trees_.end() && it->second.get() == e) {
       trees_.erase(it);
+      // Many trees read and gone (a long list's cells) leave no empty table behind.
+      if (trees_.bucket_count() > 4 * trees_.size() + 1024) trees_.rehash(0);
     } else {
       std::erase_if(retired_, [e](const auto& r) { return r.get() == e; });
     }
@@ -246,16 +276,34 @@ void DependencyIndex::commit(BindingId id, std::vector<Read>& reads) {
 
 void DependencyIndex::mark_clean(BindingId id) {
   Slot& s = slots_[id];
-  if (s.dirty) {
-    s.dirty = false;
-    dirty_.erase(std::remove(dirty_.begin(), dirty_.end(), id), dirty_.end());
+  unset_dirty(s);
+}
+
+void DependencyIndex::set_dirty(BindingId id) {
+  Slot& s = slots_[id];
+  s.dirty = true;
+  s.dirty_at = static_cast<std::uint32_t>(dirty_.size());
+  dirty_.push_back(id);
+  ++dirty_count_;
+}
+
+void DependencyIndex::unset_dirty(Slot& s) {
+  if (!s.dirty) return;
+  s.dirty = false;
+  dirty_[s.dirty_at] = kNoBinding;
+  // Marks made and cleaned between two frames (bindings made and evaluated at once) leave no
+  // trail behind.
+  if (--dirty_count_ == 0) {
+    dirty_.clear();
+    if (dirty_.capacity() > kKeptDirtyBuffer) dirty_ = {};
+  } else if (s.dirty_at + 1 == dirty_.size()) {
+    dirty_.pop_back();
   }
 }
 
 void DependencyIndex::mark_dirty(BindingId id) {
   if (id >= slots_.size() || !slots_[id].live || slots_[id].dirty) return;
-  slots_[id].dirty = true;
-  dirty_.push_back(id);
+  set_dirty(id);
 }
 
 bool DependencyIndex::is_dirty(BindingId id) const {
@@ -289,7 +337,11 @@ std::vector<BindingId> DependencyIndex::take_dirty() {
 void DependencyIndex::take_dirty(std::vector<BindingId>& out) {
   out.clear();
   out.swap(dirty_);
+  std::erase(out, kNoBinding);
   for (BindingId id : out) slots_[id].dirty = false;
+  dirty_count_ = 0;
+  // The buffer of a frame that dirtied very many bindings is not kept for ordinary ones.
+  if (dirty_.capacity() > kKeptDirtyBuffer) dirty_ = {};
 }
 
 std::vector<std::string> DependencyIndex::reads(BindingId id) const {

@@ -20,7 +20,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <set>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -86,7 +85,7 @@ class DependencyIndex {
   void changed(const DataTree& tree, std::span<const std::string> path);
   void mark_dirty(BindingId id);
   bool is_dirty(BindingId id) const;
-  std::size_t dirty_count() const { return dirty_.size(); }
+  std::size_t dirty_count() const { return dirty_count_; }
   // The dirty bindings in the order they became dirty, clearing their marks: the caller
   // evaluates each (recording it) before the next frame.
   std::vector<BindingId> take_dirty();
@@ -106,7 +105,8 @@ class DependencyIndex {
   struct Slot {
     bool live = false;
     bool dirty = false;
-    std::vector<Read> reads;  // in the order the last evaluation made them
+    std::uint32_t dirty_at = 0;  // its place in `dirty_` while dirty
+    std::vector<Read> reads;     // in the order the last evaluation made them
   };
 
   TrieNode& locate(const DataNode& node);
@@ -119,14 +119,26 @@ class DependencyIndex {
   void mark_clean(BindingId id);
 
   std::vector<Slot> slots_;
-  std::set<BindingId> free_;
+  // Free ids below the end of `slots_`, one bit each; the lowest is taken first. No word below
+  // `free_hint_` has a bit set.
+  std::vector<std::uint64_t> free_bits_;
+  std::size_t free_hint_ = 0;
+  std::size_t free_count_ = 0;
+  // Bindings in the order they became dirty; a place whose binding was cleaned or removed since
+  // holds kNoBinding, so that neither costs a search.
   std::vector<BindingId> dirty_;
+  std::size_t dirty_count_ = 0;
+  static constexpr BindingId kNoBinding = ~BindingId{0};
+  void set_dirty(BindingId id);
+  void unset_dirty(Slot& s);
   std::size_t live_count_ = 0;
   std::unordered_map<const DataTree*, std::unique_ptr<TreeEntry>> trees_;
   std::vector<std::unique_ptr<TreeEntry>> retired_;
   // Recordings under way: trie nodes they found are not yet counted as read, so nothing is
   // freed meanwhile.
   int recording_ = 0;
+  // prune's work list, kept to spare an allocation per binding removed.
+  std::vector<std::pair<std::size_t, TrieNode*>> waiting_;
 };
 
 }  // namespace ui

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <set>
-#include <unordered_set>
 
 #include "runtime/registry/registry.hpp"
 #include "runtime/values/dump.hpp"
@@ -10,6 +9,12 @@
 namespace ui {
 
 namespace {
+
+// A list that lost most of what it held gives the room back.
+template <class T>
+void trim(std::vector<T>& v) {
+  if (v.capacity() > 4 * v.size() + 64) v.shrink_to_fit();
+}
 
 // The alias entries being evaluated on this thread, innermost last, to name a cycle.
 thread_local std::vector<const ContextEntry*> active_aliases;
@@ -113,6 +118,7 @@ void UiRuntime::detach_tree(Control& c) {
     // The ids past the limit are free: the table gives their room back.
     watches_.resize(deps_.id_limit());
     if (watches_.capacity() > 2 * watches_.size() + 1024) watches_.shrink_to_fit();
+    if (computes_.bucket_count() > 4 * computes_.size() + 1024) computes_.rehash(0);
   }
   c.watches_.clear();
   tickers_.erase(c.id());
@@ -141,20 +147,42 @@ std::unique_ptr<Control> UiRuntime::release(Control& child) {
 }
 
 void UiRuntime::remove_children(Control& parent, const std::vector<Control*>& children) {
-  std::unordered_set<const Control*> gone;
+  // A child that is gone is marked by having no parent, so that one pass over the children
+  // finds them all without a table of its own.
+  bool any = false;
   for (Control* c : children)
-    if (c->parent_ == &parent && gone.insert(c).second) detach_tree(*c);
-  std::erase_if(parent.children_, [&](const auto& k) { return gone.contains(k.get()); });
+    if (c->parent_ == &parent) {
+      detach_tree(*c);
+      c->parent_ = nullptr;
+      any = true;
+    }
+  if (any) {
+    std::erase_if(parent.children_, [](const auto& k) { return k->parent_ == nullptr; });
+    trim(parent.children_);
+  }
 }
 
 std::vector<std::unique_ptr<Control>> UiRuntime::release_children(
     Control& parent, const std::vector<Control*>& children) {
-  std::unordered_map<const Control*, std::size_t> where;
-  for (std::size_t k = 0; k < children.size(); ++k) where.emplace(children[k], k);
+  std::vector<std::pair<const Control*, std::size_t>> where;
+  where.reserve(children.size());
+  for (std::size_t k = 0; k < children.size(); ++k) where.emplace_back(children[k], k);
+  std::sort(where.begin(), where.end());
   std::vector<std::unique_ptr<Control>> out(children.size());
-  for (auto& kid : parent.children_)
-    if (auto it = where.find(kid.get()); it != where.end()) out[it->second] = std::move(kid);
-  std::erase(parent.children_, nullptr);
+  bool any = false;
+  for (auto& kid : parent.children_) {
+    const Control* k = kid.get();
+    auto it = std::lower_bound(where.begin(), where.end(), k,
+                               [](const auto& w, const Control* c) { return w.first < c; });
+    if (it != where.end() && it->first == k) {
+      out[it->second] = std::move(kid);
+      any = true;
+    }
+  }
+  if (any) {
+    std::erase(parent.children_, nullptr);
+    trim(parent.children_);
+  }
   return out;
 }
 
@@ -358,6 +386,8 @@ std::size_t UiRuntime::settle() {
     }
     dirty.swap(dirty_);
   }
+  // The buffer of a frame that evaluated very many bindings is not kept for ordinary ones.
+  if (dirty_.capacity() > 4096) dirty_ = {};
   return evaluated;
 }
 

@@ -316,7 +316,12 @@ void detach_holder(UiRuntime& rt, Control& c, std::size_t i) {
   const DataNode& root = st->tree->root();
   for (std::size_t k = 0; k < root.size(); ++k) names.push_back(root.at(k)->segment());
   for (const std::string& n : names) st->tree->erase(Path{n});
-  service(rt).spare_trees.push_back(std::move(st->tree));
+  // A few are kept for the next holders; beyond that a tree goes, so that many holders gone
+  // give their memory back (the dependency index tells a tree made at a freed one's address
+  // from it).
+  auto& spares = service(rt).spare_trees;
+  if (spares.size() < StatesService::kSpareTrees) spares.push_back(std::move(st->tree));
+  st->tree.reset();
 }
 
 void request_state(UiRuntime& rt, Control& c, std::size_t i, std::string_view state) {

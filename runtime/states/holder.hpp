@@ -84,8 +84,9 @@ class HolderState final : public ComponentState, public StateVarSource, public S
 // Whole-runtime parts: declarations read, trees for reuse, the log, the manifests.
 struct StatesService final : UiRuntime::Service {
   std::unordered_map<const void*, std::pair<Node, std::shared_ptr<const HolderDef>>> defs;
-  // Kept for reuse rather than freed: bindings' dependency records know a tree by its address.
+  // Trees of holders gone, kept for reuse (at most kSpareTrees).
   std::vector<std::unique_ptr<DataTree>> spare_trees;
+  static constexpr std::size_t kSpareTrees = 256;
   std::vector<TransitionRecord> log;
   AnimationLibrary animations;
   std::shared_ptr<const AnimationManifest> fallback = std::make_shared<const AnimationManifest>();

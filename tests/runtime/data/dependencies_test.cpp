@@ -260,6 +260,25 @@ TEST(Dependencies, IdsStayPackedSoThatTablesShrinkWhenBindingsGo) {
   EXPECT_EQ(index.add(), 0u);
 }
 
+TEST(Dependencies, BindingsCleanedOrRemovedWhileDirtyLeaveTheOthersInOrder) {
+  Bound b;
+  const BindingId title = b.bind("view.title");
+  const BindingId selected = b.bind("view.selected");
+  const BindingId flag = b.bind("view.flags.HUD");
+  b.tree.set("flags.HUD", Value(false));
+  b.tree.set("title", Value("x"));
+  b.tree.set("selected", Value("y"));
+  EXPECT_EQ(b.index.dirty_count(), 3u);
+  b.index.remove(title);
+  b.eval(flag);  // cleaned by its evaluation
+  EXPECT_EQ(b.index.dirty_count(), 1u);
+  const BindingId fresh = b.index.add();  // takes the removed id, dirty until evaluated
+  EXPECT_EQ(fresh, title);
+  EXPECT_EQ(b.index.take_dirty(), (std::vector<BindingId>{selected, fresh}));
+  EXPECT_EQ(b.index.dirty_count(), 0u);
+  EXPECT_TRUE(b.index.take_dirty().empty());
+}
+
 TEST(Dependencies, ATreeMayGoBeforeTheIndex) {
   DependencyIndex index;
   const BindingId id = index.add();
