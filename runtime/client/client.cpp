@@ -1,12 +1,14 @@
 #include "runtime/client/client.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "runtime/flow/autotest.hpp"
 #include "runtime/flow/focus.hpp"
 #include "runtime/flow/keys.hpp"
 #include "runtime/flow/lessons.hpp"
+#include "runtime/values/enums/layout.hpp"
 
 namespace ui {
 namespace {
@@ -121,6 +123,7 @@ std::vector<SentRecord> Client::sent() const {
   for (const auto& r : sounds_) all.emplace_back(r);
   for (const auto& r : model_writes_) all.emplace_back(r);
   for (const auto& r : lessons_) all.emplace_back(r);
+  for (const auto& r : hud_moves_) all.emplace_back(r);
   std::sort(all.begin(), all.end(), [](const SentRecord& a, const SentRecord& b) {
     const auto seq = [](const SentRecord& r) {
       return std::visit([](const auto& x) { return x.seq; }, r);
@@ -136,6 +139,7 @@ void Client::clear_records() {
   sounds_.clear();
   model_writes_.clear();
   lessons_.clear();
+  hud_moves_.clear();
 }
 
 void Client::flow_event(const FlowEventOut& e) {
@@ -159,6 +163,52 @@ void Client::model_write(std::string_view model, std::string_view path, const Va
     data_.view_model(model).set(path, v);
   } catch (const std::invalid_argument& err) {
     data_.diagnostics().add(std::string(model) + "." + std::string(path), err.what());
+  }
+}
+
+}  // namespace ui
+
+namespace ui {
+
+namespace {
+
+std::optional<Vec2> as_point(const Value& v) {
+  if (v.is_vec2()) return v.vec2();
+  if (v.is_record() && v.record().named().empty() && v.record().positional().size() == 2) {
+    const auto& xs = v.record().positional();
+    if (xs[0].is_number() && xs[1].is_number()) return Vec2{xs[0].number(), xs[1].number()};
+  }
+  return std::nullopt;
+}
+
+double direction(const Value& anchor) {
+  return anchor == Value(PositionAnchor.TRAILING) ? -1.0 : 1.0;
+}
+
+}  // namespace
+
+void Client::hud_element_moved(const HudElementMoveOut& m) {
+  if (hud_editor_) {
+    DataTree& hud = data_.world("BattleWorld").single("HudConfigSingleComponent");
+    const std::vector<std::string> at{"layout_state", "controls", m.id, "position"};
+    auto start = hud_drag_starts_.find(m.sender);
+    if (start == hud_drag_starts_.end()) {
+      const DataNode* now = hud.find(at);
+      const std::optional<Vec2> p = now ? as_point(now->to_value()) : std::nullopt;
+      start = hud_drag_starts_.emplace(m.sender, p.value_or(Vec2{})).first;
+    }
+    const auto anchor = [&](std::string axis) {
+      const DataNode* n =
+          hud.find(std::vector<std::string>{"layout_descr", "controls", m.id, axis});
+      return n ? direction(n->to_value()) : 1.0;
+    };
+    const Vec2 to{start->second.x + anchor("x_anchor") * m.by.x,
+                  start->second.y + anchor("y_anchor") * m.by.y};
+    hud.set(at, Value(to));
+  }
+  if (m.ended) {
+    hud_drag_starts_.erase(m.sender);
+    hud_moves_.push_back({m.id, m.by, m.sender, ++seq_});
   }
 }
 

@@ -20,6 +20,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -58,9 +59,17 @@ struct ModelWriteRecord {
   std::uint64_t seq = 0;
 };
 
+// A finished drag of a movable HUD element: its id and how far the finger went, in points.
+struct HudMoveRecord {
+  std::string id;
+  Vec2 by;
+  InstanceId sender = 0;
+  std::uint64_t seq = 0;
+};
+
 // One thing a screen sent.
-using SentRecord =
-    std::variant<FlowEventRecord, WorldActionRecord, SoundRecord, ModelWriteRecord, LessonRecord>;
+using SentRecord = std::variant<FlowEventRecord, WorldActionRecord, SoundRecord, ModelWriteRecord,
+                                LessonRecord, HudMoveRecord>;
 
 class Client final : public ClientPort {
  public:
@@ -106,6 +115,17 @@ class Client final : public ClientPort {
   const std::vector<ModelWriteRecord>& model_writes() const { return model_writes_; }
   // The lessons completed, in order (see runtime/flow/lessons.hpp for the rule).
   const std::vector<LessonRecord>& completed_lessons() const { return lessons_; }
+  // The drags of movable HUD elements, each once, when its finger lifted.
+  const std::vector<HudMoveRecord>& hud_moves() const { return hud_moves_; }
+
+  // A stand-in for the client's HUD layout editor: while attached, a finger dragging a movable
+  // HUD element moves the position of that id in the player's layout
+  // (`layout_state.controls.ID.position` of "BattleWorld"'s HudConfigSingleComponent) with the
+  // finger, as the anchors of its description (`layout_descr.controls.ID.x_anchor`,
+  // `y_anchor`) measure it: a trailing anchor counts from the far edge, so there the position
+  // falls as the finger moves on. Detached, a drag moves nothing.
+  void attach_hud_editor(bool attached) { hud_editor_ = attached; }
+  bool hud_editor_attached() const { return hud_editor_; }
   // Everything, in the order it was sent.
   std::vector<SentRecord> sent() const;
   void clear_records();
@@ -115,6 +135,7 @@ class Client final : public ClientPort {
   void world_action(const WorldActionOut& a) override;
   void sound(std::string_view name) override;
   void model_write(std::string_view model, std::string_view path, const Value& v) override;
+  void hud_element_moved(const HudElementMoveOut& m) override;
 
  private:
   void dispatch() { flow_.dispatch(); }
@@ -126,6 +147,10 @@ class Client final : public ClientPort {
   std::vector<SoundRecord> sounds_;
   std::vector<ModelWriteRecord> model_writes_;
   std::vector<LessonRecord> lessons_;
+  std::vector<HudMoveRecord> hud_moves_;
+  bool hud_editor_ = false;
+  // Where each element dragged now stood when its finger went down, by sender.
+  std::map<InstanceId, Vec2> hud_drag_starts_;
   std::uint64_t seq_ = 0;
 };
 

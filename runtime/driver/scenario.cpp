@@ -339,6 +339,7 @@ void load_data(const Scenario& sc, Session& session) {
   ClientData& data = session.data();
   if (sc.device) session.set_device(*sc.device);
   if (sc.camera) data.projector().set_camera(*sc.camera);
+  session.client().attach_hud_editor(sc.hud_editor);
   for (const auto& [name, parent] : sc.flow_states) session.client().flow().add_state(name, parent);
   for (const auto& [key, t] : sc.translations.record().named()) {
     if (t.is_text()) {
@@ -427,7 +428,7 @@ Scenario read_scenario(const Value& doc) {
   const Record& top = object(doc, "the scenario");
   only_keys(top,
             {"description", "device", "camera", "translations", "view_models", "flow_data",
-             "worlds", "flow_states", "open", "steps"},
+             "worlds", "flow_states", "hud_editor", "open", "steps"},
             "the scenario");
   Scenario sc;
   if (present(top["description"]) && !top["description"].is_text())
@@ -443,6 +444,10 @@ Scenario read_scenario(const Value& doc) {
   sc.worlds = present(top["worlds"]) ? top["worlds"] : Value(Record{});
   check_worlds(sc.worlds);
   if (present(top["flow_states"])) sc.flow_states = read_flow_states(top["flow_states"]);
+  if (present(top["hud_editor"])) {
+    if (!top["hud_editor"].is_flag()) malformed("hud_editor", "must be true or false");
+    sc.hud_editor = top["hud_editor"].flag();
+  }
   if (!present(top["open"])) malformed("the scenario", "needs \"open\": the prototype to drive");
   sc.open = read_open(top["open"]);
   if (present(top["steps"])) {

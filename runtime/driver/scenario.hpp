@@ -81,6 +81,7 @@ struct Scenario {
   Value flow_data;
   Value worlds;
   std::vector<std::pair<std::string, std::string>> flow_states;  // name, parent
+  bool hud_editor = false;  // the client's stand-in HUD layout editor moves dragged elements
   std::vector<ScenarioOpen> open;
   std::vector<ScenarioStep> steps;
 };

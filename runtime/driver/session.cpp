@@ -679,6 +679,9 @@ void Session::collect() {
           } else if constexpr (std::is_same_v<T, LessonRecord>) {
             lines_.push_back(
                 Record{{"lesson_completed", Record{{"lesson", x.lesson}, {"event", x.event}}}});
+          } else if constexpr (std::is_same_v<T, HudMoveRecord>) {
+            lines_.push_back(
+                Record{{"hud_element_moved", Record{{"id", x.id}, {"by", list(x.by.x, x.by.y)}}}});
           } else {
             lines_.push_back(Record{
                 {"model_write", Record{{"model", x.model}, {"path", x.path}, {"value", x.value}}}});

@@ -22,6 +22,7 @@
 //   {"sound": NAME}
 //   {"model_write": {"model", "path", "value"}}
 //   {"lesson_completed": {"lesson", "event"}}              right after the event that completed it
+//   {"hud_element_moved": {"id", "by"}}                    a finished drag of a movable HUD element
 //   {"show": CONTROL}
 //   {"draw": {"control", "items"}}                          what drawing shows (see draw())
 //   {"diagnostic": TEXT}

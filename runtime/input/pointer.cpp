@@ -6,6 +6,7 @@
 #include "runtime/flow/triggers.hpp"
 #include "runtime/input/internal.hpp"
 #include "runtime/states/states.hpp"
+#include "runtime/values/dump.hpp"
 #include "runtime/values/enums.hpp"
 #include "runtime/values/enums/input_modes.hpp"
 
@@ -50,7 +51,8 @@ struct Receiver {
   bool disabled = false;
   bool cancelled = false;
   bool inside = true;
-  std::optional<std::size_t> button;  // the Button component
+  std::optional<std::size_t> button;   // the Button component
+  std::optional<std::size_t> movable;  // the MovableHudElement component
 };
 
 struct Sample {
@@ -220,7 +222,7 @@ class Builder {
       }
       return rect;
     };
-    bool target = false, blocker = false, clips = false;
+    bool target = false, blocker = false, clips = false, movable = false;
     std::optional<std::size_t> pointer_input, margin, overlay;
     for (std::size_t i = 0; i < c.component_count(); ++i) {
       const std::string_view kind = c.component(i).kind_name();
@@ -229,6 +231,8 @@ class Builder {
         pointer_input = i;
       } else if (kind == "Button") {
         target = true;
+      } else if (kind == "MovableHudElement") {
+        target = movable = true;
       } else if (kind == "ModalInputBlocker") {
         blocker = true;
       } else if (kind == "Clip") {
@@ -244,7 +248,9 @@ class Builder {
       e.blocker = blocker && !target;
       if (pointer_input) {
         e.ellipse = rt_.field(c, *pointer_input, "hit_test") == Value(HitTestShape.ELLIPSE);
-        e.transparent = truthy(rt_.field(c, *pointer_input, "transparent"));
+        // A movable element keeps its finger to itself: what lies beneath must not hear the
+        // editor's drags.
+        e.transparent = !movable && truthy(rt_.field(c, *pointer_input, "transparent"));
         e.accept_transparent = truthy(rt_.field(c, *pointer_input, "accept_transparent"));
       }
       if (margin) {
@@ -435,6 +441,19 @@ bool intercepts(UiRuntime& rt, Control& area, Vec2 moved, bool from_buttons) {
   return along > threshold * kPointsPerCm || (threshold <= 0 && along > 0);
 }
 
+// Tells the client where the finger on a movable element has got to.
+void report_move(UiRuntime& rt, const Receiver& r, Vec2 by, bool ended) {
+  if (!r.control || r.disabled || !r.movable) return;
+  const Value id = rt.field(*r.control, *r.movable, "id");
+  if (!id.is_text() || id.text().empty()) {
+    if (present(id))
+      rt.diagnostics().add(component_source(*r.control, *r.movable),
+                           "`id` must be a non-empty text, got " + dump_scalar(id));
+    return;
+  }
+  rt.port().hud_element_moved({id.text(), by, ended, r.control->id()});
+}
+
 }  // namespace
 
 void Input::pointer_down(Vec2 at, int pointer) {
@@ -452,6 +471,7 @@ void Input::pointer_down(Vec2 at, int pointer) {
     r.control = h.control;
     r.disabled = input_disabled(rt, *h.control);
     r.button = index_of(*h.control, "Button");
+    r.movable = index_of(*h.control, "MovableHudElement");
     t.receivers.push_back(r);
   }
   if (!hits.empty() && !hits.front().blocker) {
@@ -560,6 +580,7 @@ void Input::pointer_move(Vec2 at, int pointer) {
     return;
   }
   const double distance = std::hypot(moved.x, moved.y);
+  for (const Receiver& r : std::vector<Receiver>(t.receivers)) report_move(rt, r, moved, false);
   for (std::size_t k = 0;; ++k) {
     auto again = impl_->touches.find(pointer);
     if (again == impl_->touches.end() || k >= again->second.receivers.size()) break;
@@ -600,6 +621,8 @@ void Input::pointer_up(Vec2 at, int pointer) {
   Touch t = std::move(it->second);
   impl_->touches.erase(it);
   if (t.dragging) end_drag(rt, *t.dragging, velocity_of(t, rt.time()));
+  for (const Receiver& r : t.receivers)
+    report_move(rt, r, {at.x - t.start.x, at.y - t.start.y}, true);
   ensure_cache(rt, *this, *impl_, cache_valid_);
   // Where each receiver stands is decided before any trigger runs.
   std::vector<bool> inside;
@@ -632,6 +655,8 @@ void Input::pointer_cancel(int pointer) {
   Touch t = std::move(it->second);
   impl_->touches.erase(it);
   if (t.dragging) end_drag(*rt_, *t.dragging, {});
+  for (const Receiver& r : t.receivers)
+    report_move(*rt_, r, {t.last.x - t.start.x, t.last.y - t.start.y}, true);
   for (Receiver& r : t.receivers) {
     if (!r.control || r.cancelled || r.disabled || !r.button) continue;
     set_button_condition(*rt_, *r.control, ButtonCondition::Normal);

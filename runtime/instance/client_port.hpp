@@ -34,6 +34,14 @@ struct WorldActionOut {
   InstanceId sender = 0;
 };
 
+// A finger dragging a movable HUD element (the layout editor's handle on a HUD widget).
+struct HudElementMoveOut {
+  std::string id;      // the element's movable id
+  Vec2 by;             // how far the finger has moved since it went down, in points
+  bool ended = false;  // the finger lifted (or the touch was lost)
+  InstanceId sender = 0;
+};
+
 class ClientPort {
  public:
   virtual ~ClientPort() = default;
@@ -42,6 +50,9 @@ class ClientPort {
   virtual void sound(std::string_view name) = 0;
   // A text field's or magnet's write into a view-model field.
   virtual void model_write(std::string_view model, std::string_view path, const Value& v) = 0;
+  // Every move of a movable HUD element's finger, and its end; the client's layout editor
+  // decides what moving means.
+  virtual void hud_element_moved(const HudElementMoveOut&) {}
 };
 
 }  // namespace ui

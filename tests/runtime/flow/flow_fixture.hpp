@@ -45,6 +45,9 @@ inline std::string describe(const SentRecord& r) {
     std::string operator()(const ModelWriteRecord& w) const {
       return "write " + w.model + "." + w.path + "=" + dump_scalar(w.value);
     }
+    std::string operator()(const HudMoveRecord& m) const {
+      return "moved " + m.id + " by " + dump_scalar(Value(m.by));
+    }
   };
   return std::visit(Describe{}, r);
 }

@@ -167,6 +167,40 @@ TEST_F(LiveKeys, RequestFocusAndBlurFollowTheirBindings) {
   EXPECT_EQ(client.focused(), &screen);
 }
 
+TEST_F(LiveKeys, AShownBackHandlerInsideTheFocusedScreenTakesItsKeyAlone) {
+  // The screen's own Esc goes nowhere in particular; the button inside sends to the owner.
+  vm().set("button", true);
+  vm().set("button_on", true);
+  client.open(
+      control()(
+          {{"name", "hud"},
+           vm_in_scope(),
+           Focus({{"auto_focus", true}}),
+           kind_root("KeyboardShortcut")({{"key", KeyCode.ESCAPE}, {"on_press", "OnHudBack"}}),
+           EmitFlowEvent({{"trigger", "OnHudBack"}, {"name", "hud.back"}}),
+           control()({{"name", "group"},
+                      Visibility({{"visible", bind("vm.button")}}),
+                      control()({{"name", "service"},
+                                 kind_root("InputSwitch")({{"enabled", bind("vm.button_on")}}),
+                                 EmitBackFlowEvent({{"name", "service"}})})})}),
+      "tests.flow.hud", "Home");
+  const auto esc = [&] {
+    client.clear_records();
+    client.press_key(KeyCode.ESCAPE);
+    return sent();
+  };
+  EXPECT_EQ(esc(), std::vector<std::string>{"flow service>owner[Home]"});
+  // Other keys still reach the screen, which has no use for them.
+  EXPECT_FALSE(client.press_key(KeyCode.TAB));
+  vm().set("button_on", false);
+  client.step(0.016);
+  EXPECT_EQ(esc(), std::vector<std::string>{"flow hud.back>default[Home]"});
+  vm().set("button_on", true);
+  vm().set("button", false);
+  client.step(0.016);
+  EXPECT_EQ(esc(), std::vector<std::string>{"flow hud.back>default[Home]"});
+}
+
 struct SwitchCase {
   const char* label;
   Value enabled;

@@ -121,6 +121,13 @@ Node ButtonStateSwitch(const Record& props, const Site& site) {
   return kind_root("ButtonStateSwitch")(fields);
 }
 
+Node MovableHudElement(const Record& props, const Site& site) {
+  TraceScope frame(site);
+  const Value& id = props["id"];
+  Checker("MovableHudElement", props, site).required("id", id, non_empty_text().or_live());
+  return kind_root("MovableHudElement")({{"id", id}});
+}
+
 Node Hover(const Record& props, const Site& site) {
   TraceScope frame(site);
   return kind_root("Hover")({Value(props)});

@@ -37,6 +37,12 @@ Node ButtonStateSwitch(const Record& props = {}, const Site& site = Site::curren
 // Hover tracking; the caller's whole record is its fragment.
 Node Hover(const Record& props = {}, const Site& site = Site::current());
 
+// A movable HUD element: the HUD layout editor's handle on a widget. It takes every touch that
+// reaches its control (none is handed on to what lies beneath) and tells the client where the
+// finger goes, under the movable id `id` (a text or a live binding, always given); the client's
+// editor moves that id in the player's layout.
+Node MovableHudElement(const Record& props = {}, const Site& site = Site::current());
+
 // A control holding Button of the caller's props and pointer input hit-tested by the rectangle.
 Node button(const Record& props = {}, const Site& site = Site::current());
 
