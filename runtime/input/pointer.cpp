@@ -53,6 +53,7 @@ struct Receiver {
   bool inside = true;
   std::optional<std::size_t> button;   // the Button component
   std::optional<std::size_t> movable;  // the MovableHudElement component
+  bool moved = false;                  // a movable element's finger has left where it went down
 };
 
 struct Sample {
@@ -442,8 +443,9 @@ bool intercepts(UiRuntime& rt, Control& area, Vec2 moved, bool from_buttons) {
 }
 
 // Tells the client where the finger on a movable element has got to.
+// A tap on an element moves nothing, so only a finger that moved reports its lift.
 void report_move(UiRuntime& rt, const Receiver& r, Vec2 by, bool ended) {
-  if (!r.control || r.disabled || !r.movable) return;
+  if (!r.control || r.disabled || !r.movable || (ended && !r.moved)) return;
   const Value id = rt.field(*r.control, *r.movable, "id");
   if (!id.is_text() || id.text().empty()) {
     if (present(id))
@@ -580,6 +582,8 @@ void Input::pointer_move(Vec2 at, int pointer) {
     return;
   }
   const double distance = std::hypot(moved.x, moved.y);
+  if (moved.x != 0 || moved.y != 0)
+    for (Receiver& r : t.receivers) r.moved = r.moved || r.movable.has_value();
   for (const Receiver& r : std::vector<Receiver>(t.receivers)) report_move(rt, r, moved, false);
   for (std::size_t k = 0;; ++k) {
     auto again = impl_->touches.find(pointer);
