@@ -9,7 +9,7 @@ namespace {
 // The engine's texture cache keeps a picture while `cache_textures` holds (the lobby), and lets
 // it go at once otherwise (the killcam).
 Node texture_cache() {
-  return kind_root("SpriteCache")({{"enabled", bind("cache_textures")}});
+  return SpriteCache({{"enabled", bind("cache_textures")}});
 }
 
 Value skin_placement() {
