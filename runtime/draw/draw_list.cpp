@@ -12,6 +12,7 @@
 #include "runtime/flow/triggers.hpp"
 #include "runtime/hud/hud.hpp"
 #include "runtime/markers/world_marker.hpp"
+#include "runtime/states/states.hpp"
 #include "runtime/values/dump.hpp"
 #include "runtime/values/enums.hpp"
 #include "runtime/values/record.hpp"
@@ -168,9 +169,17 @@ struct Inherited {
   }
 };
 
+// An action runner's alpha fades a control and everything in it, whatever their modes.
+Inherited faded(Inherited in, double alpha) {
+  if (alpha >= 1) return in;
+  in.color.a *= alpha;
+  if (in.forced) in.forced->a *= alpha;
+  return in;
+}
+
 Inherited inherited_at(UiRuntime& rt, const Control& c) {
   const Inherited above = c.parent() ? inherited_at(rt, *c.parent()) : Inherited{};
-  return above.under(tints_of(rt, c).handed());
+  return faded(above.under(tints_of(rt, c).handed()), action_alpha(rt, c));
 }
 
 const ComponentTemplate* first_of(const Control& c, std::string_view kind) {
@@ -268,13 +277,14 @@ class Builder {
       return;
     }
     const Tints tints = tints_of(rt_, c);
-    Context ctx{outer.inherited.under(tints.handed()), outer.clips};
+    const double fade = action_alpha(rt_, c);
+    Context ctx{faded(outer.inherited.under(tints.handed()), fade), outer.clips};
     // The base of the control's own shapes and labels: what it inherits under its own tints.
-    const Inherited base = outer.inherited.under(tints.own);
+    const Inherited base = faded(outer.inherited.under(tints.own), fade);
     // A label's own inheritance mode, on a control without tints of its own, acts as the
     // control's tint, straight on what the parent hands down (a label that multiplies takes
     // its hue).
-    const Inherited handed_down = tints.declares_own ? base : outer.inherited;
+    const Inherited handed_down = tints.declares_own ? base : faded(outer.inherited, fade);
     const std::optional<Rect> rect = geo_.rect(c);
     const Affine transform = geo_.transform(c);
 

@@ -7,6 +7,7 @@ void register_state_behaviors(BehaviorTable& table) {
   states_detail::add_holder_behavior(table);
   states_detail::add_button_switch_behavior(table);
   states_detail::add_scrollbar_auto_hide_behavior(table);
+  states_detail::add_action_runner_behavior(table);
 }
 
 }  // namespace ui

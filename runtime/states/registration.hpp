@@ -8,5 +8,6 @@ namespace ui::states_detail {
 void add_holder_behavior(BehaviorTable& table);
 void add_button_switch_behavior(BehaviorTable& table);
 void add_scrollbar_auto_hide_behavior(BehaviorTable& table);
+void add_action_runner_behavior(BehaviorTable& table);
 
 }  // namespace ui::states_detail

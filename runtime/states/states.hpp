@@ -38,6 +38,13 @@ struct TransitionRecord {
 // The manifests this runtime plays (read from the assets folder unless tests add their own).
 AnimationLibrary& animations(UiRuntime& rt);
 
+// What the control's action runners ("ActionRunner": on its `trigger`, default a click, it plays
+// the animation file `animation` on its control) make of the control's alpha now: the product of
+// the `alpha` each file gives at its point of play (absolute keys; rest value 1), 1 when none
+// plays. A looping file plays on; one that has played out leaves the control at rest. Drawing
+// fades the control and everything in it by this.
+double action_alpha(const UiRuntime& rt, const Control& c);
+
 // Every transition played so far, in order.
 const std::vector<TransitionRecord>& transition_log(UiRuntime& rt);
 void clear_transition_log(UiRuntime& rt);

@@ -80,6 +80,15 @@ Node EmitExternalAction(const Record& props, const Site& site) {
   });
 }
 
+Node ActionRunner(const Record& props, const Site& site) {
+  TraceScope frame(site);
+  const Checker check("ActionRunner", props, site);
+  return kind_root("ActionRunner")({
+      {"trigger", trigger_of(check)},
+      {"animation", check.required("animation", non_empty_text().or_live())},
+  });
+}
+
 Node EmitSoundEvent(const Record& props, const Site& site) {
   TraceScope frame(site);
   const Checker check("EmitSoundEvent", props, site);

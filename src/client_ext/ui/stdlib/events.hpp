@@ -33,4 +33,8 @@ Node EmitExternalAction(const Record& props = {}, const Site& site = Site::curre
 // Plays the sound event `name`, one of the sound table's values.
 Node EmitSoundEvent(const Record& props = {}, const Site& site = Site::current());
 
+// An action runner: plays the animation file `animation` (an asset path, required) on its
+// control when its trigger fires; the file's `alpha` fades the control and what it holds.
+Node ActionRunner(const Record& props = {}, const Site& site = Site::current());
+
 }  // namespace ui

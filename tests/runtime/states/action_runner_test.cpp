@@ -1,0 +1,83 @@
+// The action runner on a laid-out screen: an animation file played on creation or on a click,
+// fading its control's colour by the file's `alpha`, looping, and an unknown file reported.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "client_ext/ui/stdlib.hpp"
+#include "runtime/draw/draw_list.hpp"
+#include "runtime/driver/session.hpp"
+#include "runtime/json/json.hpp"
+#include "runtime/states/states.hpp"
+
+namespace ui {
+namespace {
+
+class ActionRunners : public ::testing::Test {
+ protected:
+  ActionRunners() {
+    animations(session.runtime())
+        .add("/tests/blink.act",
+             parse_animation("duration 1\nloop\nkey 0.5 alpha =0.2\n", "blink"));
+    animations(session.runtime())
+        .add("/tests/once.act", parse_animation("duration 1\nkey 0.5 alpha =0\n", "once"));
+  }
+  Control& open(const Node& tree) {
+    Control& c = session.client().open(tree, "tests.runner.screen", "Battle");
+    session.frame(0);
+    return c;
+  }
+  // The colour the box is drawn in.
+  std::string colour() {
+    const Value d = session.draw("box");
+    return d.get("items").record().positional().at(0).get("color").text();
+  }
+  Session session;
+};
+
+Node box(const Record& runner) {
+  return control()({
+      {"name", "root"},
+      Anchor({{"fill", 0}}),
+      color_rect({{"color", Color(1, 0, 0, 1)}})({
+          {"name", "box"},
+          Size({{"fixed", 50}}),
+          Button(),
+          ActionRunner(runner),
+      }),
+  });
+}
+
+TEST_F(ActionRunners, OnCreationALoopingFileKeepsPlaying) {
+  open(box({{"trigger", Trigger.CREATION}, {"animation", "/tests/blink.act"}}));
+  EXPECT_EQ(colour(), "#ff0000ff");
+  session.frame(0.5);
+  EXPECT_EQ(colour(), "#ff000033") << "its colour at the file's alpha";
+  session.frame(0.5);
+  EXPECT_EQ(colour(), "#ff0000ff");
+  session.frame(1.5);
+  EXPECT_EQ(colour(), "#ff000033") << "looping";
+}
+
+TEST_F(ActionRunners, OnAClickAFileThatEndsLeavesTheControlAtRest) {
+  open(box({{"animation", "/tests/once.act"}}));
+  session.frame(0.5);
+  EXPECT_EQ(colour(), "#ff0000ff") << "nothing plays before the click";
+  session.click(session.get("box"));
+  session.frame(0.5);
+  EXPECT_EQ(colour(), "#ff000000");
+  session.frame(0.6);
+  EXPECT_EQ(colour(), "#ff0000ff");
+}
+
+TEST_F(ActionRunners, AMissingFileIsReportedAndNothingPlays) {
+  open(box({{"trigger", Trigger.CREATION}, {"animation", "/tests/none.act"}}));
+  std::string said;
+  for (const Value& line : session.take_output()) said += to_json(line);
+  EXPECT_NE(said.find("no animation file at \\\"/tests/none.act\\\""), std::string::npos) << said;
+  session.frame(0.5);
+  EXPECT_EQ(colour(), "#ff0000ff");
+}
+
+}  // namespace
+}  // namespace ui
