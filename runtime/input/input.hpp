@@ -70,6 +70,11 @@ class Scene {
   virtual Affine transform(const Control&) const { return {}; }
   // Changes whenever rectangles may have changed.
   virtual std::uint64_t revision() const = 0;
+  // When all that changed since `revision` is that some controls' rectangles moved, adds them
+  // to `out` (perhaps some twice) and says yes; no when anything else may have changed.
+  virtual bool moved_since(std::uint64_t /*revision*/, std::vector<const Control*>& /*out*/) const {
+    return false;
+  }
 };
 
 // A scene laid out by one layout engine per top-level screen.
@@ -90,14 +95,21 @@ class LayoutScene final : public Scene {
   std::optional<Rect> rect(const Control& c) const override;
   Affine transform(const Control& c) const override;
   std::uint64_t revision() const override { return revision_; }
+  bool moved_since(std::uint64_t revision, std::vector<const Control*>& out) const override;
 
  private:
+  void restructured();
   UiRuntime& rt_;
   layout::Device device_;
   RootsFn roots_;
   layout::Options options_;
   std::map<InstanceId, std::pair<Control*, std::unique_ptr<layout::Engine>>> engines_;
   std::uint64_t revision_ = 1;
+  // Since the last revision at which more than rectangles changed: which controls moved at
+  // which revision (a bounded log; past its bound, a reader starts again).
+  std::uint64_t restructured_at_ = 1;
+  std::vector<std::pair<std::uint64_t, const Control*>> moves_;
+  static constexpr std::size_t kMovesKept = 8192;
 };
 
 // One control that a touch reached.

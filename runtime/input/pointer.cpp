@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "runtime/flow/layers.hpp"
@@ -40,10 +41,19 @@ struct Overlay {
   }
 };
 
+// Beside each entry (kept apart, so that hit tests walk a compact list): what its rectangle was
+// made with, for when its control moves.
+struct Place {
+  Vec2 shift;   // the scrolling it was moved by
+  Rect margin;  // the hit margin: left, top, right, bottom
+};
+
 struct ClipRegion {
   Rect rect;
   std::optional<Affine> inverse;
   int parent;
+  const Control* control;
+  Vec2 shift;
 };
 
 struct Receiver {
@@ -104,7 +114,11 @@ Vec2 velocity_of(const Touch& t, double now) {
 
 struct Input::Impl {
   std::vector<Entry> entries;  // topmost first
+  std::vector<Place> places;   // one for each entry
   std::vector<ClipRegion> clips;
+  // Where each control's entries and clip regions are, made when a move first needs them.
+  std::unordered_multimap<const Control*, std::size_t> entry_at, clip_at;
+  bool indexed = false;
   std::vector<Overlay> overlays;  // outside-press watchers
   std::uint64_t scene_revision = 0;
   std::uint64_t scroll_revision = 0;
@@ -164,6 +178,17 @@ std::optional<Rect> Input::screen_rect(const Control& c) {
 
 namespace {
 
+std::optional<Affine> inverse_in(const Scene& scene, const Control& c) {
+  const Affine t = scene.transform(c);
+  if (t.is_identity()) return std::nullopt;
+  if (auto inv = t.inverse()) return inv;
+  return Affine{0, 0, 0, 0, -1e300, -1e300};  // collapsed to nothing: never hit
+}
+
+Rect widened(const Rect& r, const Rect& m) {
+  return Rect{r.x - m.x, r.y - m.y, r.w + m.x + m.w, r.h + m.y + m.h};
+}
+
 class Builder {
  public:
   Builder(UiRuntime& rt, Input& in, Input::Impl& impl) : rt_(rt), in_(in), impl_(impl) {}
@@ -189,16 +214,11 @@ class Builder {
     if (!r) return parent;
     r->x += shift.x;
     r->y += shift.y;
-    impl_.clips.push_back({*r, inverse_of(c), parent});
+    impl_.clips.push_back({*r, inverse_of(c), parent, &c, shift});
     return static_cast<int>(impl_.clips.size()) - 1;
   }
 
-  std::optional<Affine> inverse_of(const Control& c) {
-    const Affine t = in_.scene()->transform(c);
-    if (t.is_identity()) return std::nullopt;
-    if (auto inv = t.inverse()) return inv;
-    return Affine{0, 0, 0, 0, -1e300, -1e300};  // collapsed to nothing: never hit
-  }
+  std::optional<Affine> inverse_of(const Control& c) { return inverse_in(*in_.scene(), c); }
 
   void visit(Control& c, int clip, Vec2 shift, bool as_redirect) {
     // A control drawn in a layer takes touches only while it is visible where it is declared.
@@ -246,6 +266,7 @@ class Builder {
     }
     if ((target || blocker) && rect_now()) {
       Entry e{&c, *rect, inverse_of(c), clip};
+      Place place{shift, Rect{}};
       e.blocker = blocker && !target;
       if (pointer_input) {
         e.ellipse = rt_.field(c, *pointer_input, "hit_test") == Value(HitTestShape.ELLIPSE);
@@ -259,14 +280,17 @@ class Builder {
         const double r = number_field(rt_, c, *margin, "right", 0);
         const double t = number_field(rt_, c, *margin, "top", 0);
         const double b = number_field(rt_, c, *margin, "bottom", 0);
-        e.rect = Rect{e.rect.x - l, e.rect.y - t, e.rect.w + l + r, e.rect.h + t + b};
+        place.margin = Rect{l, t, r, b};
+        e.rect = widened(e.rect, place.margin);
       }
       impl_.entries.push_back(e);
+      impl_.places.push_back(place);
       // A blocker with input of its own (a dialog body) still cuts off what lies beneath.
       if (blocker && target) {
         Entry b = e;
         b.blocker = true;
         impl_.entries.insert(impl_.entries.end() - 1, b);
+        impl_.places.push_back(place);
       }
     }
     // After the control's own entries: a blocker on the watcher's control covers only what
@@ -306,20 +330,64 @@ bool entry_contains(const std::vector<ClipRegion>& clips, const Entry& e, Vec2 p
 
 namespace {
 
+// Brings the list up to date after rectangles moved, without building it again; no when a moved
+// control lost its rectangle.
+bool follow_moves(const Scene& scene, Input::Impl& impl, const std::vector<const Control*>& moved) {
+  if (moved.empty()) return true;
+  if (!impl.indexed) {
+    impl.entry_at.reserve(impl.entries.size());
+    for (std::size_t i = 0; i < impl.entries.size(); ++i)
+      impl.entry_at.emplace(impl.entries[i].control, i);
+    for (std::size_t i = 0; i < impl.clips.size(); ++i)
+      impl.clip_at.emplace(impl.clips[i].control, i);
+    impl.indexed = true;
+  }
+  for (const Control* c : moved) {
+    auto [e0, e1] = impl.entry_at.equal_range(c);
+    auto [c0, c1] = impl.clip_at.equal_range(c);
+    if (e0 == e1 && c0 == c1) continue;
+    const std::optional<Rect> r = scene.rect(*c);
+    if (!r) return false;
+    const std::optional<Affine> inverse = inverse_in(scene, *c);
+    for (auto it = e0; it != e1; ++it) {
+      Entry& e = impl.entries[it->second];
+      const Place& p = impl.places[it->second];
+      e.rect = widened(Rect{r->x + p.shift.x, r->y + p.shift.y, r->w, r->h}, p.margin);
+      e.inverse = inverse;
+    }
+    for (auto it = c0; it != c1; ++it) {
+      ClipRegion& k = impl.clips[it->second];
+      k.rect = Rect{r->x + k.shift.x, r->y + k.shift.y, r->w, r->h};
+      k.inverse = inverse;
+    }
+  }
+  return true;
+}
+
 void ensure_cache(UiRuntime& rt, Input& in, Input::Impl& impl, bool& valid) {
   const Scene* scene = in.scene();
   if (!scene) {
     impl.entries.clear();
+    impl.places.clear();
     impl.clips.clear();
     impl.overlays.clear();
     return;
   }
-  if (valid && impl.scene_revision == scene->revision() &&
-      impl.redirects_revision == redirects_revision(rt))
-    return;
+  if (valid && impl.redirects_revision == redirects_revision(rt)) {
+    if (impl.scene_revision == scene->revision()) return;
+    std::vector<const Control*> moved;
+    if (scene->moved_since(impl.scene_revision, moved) && follow_moves(*scene, impl, moved)) {
+      impl.scene_revision = scene->revision();
+      return;
+    }
+  }
   impl.entries.clear();
+  impl.places.clear();
   impl.clips.clear();
   impl.overlays.clear();
+  impl.entry_at.clear();
+  impl.clip_at.clear();
+  impl.indexed = false;
   for (Control* root : scene->roots()) Builder(rt, in, impl).screen(*root);
   // A watcher with a blocker entry made after it (drawn over it) is cut off like any button.
   std::size_t last_blocker = 0;
@@ -327,6 +395,7 @@ void ensure_cache(UiRuntime& rt, Input& in, Input::Impl& impl, bool& valid) {
     if (impl.entries[k].blocker) last_blocker = k + 1;
   for (Overlay& o : impl.overlays) o.covered = o.painted_at < last_blocker;
   std::reverse(impl.entries.begin(), impl.entries.end());
+  std::reverse(impl.places.begin(), impl.places.end());
   impl.scene_revision = scene->revision();
   impl.redirects_revision = redirects_revision(rt);
   valid = true;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "runtime/input/input.hpp"
@@ -22,14 +23,14 @@ LayoutScene::~LayoutScene() = default;
 void LayoutScene::update() {
   const std::vector<Control*> now = roots_();
   std::set<InstanceId> open;
-  bool changed = false;
+  bool changed = false, restructure = false;
   for (Control* root : now) {
     open.insert(root->id());
     auto it = engines_.find(root->id());
     if (it == engines_.end() || it->second.first != root) {
       engines_[root->id()] = {root,
                               std::make_unique<layout::Engine>(rt_, device_, *root, options_)};
-      changed = true;
+      changed = restructure = true;
     }
   }
   // A closed screen's controls are gone with their watches; its engine only has to go.
@@ -38,21 +39,41 @@ void LayoutScene::update() {
       ++it;
     } else {
       it = engines_.erase(it);
-      changed = true;
+      changed = restructure = true;
     }
   }
   for (auto& [id, entry] : engines_) {
     entry.second->update();
     const layout::UpdateStats& s = entry.second->last_update();
-    if (s.placed > 0 || s.measured > 0) changed = true;
+    if (s.placed > 0 || s.measured > 0 || s.restructured) changed = true;
+    if (s.restructured) restructure = true;
   }
-  if (changed) ++revision_;
+  if (!changed) return;
+  ++revision_;
+  if (restructure) return restructured();
+  for (auto& [id, entry] : engines_)
+    for (const Control* c : entry.second->last_update().moved) moves_.emplace_back(revision_, c);
+  if (moves_.size() > kMovesKept) restructured();
+}
+
+void LayoutScene::restructured() {
+  restructured_at_ = revision_;
+  moves_.clear();
+}
+
+bool LayoutScene::moved_since(std::uint64_t revision, std::vector<const Control*>& out) const {
+  if (revision < restructured_at_) return false;
+  auto from = std::partition_point(moves_.begin(), moves_.end(),
+                                   [revision](const auto& m) { return m.first <= revision; });
+  for (auto it = from; it != moves_.end(); ++it) out.push_back(it->second);
+  return true;
 }
 
 void LayoutScene::set_device(layout::Device device) {
   device_ = device;
   for (auto& [id, entry] : engines_) entry.second->set_device(device);
   ++revision_;
+  restructured();
 }
 
 layout::Engine* LayoutScene::engine_of(const Control& c) const {

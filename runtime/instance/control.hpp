@@ -6,6 +6,7 @@
 // identity; the template it was made from may be shared by many.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -116,7 +117,15 @@ class Control {
   // Shown by its own switch; `visible()` also asks every ancestor and, for a control drawn in a
   // layer (it or an ancestor), the layer: a control drawn in a hidden layer is not on screen.
   bool shown() const { return shown_; }
-  void set_shown(bool on) { shown_ = on; }
+  void set_shown(bool on) {
+    if (shown_ == on) return;
+    shown_ = on;
+    note_structure_change();
+  }
+  // Counts changes to any control's children or shown switch, in every runtime of the process:
+  // a layout that saw the same count need not look for them in its tree.
+  static std::uint64_t structure_epoch() { return epoch_.load(std::memory_order_relaxed); }
+  static void note_structure_change() { epoch_.fetch_add(1, std::memory_order_relaxed); }
   bool visible() const { return visible_within(kLayerHops); }
   // Set by a component whose state may say that the control is drawn elsewhere (`drawn_in`).
   void set_may_draw_elsewhere() { may_draw_elsewhere_ = true; }
@@ -147,6 +156,7 @@ class Control {
   bool exposes_ = false;
   bool shown_ = true;
   bool may_draw_elsewhere_ = false;
+  static inline std::atomic<std::uint64_t> epoch_{0};
 };
 
 }  // namespace ui

@@ -97,6 +97,7 @@ void UiRuntime::attach_tree(Control& c) {
 
 Control& UiRuntime::adopt(Control& parent, std::unique_ptr<Control> child, std::size_t position) {
   child->parent_ = &parent;
+  Control::note_structure_change();
   Control& ref = *child;
   auto& kids = parent.children_;
   const std::size_t at = std::min(position, kids.size());
@@ -125,6 +126,7 @@ void UiRuntime::detach_tree(Control& c) {
 }
 
 void UiRuntime::remove(Control& child) {
+  Control::note_structure_change();
   Control* parent = child.parent_;
   detach_tree(child);
   if (!parent) return;
@@ -135,6 +137,7 @@ void UiRuntime::remove(Control& child) {
 }
 
 std::unique_ptr<Control> UiRuntime::release(Control& child) {
+  Control::note_structure_change();
   Control* parent = child.parent_;
   if (!parent) return nullptr;
   auto& kids = parent->children_;
@@ -157,6 +160,7 @@ void UiRuntime::remove_children(Control& parent, const std::vector<Control*>& ch
       any = true;
     }
   if (any) {
+    Control::note_structure_change();
     std::erase_if(parent.children_, [](const auto& k) { return k->parent_ == nullptr; });
     trim(parent.children_);
   }
@@ -180,6 +184,7 @@ std::vector<std::unique_ptr<Control>> UiRuntime::release_children(
     }
   }
   if (any) {
+    Control::note_structure_change();
     std::erase(parent.children_, nullptr);
     trim(parent.children_);
   }

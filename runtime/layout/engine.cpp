@@ -181,13 +181,24 @@ class Engine::Impl {
     e_.stats_ = {};
     for (InstanceId id : animating_)
       if (auto it = boxes_.find(id); it != boxes_.end()) mark_up(it->second);
-    sync(*root_);
+    // Boxes still moving are found again as they are shown.
+    animating_.clear();
+    if (!root_->rect || remeasured_) restructure();
+    remeasured_ = false;
+    // Without a change to any tree since the last walk, only boxes whose props changed need a
+    // look.
+    const std::uint64_t epoch = Control::structure_epoch();
+    if (epoch != synced_epoch_ || !root_->rect) {
+      synced_epoch_ = epoch;
+      pending_props_.clear();
+      sync(*root_);
+    } else {
+      read_pending();
+    }
     if (!root_->control->shown()) return;
     const Rect screen{0, 0, e_.device_.width, e_.device_.height};
     const Rect r = place_free(*root_, screen);
     arrange(*root_, r);
-    animating_.clear();
-    collect_animating(*root_);
   }
 
   const Box* find(const Control& c) const {
@@ -204,12 +215,14 @@ class Engine::Impl {
   void invalidate(const Control& c) {
     if (Box* b = find(c)) {
       b->props_dirty = true;
+      pending_props_.push_back(b->id);
       mark_up(*b);
     }
   }
 
   // Sizes and places computed again; props stay as read (they do not depend on the device).
   void remeasure_all() {
+    remeasured_ = true;
     for (auto& [id, b] : boxes_) {
       b.dirty = true;
       b.clear_cache();
@@ -306,7 +319,27 @@ class Engine::Impl {
     auto it = boxes_.find(id);
     if (it == boxes_.end()) return;
     it->second.props_dirty = true;
+    pending_props_.push_back(id);
     mark_up(it->second);
+  }
+
+  // What sync does for boxes whose props changed, when nothing else did. A box under a hidden
+  // one keeps its mark: it is read when shown, which comes with a walk.
+  void read_pending() {
+    std::vector<InstanceId> pending;
+    pending.swap(pending_props_);
+    for (InstanceId id : pending) {
+      auto it = boxes_.find(id);
+      if (it == boxes_.end() || !it->second.props_dirty) continue;
+      Box& b = it->second;
+      bool shown = true;
+      for (const Box* p = &b; p && shown; p = p->parent) shown = p->shown;
+      if (!shown) continue;
+      const std::shared_ptr<const Props> before = b.props;
+      read(b);
+      if (!same_transform(*before, *b.props)) restructure();
+      mark_up(b);
+    }
   }
 
   void sync(Box& b) {
@@ -314,10 +347,13 @@ class Engine::Impl {
     if (b.shown != c.shown()) {
       b.shown = c.shown();
       mark_up(b);
+      restructure();
     }
     if (!b.shown) return;
     if (b.props_dirty) {
+      const std::shared_ptr<const Props> before = b.props;
       read(b);
+      if (!same_transform(*before, *b.props)) restructure();
       mark_up(b);
     }
     const auto& children = c.children();
@@ -343,6 +379,7 @@ class Engine::Impl {
       if (!old.empty() && boxes_.bucket_count() > 4 * boxes_.size() + 1024) boxes_.rehash(0);
       b.kids = std::move(kids);
       mark_up(b);
+      restructure();
     }
     for (Box* k : b.kids) sync(*k);
   }
@@ -824,6 +861,7 @@ class Engine::Impl {
     if (b.rect) {
       b.rect->x += dx;
       b.rect->y += dy;
+      note_move(b);
     }
     for (Box* k : b.kids)
       if (k->control->shown()) translate(*k, dx, dy);
@@ -838,6 +876,7 @@ class Engine::Impl {
       }
     }
     ++e_.stats_.placed;
+    if (!b.rect || *b.rect != r) note_move(b);
     b.rect = r;
     b.dirty = false;
     const Rect cb = content_box(b, r);
@@ -891,15 +930,33 @@ class Engine::Impl {
       k.animating = false;
     }
     k.shown_rel = shown;
+    if (k.animating) animating_.insert(parent.id);
     arrange(k, Rect{pr.x + shown.x, pr.y + shown.y, shown.w, shown.h});
   }
 
-  void collect_animating(Box& b) {
-    if (!b.control->shown()) return;
-    for (Box* k : b.kids) {
-      if (k->animating) animating_.insert(b.id);
-      collect_animating(*k);
-    }
+  // What a hit list or a drawing needs to hear of: more than moves, or one box moved. A box
+  // with a transform of its own (or a child fitted to it) changes the transforms beneath it
+  // when it moves, and past a few thousand moves a reader does better to start again.
+  void restructure() {
+    e_.stats_.restructured = true;
+    e_.stats_.moved.clear();
+  }
+  void note_move(const Box& b) {
+    UpdateStats& st = e_.stats_;
+    if (st.restructured) return;
+    if (b.marker || b.props->fit || b.props->scale != Vec2{1, 1} || b.props->angle != 0 ||
+        st.moved.size() >= kMovesListed)
+      return restructure();
+    // A child fitted to this box scales with its size.
+    for (const Box* k : b.kids)
+      if (k->props->fit) return restructure();
+    st.moved.push_back(b.control);
+  }
+  static constexpr std::size_t kMovesListed = 4096;
+
+  static bool same_transform(const Props& a, const Props& b) {
+    return a.scale == b.scale && a.angle == b.angle && a.pivot == b.pivot && a.fit == b.fit &&
+           a.fit_fill == b.fit_fill && a.fit_reference == b.fit_reference;
   }
 
   // Where the cross axis puts a child of a row or column: as its anchors or position say in the
@@ -1113,6 +1170,9 @@ class Engine::Impl {
   // Nodes of an unordered map never move, so boxes point at each other.
   std::unordered_map<InstanceId, Box> boxes_;
   std::unordered_set<InstanceId> animating_;
+  bool remeasured_ = false;
+  std::uint64_t synced_epoch_ = ~std::uint64_t{0};
+  std::vector<InstanceId> pending_props_;
   std::shared_ptr<const Props> empty_props_ = std::make_shared<const Props>();
   Box* root_ = nullptr;
 };

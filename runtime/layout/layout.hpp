@@ -65,6 +65,10 @@ struct UpdateStats {
   std::size_t measured = 0;    // size computations that were not cached
   std::size_t placed = 0;      // controls given a (possibly unchanged) rectangle
   std::size_t props_read = 0;  // controls whose layout props were read again
+  // Controls whose rectangle changed, when that is all that changed; otherwise `restructured`
+  // (controls came, went, were shown or hidden, or a transform changed) and no list.
+  std::vector<const Control*> moved;
+  bool restructured = false;
 };
 
 struct Options {

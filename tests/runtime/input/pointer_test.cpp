@@ -235,5 +235,62 @@ TEST_F(InputHits, LaterScreensLieOverEarlierOnes) {
   EXPECT_EQ(target_at(50, 50), "second");
 }
 
+TEST_F(InputHits, TheHitListFollowsControlsThatMoved) {
+  // "mover" (with a hit margin) and the clip region around "clipped" sit where the view says;
+  // "still" never moves; "toggled" is shown by the view.
+  DataTree& view = client.data().view_model("hits_view");
+  view.set("x", 0);
+  view.set("clip_x", 300);
+  view.set("shown", true);
+  open({
+      DBJavaScriptContext({{"name", "view"}, {"model_name", "hits_view"}}),
+      button()({{"name", "mover"},
+                Size({{"hfixed", 20}, {"vfixed", 20}}),
+                Anchor({{"left", bind("view.x")}, {"top", 0}}),
+                kind_root("HitMargin")({{"right", 10}})}),
+      probe("still", 200, 0, 50, 50),
+      probe("toggled", 0, 100, 50, 50, {Visibility({{"visible", bind("view.shown")}})}),
+      control()({{"name", "clip"},
+                 Size({{"hfixed", 50}, {"vfixed", 50}}),
+                 Anchor({{"left", bind("view.clip_x")}, {"top", 200}}),
+                 Clip(),
+                 probe("clipped", 25, 0, 50, 50)}),
+  });
+  struct Case {
+    const char* what;
+    Vec2 at;
+    std::string target;
+  };
+  auto check = [&](const char* when, std::initializer_list<Case> cases) {
+    for (const Case& c : cases)
+      EXPECT_EQ(target_at(c.at.x, c.at.y), c.target) << when << ": " << c.what;
+  };
+  check("at first", {{"mover", {5, 5}, "mover"},
+                     {"its margin", {25, 5}, "mover"},
+                     {"inside the clip", {340, 210}, "clipped"},
+                     {"clipped away", {360, 210}, ""}});
+  std::vector<const Control*> moved;
+  const std::uint64_t before = scene.revision();
+  view.set("x", 100);
+  view.set("clip_x", 320);
+  frame();
+  ASSERT_TRUE(scene.moved_since(before, moved));
+  EXPECT_NE(std::find(moved.begin(), moved.end(), &find("mover")), moved.end());
+  EXPECT_EQ(std::find(moved.begin(), moved.end(), &find("still")), moved.end());
+  check("after the moves", {{"where mover was", {5, 5}, ""},
+                            {"where it is", {105, 5}, "mover"},
+                            {"its margin moved with it", {125, 5}, "mover"},
+                            {"past the margin", {131, 5}, ""},
+                            {"still", {210, 10}, "still"},
+                            {"inside the moved clip", {360, 210}, "clipped"},
+                            {"clipped away", {385, 210}, ""}});
+  const std::uint64_t shown = scene.revision();
+  view.set("shown", false);
+  frame();
+  moved.clear();
+  EXPECT_FALSE(scene.moved_since(shown, moved));  // more than a move: the list starts again
+  check("after hiding", {{"toggled", {10, 110}, ""}, {"mover", {105, 5}, "mover"}});
+}
+
 }  // namespace
 }  // namespace ui::input_test
