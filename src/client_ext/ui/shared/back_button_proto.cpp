@@ -19,6 +19,9 @@ Node back_button(const Record& props, const Site& site) {
                StateEntry({{"icon_color", shared::S.HEADER_BUTTON_NORMAL_CONTENT_COLOR}})},
               {"pressed",
                StateEntry({{"icon_color", shared::S.HEADER_BUTTON_PRESSED_CONTENT_COLOR}})},
+              // A gate that holds the way back changes nothing in the look.
+              {"disabled",
+               StateEntry({{"icon_color", shared::S.HEADER_BUTTON_NORMAL_CONTENT_COLOR}})},
           }),
       }),
       ButtonStateSwitch(),

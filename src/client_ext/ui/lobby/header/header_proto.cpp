@@ -143,7 +143,7 @@ Node header(const Record& props, const Site& site) {
       AutotestTag("top_panel"),
       Size({{"hfill", 1}, {"vfixed", D.HEADER_HEIGHT}}),
       hbox()({
-          {"name", "title"},
+          {"name", "title_part"},
           Size({{"vfill", 1}}),
           LinearLayoutHint({{"grow", 1.0}}),
           control()({
