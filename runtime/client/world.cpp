@@ -14,7 +14,9 @@ struct World::Entity {
 };
 
 World::World(std::string name)
-    : name_(std::move(name)), membership_(std::make_unique<DataTree>(name_ + " groups")) {}
+    : name_(std::move(name)),
+      membership_(std::make_unique<DataTree>(name_ + " groups")),
+      transforms_(std::make_unique<DataTree>(name_ + " transforms")) {}
 
 World::~World() = default;
 

@@ -42,6 +42,11 @@ class World {
   DataTree& single(std::string_view type);
   const DataTree* find_single(std::string_view type) const;
 
+  // The world's transforms by name: {"position": [x, y, z], "yaw": degrees} each
+  // (runtime/client/transforms.hpp). Handles look them up by name on every read.
+  DataTree& transforms() { return *transforms_; }
+  const DataTree& transforms() const { return *transforms_; }
+
   EntityId create_entity();
   void destroy_entity(EntityId id);
   // Adds (or replaces the fields of) a component on an entity.
@@ -86,6 +91,7 @@ class World {
   EntityId next_id_ = 1;
   std::map<std::string, std::unique_ptr<Group>, std::less<>> groups_;
   std::unique_ptr<DataTree> membership_;
+  std::unique_ptr<DataTree> transforms_;
   std::map<std::string, std::unique_ptr<DataTree>, std::less<>> events_;
   friend class Group;
 };

@@ -141,6 +141,11 @@ void check_worlds(const Value& v) {
     if (!known)
       malformed(where, "no such world (the worlds are BattleWorld, Flow and BackgroundFxWorld)");
     for (const auto& [type, fields] : object(parts, where).named()) {
+      if (type == "transforms") {
+        for (const auto& [name, t] : object(fields, where + ".transforms").named())
+          object(t, where + ".transforms." + name);
+        continue;
+      }
       if (type != "entities") {
         object(fields, where + "." + type);
         continue;
@@ -355,6 +360,10 @@ void load_data(const Scenario& sc, Session& session) {
   for (const auto& [name, parts] : sc.worlds.record().named()) {
     World& world = data.world(name);
     for (const auto& [type, fields] : parts.record().named()) {
+      if (type == "transforms") {
+        for (const auto& [name, t] : fields.record().named()) world.transforms().set(Path{name}, t);
+        continue;
+      }
       if (type != "entities") {
         world.single(type).set(Path{}, fields);
         continue;

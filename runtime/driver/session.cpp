@@ -184,6 +184,9 @@ void Session::set(std::string_view dotted, const Value& value) {
                         std::to_string(entities.size()));
     if (!world.find_component(entities[n], path[4])) world.add_component(entities[n], path[4]);
     write(world.component(entities[n], path[4]), rest(5), value);
+  } else if (root == "worlds" && path.size() > 2 && path[2] == "transforms") {
+    need(4, "a transform name: worlds.WORLD.transforms.NAME.PATH");
+    write(world_named(data(), path[1]).transforms(), rest(3), value);
   } else if (root == "worlds") {
     need(3, "a world and a component type: worlds.WORLD.TYPE.PATH");
     write(world_named(data(), path[1]).single(path[2]), rest(3), value);

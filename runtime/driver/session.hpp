@@ -101,6 +101,7 @@ class Session {
   //   flow_data.TYPE.PATH             a flow data model's field
   //   worlds.WORLD.TYPE.PATH          a single component's field
   //   worlds.WORLD.entities.N.TYPE.PATH   a component of the N-th entity (creation order)
+  //   worlds.WORLD.transforms.NAME.PATH   a world transform (removing it makes its handles stale)
   //   flow.PATH                       the flow component (FlowSingleComponent of "Flow")
   //   camera.PATH                     the projector's camera (position, yaw, pitch, fov); a
   //                                   write that leaves no sound camera is refused

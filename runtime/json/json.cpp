@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "runtime/client/builtins.hpp"
+#include "runtime/client/transforms.hpp"
 #include "runtime/expr/format.hpp"
 #include "runtime/values/dump.hpp"
 #include "runtime/values/record.hpp"
@@ -159,6 +160,21 @@ Value special(const json& j, const std::string& key, std::string_view source,
     if (!v.is_string()) fail(source, path, "\"$prototype\" takes a prototype key text");
     return Value::proto_ref(v.get<std::string>());
   }
+  if (key == "$transform") {
+    if (!v.is_string() || v.get<std::string>().empty())
+      fail(source, path, "\"$transform\" takes the name of a world transform");
+    std::string world(kTransformDefaultWorld);
+    if (j.contains("world")) {
+      if (!j["world"].is_string()) fail(source, path, "a transform's world is a text");
+      world = j["world"].get<std::string>();
+      bool known = false;
+      for (std::string_view w : ClientData::kWorldNames) known = known || w == world;
+      if (!known)
+        fail(source, path,
+             "no world \"" + world + "\" (the worlds are BattleWorld, Flow and BackgroundFxWorld)");
+    }
+    return transform_handle(world, v.get<std::string>());
+  }
   if (key == "$vec2") {
     if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
       fail(source, path, "\"$vec2\" takes two numbers");
@@ -194,7 +210,7 @@ Value special(const json& j, const std::string& key, std::string_view source,
   }
   fail(source, path,
        "unknown special value \"" + key +
-           "\" (known: $enum, $tr, $prototype, $vec2, $color, $callable)");
+           "\" (known: $enum, $tr, $prototype, $transform, $vec2, $color, $callable)");
 }
 
 Value convert(const json& j, std::string_view source, const std::string& path) {
@@ -292,6 +308,17 @@ void write(std::string& out, const Value& v) {
       append_quoted(out, v.text());
       out += '}';
       return;
+    case ValueKind::Handle: {
+      const HandleData& h = v.handle();
+      out += "{\"$" + h.type + "\":";
+      append_quoted(out, h.name);
+      if (h.world != kTransformDefaultWorld) {
+        out += ",\"world\":";
+        append_quoted(out, h.world);
+      }
+      out += '}';
+      return;
+    }
     case ValueKind::Vec2:
       out += "{\"$vec2\":[";
       append_number_text(out, v.vec2().x);
@@ -398,6 +425,9 @@ void load_client_fixture(const Value& doc, ClientData& client, std::string_view 
               for (const auto& [type, fields] : section(ev, source, epath).named())
                 w.add_component(id, type, fields.is_record() ? fields : Value(Record{}));
             }
+          } else if (part == "transforms") {
+            for (const auto& [name, t] : section(pv, source, ppath).named())
+              w.transforms().set(Path{name}, t);
           } else if (part == "events") {
             for (const auto& [type, list] : section(pv, source, ppath).named()) {
               if (!list.is_record() || !list.record().named().empty())
@@ -405,7 +435,8 @@ void load_client_fixture(const Value& doc, ClientData& client, std::string_view 
               for (const Value& e : list.record().positional()) w.post_event(type, e);
             }
           } else {
-            fail(source, ppath, "unknown part \"" + part + "\" (known: singles, entities, events)");
+            fail(source, ppath,
+                 "unknown part \"" + part + "\" (known: singles, entities, transforms, events)");
           }
         }
       }

@@ -7,6 +7,8 @@
 //   {"$enum": "Rarity.epic"}            an enumeration value (the type must be registered)
 //   {"$tr": "key", "context": "ctx"}    a translation key object (context optional)
 //   {"$prototype": "client_ext.ui.empty"}  a prototype reference
+//   {"$transform": "name", "world": "BattleWorld"}  a handle to a world transform (world
+//                                       optional, BattleWorld when left out)
 //   {"$vec2": [x, y]}                   a 2D vector
 //   {"$color": "0xRRGGBBAA"}            a colour
 //   {"$callable": "hud.get_size"}       a built-in function of the client stub (builtins.hpp)
@@ -42,6 +44,7 @@ std::string to_json(const Value& v);
 //     "worlds": {"BattleWorld": {
 //         "singles": {"HudConfigSingleComponent": {...}},
 //         "entities": [{"CapturePointMarkerComponent": {...}, "SelfComponent": {}}],
+//         "transforms": {"ring": {"position": [x, y, z], "yaw": 90}},
 //         "events": {"UIKillFeedEvent": [{...}]}}},
 //     "translations": {"common_error": "Error"},
 //     "translation_contexts": {"menu": {"back": "Back"}},

@@ -165,6 +165,10 @@ std::string dump_scalar(const Value& v) {
       return v.enum_value().describe();
     case ValueKind::ProtoRef:
       return "prototype(" + quoted(v.text()) + ")";
+    case ValueKind::Handle: {
+      const HandleData& h = v.handle();
+      return h.type + "(" + quoted(h.world) + ", " + quoted(h.name) + ")";
+    }
   }
   return "?";
 }

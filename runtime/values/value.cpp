@@ -41,6 +41,8 @@ std::string_view kind_name(ValueKind k) {
       return "enumeration value";
     case ValueKind::ProtoRef:
       return "prototype reference";
+    case ValueKind::Handle:
+      return "handle";
   }
   return "?";
 }
@@ -83,6 +85,10 @@ Value Value::tr_key(std::string key, std::string context) {
 Value Value::proto_ref(std::string key) {
   return Value(ValueKind::ProtoRef, std::make_shared<const std::string>(std::move(key)));
 }
+Value Value::handle(std::string type, std::string world, std::string name) {
+  return Value(ValueKind::Handle, std::make_shared<const HandleData>(HandleData{
+                                      std::move(type), std::move(world), std::move(name)}));
+}
 
 namespace value_detail {
 void wrong_kind(ValueKind have, std::string_view want) {
@@ -109,6 +115,10 @@ const CallableData& Value::callable() const {
 const TrKeyData& Value::tr_key() const {
   if (kind_ != ValueKind::TrKey) wrong_kind(kind_, "translation key");
   return *static_cast<const TrKeyData*>(heap_.get());
+}
+const HandleData& Value::handle() const {
+  if (kind_ != ValueKind::Handle) wrong_kind(kind_, "handle");
+  return *static_cast<const HandleData*>(heap_.get());
 }
 
 const Value& Value::get(std::string_view key) const {
@@ -197,6 +207,8 @@ bool operator==(const Value& a, const Value& b) {
       return a.vec2() == b.vec2();
     case ValueKind::Enum:
       return a.enum_value() == b.enum_value();
+    case ValueKind::Handle:
+      return a.handle() == b.handle();
   }
   return false;
 }

@@ -42,6 +42,7 @@ enum class ValueKind : std::uint8_t {
   Vec2,
   Enum,
   ProtoRef,  // prototype reference; the empty key is the empty reference (no child)
+  Handle,    // a checked reference to an object the client keeps (a world transform)
 };
 
 std::string_view kind_name(ValueKind k);
@@ -93,6 +94,16 @@ struct TrKeyData {
 
 using CallableFn = std::function<Value(std::span<const Value>)>;
 
+// A reference to an object of the client by what it is and where it lives: the transform named
+// `name` in the world `world`. It holds no address: every use looks the object up again, so a
+// handle whose object went is stale, never dangling.
+struct HandleData {
+  std::string type;  // "transform"
+  std::string world;
+  std::string name;
+  friend bool operator==(const HandleData&, const HandleData&) = default;
+};
+
 struct CallableData {
   std::string name;  // for dumps and diagnostics
   CallableFn fn;
@@ -113,7 +124,7 @@ constexpr std::uint32_t bit(ValueKind k) {
 inline constexpr std::uint32_t kHeapKinds =
     bit(ValueKind::Text) | bit(ValueKind::Record) | bit(ValueKind::Node) | bit(ValueKind::Binding) |
     bit(ValueKind::ExprObject) | bit(ValueKind::StateVar) | bit(ValueKind::Callable) |
-    bit(ValueKind::TrKey) | bit(ValueKind::ProtoRef);
+    bit(ValueKind::TrKey) | bit(ValueKind::ProtoRef) | bit(ValueKind::Handle);
 }  // namespace value_detail
 
 class Value {
@@ -192,6 +203,7 @@ class Value {
   static Value callable(std::string name, CallableFn fn);
   static Value tr_key(std::string key, std::string context = {});
   static Value proto_ref(std::string key);
+  static Value handle(std::string type, std::string world, std::string name);
 
   ValueKind kind() const { return kind_; }
 
@@ -210,6 +222,7 @@ class Value {
   bool is_vec2() const { return kind() == ValueKind::Vec2; }
   bool is_enum() const { return kind() == ValueKind::Enum; }
   bool is_proto_ref() const { return kind() == ValueKind::ProtoRef; }
+  bool is_handle() const { return kind() == ValueKind::Handle; }
   // A live binding or a state variable reference: decided only at run time.
   bool is_live() const { return is_binding() || is_state_var(); }
 
@@ -237,6 +250,7 @@ class Value {
   const Expression& expression() const;  // Binding or ExprObject
   const CallableData& callable() const;
   const TrKeyData& tr_key() const;
+  const HandleData& handle() const;
   Color color() const {
     if (kind_ != ValueKind::Color) value_detail::wrong_kind(kind_, "colour");
     return s_.color;

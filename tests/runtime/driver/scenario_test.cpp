@@ -25,7 +25,8 @@ TEST(DriverScenario, DataIsInPlaceBeforeTheScreenOpens) {
     "translations": {"driver_title": "Hi"},
     "view_models": {"login_view": {"nick": "ab"}},
     "worlds": {"BattleWorld": {"HudConfigSingleComponent": {"scale": 1},
-                               "entities": [{"HealthComponent": {"hp": 3}}]}},
+                               "entities": [{"HealthComponent": {"hp": 3}}],
+                               "transforms": {"ring": {"position": [1, 2, 3]}}}},
     "open": "tests.driver.screen",
     "steps": [
       {"show": "title"},
@@ -171,6 +172,8 @@ TEST(DriverScenario, MalformedDocumentsAreRefusedNamingWhere) {
        "worlds.BattleWorld.entities: expected a list"},
       {R"({"open": "k", "worlds": {"BattleWorld": {"Hud": 3}}})",
        "worlds.BattleWorld.Hud: expected an object"},
+      {R"({"open": "k", "worlds": {"BattleWorld": {"transforms": {"a": [1, 2, 3]}}}})",
+       "worlds.BattleWorld.transforms.a: expected an object"},
       {R"({"open": "k", "view_models": {"v": 3}})", "view_models.v: expected an object"},
       {R"({"open": "k", "translations": {"t": 3}})", "translations.t: a translation is a text"},
       {R"({"open": "k", "flow_states": {"Play": "Lobby", "Lobby": ""}})",

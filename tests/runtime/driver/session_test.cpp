@@ -267,6 +267,7 @@ TEST_F(DriverSession, SetWritesWhereThePathLeads) {
       {"worlds.BattleWorld.HudConfigSingleComponent.scale", 2, "single", "scale"},
       {"worlds.BattleWorld.entities.0.HealthComponent.hp", 3, "entity", "hp"},
       {"flow.active_states.Battle", true, "flow", "active_states.Battle"},
+      {"worlds.BattleWorld.transforms.ring.yaw", 90, "transforms", "ring.yaw"},
   };
   for (const SetCase& c : cases) {
     session.set(c.path, c.value);
@@ -276,11 +277,15 @@ TEST_F(DriverSession, SetWritesWhereThePathLeads) {
     if (c.tree == "single") got = battle.single("HudConfigSingleComponent").get(c.field);
     if (c.tree == "entity") got = battle.component(first, "HealthComponent").get(c.field);
     if (c.tree == "flow") got = data.world("Flow").single("FlowSingleComponent").get(c.field);
+    if (c.tree == "transforms") got = battle.transforms().get(c.field);
     EXPECT_EQ(got, c.value) << c.path;
   }
   // An absent value removes the field.
   session.set("view_models.matchmaking_view.search.active", Value());
   EXPECT_TRUE(data.view_model("matchmaking_view").get("search.active").is_absent());
+  // Removing a transform makes its handles stale.
+  session.set("worlds.BattleWorld.transforms.ring", Value());
+  EXPECT_EQ(battle.transforms().root().find("ring"), nullptr);
 }
 
 TEST_F(DriverSession, SetRefusesPathsThatLeadNowhere) {
@@ -290,6 +295,7 @@ TEST_F(DriverSession, SetRefusesPathsThatLeadNowhere) {
       {"view_models..x", 1},
       {"worlds.Moon.Hud.x", 1},
       {"worlds.BattleWorld", 1},
+      {"worlds.BattleWorld.transforms", 1},
       {"worlds.BattleWorld.entities.0.C.x", 1},  // no entity yet
       {"worlds.BattleWorld.entities.first.C.x", 1},
       {"translations.driver_title", 5},
