@@ -307,8 +307,29 @@ class Builder {
     if (group) {
       out_.groups[*group].end = out_.items.size();
       --depth_;
+      check_single_packet(c, out_.groups[*group]);
     }
     active_.erase(&c);
+  }
+
+  // A render layer that must fit one draw packet asks one material of everything in it. An
+  // engine would assert; here the breach is reported and the layer drawn as it is.
+  void check_single_packet(const Control& c, const LayerGroup& g) {
+    const ComponentTemplate* layer = first_of(c, "RenderLayer");
+    if (!layer || !truthy(rt_.eval(c, layer->field("single_packet")))) return;
+    std::vector<std::string> materials;
+    for (std::size_t k = g.begin; k < g.end; ++k) {
+      const DrawItem& item = out_.items[k];
+      std::string m = item.material.empty() ? "the default text material" : item.material;
+      if (std::find(materials.begin(), materials.end(), m) == materials.end())
+        materials.push_back(std::move(m));
+    }
+    if (materials.size() < 2) return;
+    std::string list;
+    for (const std::string& m : materials) list += (list.empty() ? "" : ", ") + m;
+    rt_.diagnostics().add("RenderLayer on \"" + c.path() + "\"",
+                          "must fit one draw packet, but draws with " +
+                              std::to_string(materials.size()) + " materials: " + list);
   }
 
   DrawItem make_item(const Control& c, std::size_t i, const Rect& rect, const Affine& t,
@@ -346,7 +367,11 @@ class Builder {
       } else if (kind == "Material" && last_shape != kNone) {
         out_.items[last_shape].material = Fields(rt_, c, i).text("path");
       } else if (kind == "SpriteImage" && last_shape != kNone) {
-        sprite(out_.items[last_shape], Fields(rt_, c, i), picture_align);
+        // A mask picture read beside a colour picture cuts it; it does not replace it.
+        DrawItem& item = out_.items[last_shape];
+        const bool mask = Fields(rt_, c, i).member("sampler", Sampler.type) == Sampler.MASK;
+        if (mask && item.sprite && !item.sprite->mask) continue;
+        sprite(item, Fields(rt_, c, i), picture_align);
         // A textured shape given the empty asset path has no picture: it shows nothing.
         if (out_.items[last_shape].sprite->path.empty()) {
           out_.items.pop_back();

@@ -8,11 +8,13 @@
 // declared and drawn, with its subtree, inside its layer control, after the layer's own
 // children (in the order the redirects were made); its rectangle, colour inheritance and
 // visibility stay those of its declared place. A render layer's subtree forms one group
-// (DrawList::groups), composited as a whole. A clip region clips the control's children (not
-// its own shapes) to its rectangle. A textured shape whose sprite is the empty asset path (or a
-// variable that no state sets) has no picture and makes no item. A control's shapes and a text
-// without a colour of its own draw in the control's tint; a text's own colour combines with it
-// by the text's inheritance mode.
+// (DrawList::groups), composited as a whole; one declared to fit one draw packet
+// (`single_packet`) adds a diagnostic naming its materials when it holds more than one. A clip
+// region clips the control's children (not its own shapes) to its rectangle. A mask-slot
+// picture beside a colour picture on one shape does not replace it. A textured shape whose
+// sprite is the empty asset path (or a variable that no state sets) has no picture and makes no
+// item. A control's shapes and a text without a colour of its own draw in the control's tint; a
+// text's own colour combines with it by the text's inheritance mode.
 //
 // The list is built from scratch on request; it reads the current values of live props and
 // keeps nothing.

@@ -12,5 +12,6 @@ void register_input_behaviors(BehaviorTable& table);    // runtime/input
 void register_marker_behaviors(BehaviorTable& table);   // runtime/markers
 void register_effect_behaviors(BehaviorTable& table);   // runtime/effects
 void register_hud_behaviors(BehaviorTable& table);      // runtime/hud
+void register_map_behaviors(BehaviorTable& table);      // runtime/map
 
 }  // namespace ui

@@ -10,6 +10,7 @@ void register_standard_behaviors(BehaviorTable& table) {
   register_marker_behaviors(table);
   register_effect_behaviors(table);
   register_hud_behaviors(table);
+  register_map_behaviors(table);
 }
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -8,6 +9,7 @@
 #include "runtime/layout/layout.hpp"
 #include "runtime/layout/props.hpp"
 #include "runtime/markers/world_marker.hpp"
+#include "runtime/map/map.hpp"
 #include "runtime/values/enums/layout.hpp"
 
 namespace ui::layout {
@@ -134,6 +136,9 @@ struct Engine::Box {
   // A hit direction marker turns the control on top of its own angle.
   const double* turn = nullptr;
   DataTree::Subscription turn_watch;
+  // A map marker's turn on its map (radians), and whether its placement is watched.
+  double map_angle = 0;
+  bool map_watched = false;
 
   bool in_layout() const { return control->shown() && !props->exempt && !marker; }
 };
@@ -249,7 +254,7 @@ class Engine::Impl {
   Affine local(const Box& b) const {
     const Props& p = *b.props;
     const Vec2 scale = scale_of(b);
-    const double angle = p.angle + (b.turn ? *b.turn : 0);
+    const double angle = p.angle + (b.turn ? *b.turn : 0) + b.map_angle;
     if (!b.rect || (scale == Vec2{1, 1} && angle == 0)) return {};
     const Rect& r = *b.rect;
     const double px = r.x + p.pivot.x * r.w;
@@ -794,6 +799,7 @@ class Engine::Impl {
       return r;
     }
     for (int axis : {H, V}) place_axis(b, axis, area, r);
+    if (b.props->map_marker) place_on_map(b, r);
     return r;
   }
 
@@ -813,6 +819,35 @@ class Engine::Impl {
       }
       at(r, axis) = point - share * size;
     }
+  }
+
+  // A map marker's centre goes to its object's point on the facility above it (laid out
+  // before it), its size scaled when it counts in world units.
+  void place_on_map(Box& b, Rect& r) {
+    Control& c = *b.control;
+    if (!b.map_watched) {
+      b.map_watched = true;
+      std::weak_ptr<Impl*> token = token_;
+      const InstanceId id = b.id;
+      UiRuntime& rt = rt_;
+      rt_.watch_with(
+          c,
+          [&rt, &c](ReadRecorder* rec) { return maps::fingerprint(maps::read_marker(rt, c, rec)); },
+          [token, id](const Value&) {
+            if (auto t = token.lock(); t && *t) (*t)->props_changed(id);
+          });
+    }
+    b.map_angle = 0;
+    const maps::MarkerInputs in = maps::read_marker(rt_, c, nullptr);
+    const Box* f = in.facility ? find(*in.facility) : nullptr;
+    if (!f || !f->rect) return;
+    const std::optional<maps::Placement> p = maps::place(in, {f->rect->w, f->rect->h});
+    if (!p) return;
+    r.w *= p->size_scale.x;
+    r.h *= p->size_scale.y;
+    r.x = f->rect->x + p->centre.x - r.w / 2;
+    r.y = f->rect->y + p->centre.y - r.h / 2;
+    b.map_angle = p->angle * std::numbers::pi / 180;
   }
 
   void place_axis(Box& b, int axis, const Rect& area, Rect& r) {

@@ -408,6 +408,8 @@ std::shared_ptr<const Props> read_props(UiRuntime& rt, Control& c, LiveFields* l
         p.angle = *deg * std::numbers::pi / 180.0;
       else
         p.angle = r.number(f, "angle", kind).value_or(0);
+    } else if (kind == "MapMarker") {
+      p.map_marker = true;
     } else if (kind == "AnimateLayout") {
       p.animate = true;
       if (auto d = r.number(f, "duration", kind)) p.animate_duration = std::max(0.0, *d);

@@ -98,6 +98,9 @@ struct Props {
   bool fit_fill = false;
   std::optional<Vec2> fit_reference;
 
+  // Placed by the minimap or radar above it (runtime/map).
+  bool map_marker = false;
+
   // Animation of the children's rectangles.
   bool animate = false;
   double animate_duration = 0.25;

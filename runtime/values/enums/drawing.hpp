@@ -7,16 +7,22 @@
 namespace ui {
 
 // How an image fills a shape. UNTEXTURED shapes draw their colour alone.
-#define UI_DRAW_MODE_MEMBERS(M)                                                               \
-  M(UNTEXTURED, 0)                                                                            \
-  M(STRETCH_CENTER, 1)                                                                        \
-  M(STRETCH_LONGER_SIDE, 2) M(STRETCH_SHORTER_SIDE, 3) M(STRETCH_BOTH, 4) M(STRETCH_WIDTH, 5) \
-      M(STRETCH_HEIGHT, 6) M(FIT, 7) M(FILL, 8) M(NATURAL_SIZE_ALIGNED, 9)
+#define UI_DRAW_MODE_MEMBERS(M)                                                                    \
+  M(UNTEXTURED, 0)                                                                                 \
+  M(STRETCH_CENTER, 1)                                                                             \
+  M(STRETCH_LONGER_SIDE, 2)                                                                        \
+  M(STRETCH_SHORTER_SIDE, 3) M(STRETCH_BOTH, 4) M(STRETCH_WIDTH, 5) M(STRETCH_HEIGHT, 6) M(FIT, 7) \
+      M(FILL, 8) M(NATURAL_SIZE_ALIGNED, 9)
 UI_DEFINE_ENUM(DrawMode, false, UI_DRAW_MODE_MEMBERS);
 
 // The texture slot a sprite image feeds.
 #define UI_SAMPLER_MEMBERS(M) M(COLOR, 0) M(MASK, 1)
 UI_DEFINE_ENUM(Sampler, false, UI_SAMPLER_MEMBERS);
+
+// How a sprite's picture is downsampled before drawing: not at all, or by a fixed multiplier
+// (`downsampling_multiplier`, a 2D vector).
+#define UI_DOWNSAMPLING_MODE_MEMBERS(M) M(NONE, 0) M(FIXED, 1)
+UI_DEFINE_ENUM(DownsamplingMode, false, UI_DOWNSAMPLING_MODE_MEMBERS);
 
 // How a radial shape fills its sweep: a solid sector, a ring of `border` width, or
 // `sectors_count` separate sectors.
