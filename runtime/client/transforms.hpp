@@ -1,19 +1,18 @@
-// Transforms of world objects: where a thing stands in a world and where it faces.
+// Handles to world transforms, and reading a field that holds a transform or a handle.
 //
-// Each world keeps its transforms by name (World::transforms), each a record
-//   {"position": [x, y, z], "yaw": degrees}
-// with y up, so the ground is x and z; yaw turns clockwise seen from above (absent: 0). A field
-// that places something at a world object holds either such a record (a transform value) or a
-// handle to a transform of a world (`transform_handle`, written {"$transform": NAME} in JSON).
-// A handle holds no address, only the world and the name: each read looks the transform up, so
-// while no transform has that name the handle is stale, and reading it says so instead of
-// reaching freed data.
+// A world transform is {"position": [x, y, z], "yaw": degrees} (runtime/client/projector.hpp).
+// Each world keeps transforms by name (World::transforms); a field that places something at a
+// world object holds either a transform or a handle to a named one (`transform_handle`, written
+// {"$transform": NAME} in JSON). A handle holds no address, only the world and the name: each
+// read looks the transform up, so while no transform has that name the handle is stale, and
+// reading it says so instead of reaching freed data.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "runtime/client/client_data.hpp"
+#include "runtime/client/projector.hpp"
 #include "runtime/data/datum.hpp"
 
 namespace ui {
@@ -24,12 +23,6 @@ inline constexpr std::string_view kTransformDefaultWorld = "BattleWorld";
 
 Value transform_handle(std::string world, std::string name);
 
-struct Transform {
-  double x = 0, y = 0, z = 0;
-  double yaw = 0;  // degrees, clockwise seen from above
-  friend bool operator==(const Transform&, const Transform&) = default;
-};
-
 struct TransformRead {
   enum class Status {
     None,   // the field holds nothing: nothing to place
@@ -38,7 +31,7 @@ struct TransformRead {
     Bad,    // neither a transform nor a handle, or a misshapen one; `fault` says what
   };
   Status status = Status::None;
-  Transform transform;
+  WorldTransform transform;
   std::string fault;
   bool ok() const { return status == Status::Ok; }
 };

@@ -106,11 +106,7 @@ Value find_centre(UiRuntime& rt, FacilityState& s, ReadRecorder* rec) {
     if (!i || !truthy(rt.eval(*m, m->component(*i).field("radar_center"), rec))) continue;
     const TransformRead r = read_object(rt, *m, *i, rec);
     if (!r.ok()) continue;
-    List position;
-    position.append(Value(r.transform.x));
-    position.append(Value(r.transform.y));
-    position.append(Value(r.transform.z));
-    return Value(Record{{"position", Value(std::move(position))}, {"yaw", r.transform.yaw}});
+    return world_transform_value(r.transform);
   }
   return {};
 }
@@ -264,8 +260,8 @@ Value fingerprint(const MarkerInputs& in) {
   add(in.object.has_value());
   add(in.view.has_value());
   if (in.object) {
-    add(in.object->x);
-    add(in.object->z);
+    add(in.object->position.x);
+    add(in.object->position.z);
     add(in.object->yaw);
   }
   if (in.view) {
@@ -275,8 +271,8 @@ Value fingerprint(const MarkerInputs& in) {
     add(v.rotate);
     add(v.centre.has_value());
     if (v.centre) {
-      add(v.centre->x);
-      add(v.centre->z);
+      add(v.centre->position.x);
+      add(v.centre->position.z);
       add(v.centre->yaw);
     }
   }

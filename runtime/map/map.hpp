@@ -38,7 +38,7 @@ bool is_marker(const Control& c);
 struct MarkerInputs {
   const Control* facility = nullptr;
   std::optional<MapView> view;  // nothing when the facility's settings are unusable
-  std::optional<Transform> object;
+  std::optional<WorldTransform> object;
   bool turn = false;
   bool world_size = false;
   bool confined = true;

@@ -29,7 +29,8 @@ std::string check(const MapView& v) {
   return {};
 }
 
-Projected project(const MapView& v, Vec2 size, const Transform& t, bool confined) {
+Projected project(const MapView& v, Vec2 size, const WorldTransform& object, bool confined) {
+  const Vec3& t = object.position;
   const double dx = v.zone_br.x - v.zone_tl.x;
   const double dz = v.zone_br.y - v.zone_tl.y;
   const Vec2 mid{size.x / 2, size.y / 2};
@@ -49,7 +50,7 @@ Projected project(const MapView& v, Vec2 size, const Transform& t, bool confined
   }
   const double rim = std::min(size.x, size.y) / 2;
   const double k = rim / v.radius;
-  const Vec2 centre = v.centre ? Vec2{v.centre->x, v.centre->z} : zone_mid;
+  const Vec2 centre = v.centre ? Vec2{v.centre->position.x, v.centre->position.z} : zone_mid;
   p.turn = v.rotate && v.centre ? -v.centre->yaw : -v.north;
   Vec2 d = turned({(t.x - centre.x) * sign(dx) * k, (t.z - centre.y) * sign(dz) * k}, p.turn);
   if (confined) {

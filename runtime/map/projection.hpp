@@ -19,7 +19,7 @@
 #include <optional>
 #include <string>
 
-#include "runtime/client/transforms.hpp"
+#include "runtime/client/projector.hpp"
 #include "runtime/values/value.hpp"
 
 namespace ui::maps {
@@ -30,7 +30,7 @@ struct MapView {
   bool radar = false;
   double radius = 0;  // world units
   bool rotate = false;
-  std::optional<Transform> centre;
+  std::optional<WorldTransform> centre;
 };
 
 // What is wrong with a view's settings (an empty zone, a radar without a positive radius), or
@@ -45,6 +45,6 @@ struct Projected {
 
 // The point of a world position on a map of `size` points. A confined position beyond a radar's
 // radius is moved onto the radar's rim, along the same bearing. `v` must pass `check`.
-Projected project(const MapView& v, Vec2 size, const Transform& t, bool confined);
+Projected project(const MapView& v, Vec2 size, const WorldTransform& t, bool confined);
 
 }  // namespace ui::maps

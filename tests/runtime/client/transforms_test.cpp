@@ -24,7 +24,7 @@ TEST(Transforms, ValuesAndHandlesReadTheSamePlace) {
   for (const Value& field : {t, transform_handle("BattleWorld", "p1")}) {
     const TransformRead r = read(data, field);
     ASSERT_TRUE(r.ok()) << dump_scalar(field) << ": " << r.fault;
-    EXPECT_EQ(r.transform, (Transform{1, 2, 3, 45}));
+    EXPECT_EQ(r.transform, (WorldTransform{{1, 2, 3}, 45}));
   }
   // A transform kept in a component is read through the component's tree as well.
   DataTree& comp = data.world("BattleWorld").single("SafeRingPublicSingleComponent");
@@ -32,7 +32,7 @@ TEST(Transforms, ValuesAndHandlesReadTheSamePlace) {
   const TransformRead in_tree =
       read_transform(data, comp.root().member("ring_next_wait_transform", nullptr), nullptr);
   ASSERT_TRUE(in_tree.ok()) << in_tree.fault;
-  EXPECT_EQ(in_tree.transform, (Transform{4, 0, 6, 0}));
+  EXPECT_EQ(in_tree.transform, (WorldTransform{{4, 0, 6}, 0}));
 }
 
 TEST(Transforms, AHandleIsStaleWhileItsTransformIsGoneAndNeverFaults) {
@@ -60,9 +60,9 @@ TEST(Transforms, MisshapenFieldsAreFaultsNamed) {
   };
   for (const Case& c : {
            Case{R"(7)", "not 7"},
-           Case{R"({"position": [1, 2]})", "three finite numbers"},
-           Case{R"({"position": [1, "a", 3]})", "three finite numbers"},
-           Case{R"({"yaw": 3})", "three finite numbers"},
+           Case{R"({"position": [1, 2]})", "three numbers"},
+           Case{R"({"position": [1, "a", 3]})", "three numbers"},
+           Case{R"({"yaw": 3})", "three numbers"},
            Case{R"({"position": [1, 2, 3], "yaw": "north"})", "yaw"},
        }) {
     const TransformRead r = read(data, parse_json(c.json));
@@ -124,7 +124,7 @@ TEST(Transforms, FixturesFillTheWorldsTransforms) {
                                              .member("ui_ring_transform_ptr", nullptr),
                                          nullptr);
   ASSERT_TRUE(r.ok()) << r.fault;
-  EXPECT_EQ(r.transform, (Transform{5, 0, 7, 90}));
+  EXPECT_EQ(r.transform, (WorldTransform{{5, 0, 7}, 90}));
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ struct ProjectionCase {
   const char* what;
   MapView view;
   Vec2 size;
-  Transform object;
+  WorldTransform object;
   bool confined;
   Vec2 point;
   Vec2 scale;
@@ -42,7 +42,7 @@ MapView minimap(Vec2 tl, Vec2 br, double north = 0) {
   return v;
 }
 
-MapView radar(double north, bool rotate, std::optional<Transform> centre, double radius = 50) {
+MapView radar(double north, bool rotate, std::optional<WorldTransform> centre, double radius = 50) {
   MapView v = minimap({0, 0}, {100, 100}, north);
   v.radar = true;
   v.radius = radius;
@@ -53,42 +53,42 @@ MapView radar(double north, bool rotate, std::optional<Transform> centre, double
 
 TEST(MapProjection, WorldPositionsLandOnThePicture) {
   const Vec2 tl{0, 0}, br{100, 100};
-  const Transform centre{50, 0, 50, 90};
+  const WorldTransform centre{{50, 0, 50}, 90};
   const ProjectionCase cases[] = {
-      {"minimap, north 0", minimap(tl, br), {200, 200}, {25, 0, 75, 0}, true, {50, 150}, {2, 2}},
+      {"minimap, north 0", minimap(tl, br), {200, 200}, {{25, 0, 75}, 0}, true, {50, 150}, {2, 2}},
       // At north 90 the zone's right-hand side is north: left-bottom turns to bottom-right.
       {"minimap, north 90",
        minimap(tl, br, 90),
        {200, 200},
-       {25, 0, 75, 0},
+       {{25, 0, 75}, 0},
        true,
        {150, 150},
        {2, 2}},
       {"minimap, zone's z upwards",
        minimap({0, 100}, {100, 0}),
        {200, 200},
-       {25, 0, 75, 0},
+       {{25, 0, 75}, 0},
        true,
        {50, 50},
        {2, 2}},
       {"minimap, wide picture, quarter turn",
        minimap(tl, br, 90),
        {400, 200},
-       {100, 0, 50, 0},
+       {{100, 0, 50}, 0},
        true,
        {200, 0},
        {4, 2}},
       {"radar on the zone's centre without a centre marker",
        radar(0, false, std::nullopt),
        {200, 200},
-       {75, 0, 50, 0},
+       {{75, 0, 50}, 0},
        true,
        {150, 100},
        {2, 2}},
       {"radar on its centre",
        radar(0, false, centre),
        {200, 200},
-       {50, 0, 25, 0},
+       {{50, 0, 25}, 0},
        true,
        {100, 50},
        {2, 2}},
@@ -96,42 +96,42 @@ TEST(MapProjection, WorldPositionsLandOnThePicture) {
       {"rotating radar",
        radar(0, true, centre),
        {200, 200},
-       {75, 0, 50, 0},
+       {{75, 0, 50}, 0},
        true,
        {100, 50},
        {2, 2}},
       {"rotating radar, north ignored",
        radar(45, true, centre),
        {200, 200},
-       {75, 0, 50, 0},
+       {{75, 0, 50}, 0},
        true,
        {100, 50},
        {2, 2}},
       {"radar not rotating turns by north",
        radar(90, false, centre),
        {200, 200},
-       {75, 0, 50, 0},
+       {{75, 0, 50}, 0},
        true,
        {100, 50},
        {2, 2}},
       {"beyond the radius, confined: on the rim",
        radar(0, false, centre),
        {200, 200},
-       {150, 0, 50, 0},
+       {{150, 0, 50}, 0},
        true,
        {200, 100},
        {2, 2}},
       {"beyond the radius, not confined",
        radar(0, false, centre),
        {200, 200},
-       {150, 0, 50, 0},
+       {{150, 0, 50}, 0},
        false,
        {300, 100},
        {2, 2}},
       {"radar in a wide rectangle uses the inner circle",
        radar(0, false, centre),
        {300, 200},
-       {75, 0, 50, 0},
+       {{75, 0, 50}, 0},
        true,
        {200, 100},
        {2, 2}},
@@ -147,7 +147,7 @@ TEST(MapProjection, WorldPositionsLandOnThePicture) {
 }
 
 TEST(MapProjection, TheMapsTurnIsAddedToAnObjectsYaw) {
-  const Transform centre{50, 0, 50, 30};
+  const WorldTransform centre{{50, 0, 50}, 30};
   EXPECT_EQ(project(minimap({0, 0}, {100, 100}, 90), {200, 200}, {}, true).turn, -90);
   EXPECT_EQ(project(radar(90, true, centre, 10), {200, 200}, {}, true).turn, -30);
   EXPECT_EQ(project(radar(90, false, centre, 10), {200, 200}, {}, true).turn, -90);
@@ -318,7 +318,7 @@ TEST_F(MapTest, AMisshapenObjectHidesItsMarkerAndIsNamed) {
   const std::vector<std::string> d = diagnostics();
   ASSERT_EQ(d.size(), 1u);
   EXPECT_NE(d[0].find("MapMarker on \"screen/map/layer/pin\""), std::string::npos) << d[0];
-  EXPECT_NE(d[0].find("three finite numbers"), std::string::npos) << d[0];
+  EXPECT_NE(d[0].find("three numbers"), std::string::npos) << d[0];
 }
 
 TEST_F(MapTest, TheRadarCentresOnItsFlaggedMarkerAndTurnsWithItWhileRotating) {
