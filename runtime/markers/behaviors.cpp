@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "runtime/client/transforms.hpp"
 #include "runtime/flow/triggers.hpp"
 #include "runtime/instance/areas.hpp"
 #include "runtime/markers/world_marker.hpp"
@@ -155,10 +156,14 @@ class WorldMarkerBehavior final : public Behavior {
     // Outside the screen, wherever the control's pivot lies in it.
     Placement unplaced;
     unplaced.point = {-viewport.width, -viewport.height};
-    if (transform.is_absent()) return unplaced;  // nothing to follow yet: a spare cell
-    std::string fault;
-    const std::optional<WorldTransform> t = read_world_transform(transform, &fault);
-    if (!t) {
+    // Nothing to follow yet (a spare cell), or a handle whose transform is gone: hidden quietly.
+    const TransformRead t = read_transform(rt.data(), Datum(transform), rec);
+    if (t.status == TransformRead::Status::None || t.status == TransformRead::Status::Stale) {
+      if (state) state->fault.clear();
+      return unplaced;
+    }
+    if (!t.ok()) {
+      const std::string& fault = t.fault;
       if (state && state->fault != fault) {
         rt.diagnostics().add(component_source(c, i),
                              fault + "; the control is put outside the screen");
@@ -167,7 +172,7 @@ class WorldMarkerBehavior final : public Behavior {
       return unplaced;
     }
     if (state) state->fault.clear();
-    return place(projector.project(t->position, rec), viewport, reader.read());
+    return place(projector.project(t.transform.position, rec), viewport, reader.read());
   }
 };
 

@@ -21,6 +21,7 @@
 #include "client_ext/ui/stdlib/hud_facilities.hpp"
 #include "client_ext/ui/stdlib/layouts.hpp"
 #include "client_ext/ui/stdlib/localization.hpp"
+#include "client_ext/ui/stdlib/map.hpp"
 #include "client_ext/ui/stdlib/order.hpp"
 #include "client_ext/ui/stdlib/pivot.hpp"
 #include "client_ext/ui/stdlib/position.hpp"

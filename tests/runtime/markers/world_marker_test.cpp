@@ -8,9 +8,11 @@
 #include <string>
 
 #include "client_ext/ui/stdlib.hpp"
+#include "runtime/client/transforms.hpp"
 #include "runtime/draw/draw_list.hpp"
 #include "runtime/driver/session.hpp"
 #include "runtime/input/input.hpp"
+#include "runtime/values/dump.hpp"
 #include "tests/runtime/layout/fixture.hpp"
 
 namespace ui {
@@ -180,6 +182,26 @@ TEST_F(WorldMarkers, PutAControlWithoutAReadableTransformOutsideTheScreen) {
   EXPECT_LT(rect("marker").right(), 0);
   follow(at(0, 0, 10));
   EXPECT_EQ(rect("marker").x, 590);
+}
+
+TEST_F(WorldMarkers, FollowANamedTransformByHandleAndHideQuietlyWhileItIsGone) {
+  DataTree& transforms = session.client().data().world("BattleWorld").transforms();
+  transforms.set("flag", at(0, 0, 10));
+  open(screen_with(held_marker({{"keep_on_screen", false}})));
+  follow(transform_handle("BattleWorld", "flag"));
+  EXPECT_EQ(rect("marker").x, 590);
+  transforms.set("flag", at(1, 0, 1));
+  session.frame(0);
+  EXPECT_EQ(rect("marker").x, 1230) << "the marker moves with the transform it names";
+  session.take_output();
+  transforms.erase("flag");
+  session.frame(0);
+  EXPECT_LT(rect("marker").right(), 0);
+  for (const Value& line : session.take_output())
+    EXPECT_FALSE(line.get("diagnostic").is_text()) << dump_scalar(line);
+  transforms.set("flag", at(0, 0, 10));
+  session.frame(0);
+  EXPECT_EQ(rect("marker").x, 590) << "shown again once the name is back";
 }
 
 TEST_F(WorldMarkers, TintByDistanceTheControlAndEverythingInIt) {

@@ -10,8 +10,10 @@ namespace {
 using namespace prop_checks;
 
 Rule transform() {
-  return Rule("a world transform {\"position\": [x, y, z], \"yaw\": degrees}",
-              [](const Value& v) { return v.is_record() && v.record().positional().empty(); })
+  return Rule("a world transform {\"position\": [x, y, z], \"yaw\": degrees} or a handle to one",
+              [](const Value& v) {
+                return v.is_handle() || (v.is_record() && v.record().positional().empty());
+              })
       .or_live();
 }
 
