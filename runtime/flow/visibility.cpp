@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "runtime/flow/driven.hpp"
 #include "runtime/flow/focus.hpp"
 #include "runtime/flow/registration.hpp"
 
@@ -49,7 +50,9 @@ bool held_hidden(UiRuntime& rt, const Control& c) {
 
 void update_shown(UiRuntime& rt, Control& c) {
   bool on = !held_hidden(rt, c);
-  for (std::size_t i = 0; on && i < c.component_count(); ++i)
+  const std::optional<bool> driven = rt.service<DrivenParts>().shown(c.id());
+  if (driven) on = on && *driven;
+  for (std::size_t i = 0; !driven && on && i < c.component_count(); ++i)
     if (is_switch(c.component(i)))
       if (const auto* s = c.state_as<SwitchState>(i)) on = s->on;
   if (c.shown() == on) return;

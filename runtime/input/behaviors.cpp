@@ -42,6 +42,8 @@ void register_input_behaviors(BehaviorTable& table) {
   input::detail::add_pointer_behaviors(table);
   input::detail::add_scroll_behaviors(table);
   input::detail::add_text_field_behaviors(table);
+  input::detail::add_look_behaviors(table);
+  input::detail::add_joystick_behaviors(table);
 }
 
 }  // namespace ui

@@ -110,6 +110,7 @@ class LayoutScene final : public Scene {
   std::uint64_t restructured_at_ = 1;
   std::vector<std::pair<std::uint64_t, const Control*>> moves_;
   static constexpr std::size_t kMovesKept = 8192;
+  std::uint64_t driven_revision_ = 0;
 };
 
 // One control that a touch reached.
@@ -225,6 +226,47 @@ bool text_field_key(UiRuntime& rt, EnumValue key, bool pressed);
 // the target is no such binding or points at no view model.
 bool write_back(UiRuntime& rt, const Control& c, const Value& target, const Value& v,
                 std::string_view what);
+
+// Camera look input: a `CameraLookInput` on a control that takes touches (directly or through
+// a transparent input above it) sends, into `world_name`, `look_action` with the move's
+// distance in points as an analog direction at every move of a touch it took, `hold_action` at
+// every stepped frame in which that touch did not move, and `end_action` when it lifts; an
+// absent or empty name sends nothing. One touch at a time turns the camera: the first.
+
+// Virtual joysticks: a `VirtualJoystick` on a control that takes touches (its own pointer input)
+// turns the touch it took into moves of an avatar, sent into `world_name`:
+//   move_action       the push, an analog direction (x right, y forward) of length up to 1: the
+//                     touch's offset from the centre of the control "joypad" inside it (the
+//                     joystick's own control without one) over that visual's radius (half its
+//                     smaller side); (0, 0) inside `dead_zone_radius` and on release. Within
+//                     half `dead_sector_angle` (degrees) of an axis the push is its part along that
+//                     axis.
+//   move_mode_action  the move mode (JoystickMode) as a digital value, when it changes: sneak
+//                     within `sneak_radius`, sprint from `sprint_radius` within half
+//                     `sprint_sector_angle` of straight ahead, locked sprint once the touch has
+//                     stayed `sprint_locking_time` seconds from `sprint_lock_radius` within half
+//                     `sprint_lock_sector_angle`. A radius of 0 switches its zone off. A locked
+//                     sprint runs on after the lift (still pushing ahead) until the next touch.
+// Radii are points. Every field may be live and is read again each frame. The joystick drives
+// the visual's parts found by name: "stick" follows the touch, held within the radius, and is
+// back at the centre after the lift; "sprint_arrow" shows while sprinting; "lock_icon" stands
+// `sprint_lock_radius` above the centre (runtime/flow/driven.hpp). A missing part is named in a
+// diagnostic once.
+enum class JoystickMode { Walk = 0, Sneak = 1, Sprint = 2, SprintLocked = 3 };
+struct JoystickSettings {
+  double dead_zone_radius = 0, dead_sector_angle = 0, sneak_radius = 0, sprint_radius = 0;
+  double sprint_sector_angle = 0, sprint_lock_radius = 0, sprint_lock_sector_angle = 0;
+  double sprint_locking_time = 0;
+};
+struct JoystickReport {
+  JoystickSettings settings;  // as last read
+  bool touched = false;       // a touch holds the joystick
+  Vec2 stick;                 // the stick's offset from the centre, in points
+  Vec2 move;                  // the push last sent
+  bool sent_move = false;
+  JoystickMode mode = JoystickMode::Walk;
+};
+std::optional<JoystickReport> joystick_report(UiRuntime& rt, const Control& c);
 
 // Whether the control's input is switched off by an input switch on it or an ancestor.
 bool input_disabled(UiRuntime& rt, const Control& c);

@@ -72,10 +72,23 @@ void raise_named(UiRuntime& rt, Control& c, std::size_t component, std::string_v
 
 bool has_kind(const Control& c, std::string_view kind);
 
+// A component state that sees every touch its control takes, whatever else takes it too (a
+// look surface, a joystick): the press, each move (`last` is where the touch was before), the
+// lift or cancel.
+enum class TouchPhase { Down, Move, Up };
+struct TouchFollower : ComponentState {
+  virtual void down(UiRuntime& rt, Control& c, std::size_t i, int pointer, Vec2 at) = 0;
+  virtual void move(UiRuntime& rt, Control& c, std::size_t i, int pointer, Vec2 at, Vec2 last) = 0;
+  virtual void up(UiRuntime& rt, Control& c, std::size_t i, int pointer, Vec2 at) = 0;
+};
+void follow_touch(UiRuntime& rt, Control& c, TouchPhase phase, int pointer, Vec2 at, Vec2 last);
+
 // The behaviour registrations of this folder.
 void add_pointer_behaviors(BehaviorTable& table);
 void add_scroll_behaviors(BehaviorTable& table);
 void add_text_field_behaviors(BehaviorTable& table);
+void add_look_behaviors(BehaviorTable& table);
+void add_joystick_behaviors(BehaviorTable& table);
 std::optional<std::size_t> index_of(const Control& c, std::string_view kind);
 
 }  // namespace ui::input::detail

@@ -525,6 +525,15 @@ void report_move(UiRuntime& rt, const Receiver& r, Vec2 by, bool ended) {
   rt.port().hud_element_moved({id.text(), by, ended, r.control->id()});
 }
 
+// Hands a touch's phase to the followers among its receivers (their input switched on).
+void follow_receivers(UiRuntime& rt, const std::vector<Receiver>& receivers, TouchPhase phase,
+                      int pointer, Vec2 at, Vec2 last) {
+  std::vector<Control*> controls;
+  for (const Receiver& r : receivers)
+    if (r.control && !r.disabled) controls.push_back(r.control);
+  for (Control* c : controls) follow_touch(rt, *c, phase, pointer, at, last);
+}
+
 }  // namespace
 
 void Input::pointer_down(Vec2 at, int pointer) {
@@ -589,6 +598,8 @@ void Input::pointer_down(Vec2 at, int pointer) {
     if (mode != ButtonEventMode.ON_RELEASE && it->second.receivers[k].control)
       raise_named(rt, c, *r.button, "on_click", Trigger.CLICK);
   }
+  if (auto it = impl_->touches.find(pointer); it != impl_->touches.end())
+    follow_receivers(rt, it->second.receivers, TouchPhase::Down, pointer, at, at);
   // A finger on a moving area stops it.
   if (auto it = impl_->touches.find(pointer); it != impl_->touches.end())
     for (Control* a : it->second.areas)
@@ -616,8 +627,12 @@ void Input::pointer_move(Vec2 at, int pointer) {
     if (over) set_button_condition(rt, *over, ButtonCondition::Hovered);
     return;
   }
+  const Vec2 last = it->second.last;
+  it->second.last = at;
+  follow_receivers(rt, it->second.receivers, TouchPhase::Move, pointer, at, last);
+  it = impl_->touches.find(pointer);
+  if (it == impl_->touches.end()) return;
   Touch& t = it->second;
-  t.last = at;
   t.samples.push_back({rt.time(), at});
   if (t.samples.size() > 32) t.samples.erase(t.samples.begin());
   const Vec2 moved{at.x - t.start.x, at.y - t.start.y};
@@ -693,6 +708,7 @@ void Input::pointer_up(Vec2 at, int pointer) {
   }
   Touch t = std::move(it->second);
   impl_->touches.erase(it);
+  follow_receivers(rt, t.receivers, TouchPhase::Up, pointer, at, at);
   if (t.dragging) end_drag(rt, *t.dragging, velocity_of(t, rt.time()));
   for (const Receiver& r : t.receivers)
     report_move(rt, r, {at.x - t.start.x, at.y - t.start.y}, true);
@@ -727,6 +743,7 @@ void Input::pointer_cancel(int pointer) {
   if (it == impl_->touches.end()) return;
   Touch t = std::move(it->second);
   impl_->touches.erase(it);
+  follow_receivers(*rt_, t.receivers, TouchPhase::Up, pointer, t.last, t.last);
   if (t.dragging) end_drag(*rt_, *t.dragging, {});
   for (const Receiver& r : t.receivers)
     report_move(*rt_, r, {t.last.x - t.start.x, t.last.y - t.start.y}, true);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "runtime/flow/driven.hpp"
 #include "runtime/input/input.hpp"
 
 namespace ui::input {
@@ -47,6 +48,13 @@ void LayoutScene::update() {
     const layout::UpdateStats& s = entry.second->last_update();
     if (s.placed > 0 || s.measured > 0 || s.restructured) changed = true;
     if (s.restructured) restructure = true;
+  }
+  // A driven part moved: its transform changed without a new layout, so the hit list is made
+  // again.
+  const std::uint64_t driven = rt_.service<DrivenParts>().revision();
+  if (driven != driven_revision_) {
+    driven_revision_ = driven;
+    changed = restructure = true;
   }
   if (!changed) return;
   ++revision_;

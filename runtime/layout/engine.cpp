@@ -5,11 +5,12 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "runtime/flow/driven.hpp"
 #include "runtime/hud/hud.hpp"
 #include "runtime/layout/layout.hpp"
 #include "runtime/layout/props.hpp"
-#include "runtime/markers/world_marker.hpp"
 #include "runtime/map/map.hpp"
+#include "runtime/markers/world_marker.hpp"
 #include "runtime/values/enums/layout.hpp"
 
 namespace ui::layout {
@@ -173,7 +174,8 @@ class Engine::Impl {
       : e_(e),
         rt_(e.rt_),
         token_(std::make_shared<Impl*>(this)),
-        shared_(rt_.service<SharedProps>()) {
+        shared_(rt_.service<SharedProps>()),
+        driven_(rt_.service<DrivenParts>()) {
     // Sized for the tree at hand, so that the first update does not grow the tables as it goes.
     const std::size_t n = count(e.root_);
     boxes_.reserve(n);
@@ -255,7 +257,15 @@ class Engine::Impl {
     const Props& p = *b.props;
     const Vec2 scale = scale_of(b);
     const double angle = p.angle + (b.turn ? *b.turn : 0) + b.map_angle;
-    if (!b.rect || (scale == Vec2{1, 1} && angle == 0)) return {};
+    // A part that a facility drives moves by its offset on top of its own transform.
+    const Vec2 drive = driven_.offset(b.id);
+    if (!b.rect || (scale == Vec2{1, 1} && angle == 0)) {
+      if (!b.rect || (drive.x == 0 && drive.y == 0)) return {};
+      Affine m;
+      m.x0 = drive.x;
+      m.y0 = drive.y;
+      return m;
+    }
     const Rect& r = *b.rect;
     const double px = r.x + p.pivot.x * r.w;
     const double py = r.y + p.pivot.y * r.h;
@@ -266,7 +276,8 @@ class Engine::Impl {
     m.yx = s * scale.x;
     m.yy = c * scale.y;
     m.x0 = px - (m.xx * px + m.xy * py);
-    m.y0 = py - (m.yx * px + m.yy * py);
+    m.y0 = py - (m.yx * px + m.yy * py) + drive.y;
+    m.x0 += drive.x;
     return m;
   }
 
@@ -1202,6 +1213,7 @@ class Engine::Impl {
   UiRuntime& rt_;
   std::shared_ptr<Impl*> token_;
   SharedProps& shared_;
+  const DrivenParts& driven_;
   // Nodes of an unordered map never move, so boxes point at each other.
   std::unordered_map<InstanceId, Box> boxes_;
   std::unordered_set<InstanceId> animating_;

@@ -1,0 +1,43 @@
+// Parts that a run-time facility moves and shows by itself (a virtual joystick's stick and
+// sprint arrow), beyond what their declarations say.
+//
+// An offset moves the part, with its subtree, from where layout puts it: it is a translation on
+// top of the part's own transform, so the part's rectangle stays where layout put it while it
+// draws and takes touches at the moved place. A shown decision replaces the part's visibility
+// switches (a part declared hidden at first can be shown); a hold that hides it
+// (`hold_hidden`) still wins. The facility that drives a part clears what it set when it goes.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+
+#include "runtime/instance/ui_runtime.hpp"
+
+namespace ui {
+
+class DrivenParts final : public UiRuntime::Service {
+ public:
+  // {0, 0} removes the offset.
+  void set_offset(const Control& c, Vec2 offset);
+  Vec2 offset(InstanceId id) const {
+    if (offsets_.empty()) return {};
+    const auto it = offsets_.find(id);
+    return it == offsets_.end() ? Vec2{} : it->second;
+  }
+  // Changes whenever an offset does.
+  std::uint64_t revision() const { return revision_; }
+
+  void set_shown(UiRuntime& rt, Control& c, std::optional<bool> shown);
+  std::optional<bool> shown(InstanceId id) const;
+
+  // Drops whatever was set for the control (which may be gone already).
+  void forget(InstanceId id);
+
+ private:
+  std::unordered_map<InstanceId, Vec2> offsets_;
+  std::unordered_map<InstanceId, bool> shown_;
+  std::uint64_t revision_ = 1;
+};
+
+}  // namespace ui
