@@ -247,7 +247,7 @@ bool write_back(UiRuntime& rt, const Control& c, const Value& target, const Valu
 //                     stayed `sprint_locking_time` seconds from `sprint_lock_radius` within half
 //                     `sprint_lock_sector_angle`. A radius of 0 switches its zone off. A locked
 //                     sprint runs on after the lift (still pushing ahead) until the next touch.
-// Radii are points. Every field may be live and is read again each frame. The joystick drives
+// Radii are points. Every field may be live and takes effect when it changes. The joystick drives
 // the visual's parts found by name: "stick" follows the touch, held within the radius, and is
 // back at the centre after the lift; "sprint_arrow" shows while sprinting; "lock_icon" stands
 // `sprint_lock_radius` above the centre (runtime/flow/driven.hpp). A missing part is named in a

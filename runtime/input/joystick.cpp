@@ -6,6 +6,7 @@
 
 #include "runtime/flow/driven.hpp"
 #include "runtime/input/internal.hpp"
+#include "runtime/values/record.hpp"
 
 namespace ui::input {
 
@@ -13,6 +14,15 @@ namespace detail {
 namespace {
 
 constexpr double kDegrees = 180 / std::numbers::pi;
+
+constexpr std::string_view kSettings[] = {"dead_zone_radius",
+                                          "dead_sector_angle",
+                                          "sneak_radius",
+                                          "sprint_radius",
+                                          "sprint_sector_angle",
+                                          "sprint_lock_radius",
+                                          "sprint_lock_sector_angle",
+                                          "sprint_locking_time"};
 
 double length(Vec2 v) {
   return std::hypot(v.x, v.y);
@@ -189,18 +199,30 @@ class JoystickBehavior final : public Behavior {
     c.set_state(i, std::make_unique<JoystickState>());
   }
   void ready(UiRuntime& rt, Control& c, std::size_t i) const override {
-    // Every frame: the settings may have changed, and a touch held in the lock zone locks.
+    // A touch held in the lock zone locks once it has stayed long enough.
     rt.add_ticker(c, [&rt, &c, i](double dt) {
       auto* s = c.state_as<JoystickState>(i);
-      if (!s) return;
-      s->read_settings(rt, c, i);
-      if (s->pointer && s->in_zone) {
-        s->in_lock_zone += dt;
-        if (s->in_lock_zone >= s->report.settings.sprint_locking_time)
-          s->send_mode(rt, c, i, JoystickMode::SprintLocked);
-      }
+      if (!s || !s->pointer || !s->in_zone) return;
+      s->in_lock_zone += dt;
+      if (s->in_lock_zone < s->report.settings.sprint_locking_time) return;
+      s->send_mode(rt, c, i, JoystickMode::SprintLocked);
       s->drive_parts(rt, c);
     });
+    // The settings take effect as soon as they change (the lock icon moves at once).
+    rt.watch_with(
+        c,
+        [&rt, &c, i](ReadRecorder* rec) {
+          List values;
+          for (std::string_view key : kSettings)
+            values.append(rt.eval(c, c.component(i).field(key), rec));
+          return Value(std::move(values));
+        },
+        [&rt, &c, i](const Value&) {
+          if (auto* s = c.state_as<JoystickState>(i)) {
+            s->read_settings(rt, c, i);
+            s->drive_parts(rt, c);
+          }
+        });
     if (auto* s = c.state_as<JoystickState>(i)) {
       s->read_settings(rt, c, i);
       s->drive_parts(rt, c);

@@ -155,14 +155,14 @@ TEST_F(LookAndJoystick, HeldAheadBeyondTheLockRadiusTheSprintLocksAndRunsOnAfter
   sent();
 }
 
-TEST_F(LookAndJoystick, SettingsAreReadAgainEachFrameAndMissingPartsAreNamed) {
+TEST_F(LookAndJoystick, SettingsTakeEffectAtOnceAndMissingPartsAreNamed) {
   client.data().view_model("pad").set("lock", Value(50.0));
   open({DBJavaScriptContext({{"name", "pad"}, {"model_name", "pad"}}),
         control()(joystick({{"sprint_lock_radius", bind("pad.lock")}}))});
   EXPECT_EQ(centre("lock_icon").y, 150);
   client.data().view_model("pad").set("lock", Value(70.0));
-  frame();
-  EXPECT_EQ(centre("lock_icon").y, 130);
+  settle();
+  EXPECT_EQ(centre("lock_icon").y, 130) << "at once, without a frame";
   const auto report = input::joystick_report(rt(), find("holder"));
   ASSERT_TRUE(report);
   EXPECT_EQ(report->settings.sprint_lock_radius, 70);

@@ -1,0 +1,73 @@
+#include "client_ext/ui/battle/joypad.hpp"
+
+#include <string>
+
+#include "client_ext/ui/battle/joypad_visual.hpp"
+#include "client_ext/ui/stdlib.hpp"
+#include "client_ext/ui/tutorial/tutorial_hud.hpp"
+#include "runtime/registry/registry.hpp"
+
+namespace ui::battle {
+
+namespace {
+
+constexpr const char* kDiameter = R"(hud.get_diam(hud.layout_descr, hud.layout_state, "joypad"))";
+
+Value descr(const char* field) {
+  return bind(std::string("hud.layout_descr.") + field);
+}
+
+// The hint's state: in a tutorial battle it follows the battle tutorial's own flag for the
+// joypad, otherwise the HUD hints' default rule.
+constexpr const char* kHintState =
+    "if battle_tutorial.is_tutorial_battle then "
+    "(if battle_tutorial.hints.joy then \"active\" else \"hidden\") "
+    "else if tutorial.battle_tutorial_state == BattleTutorialUIState.HIDDEN then \"disabled\" "
+    "else if battle.state == BattleState.BATTLE_INTRO then \"active\" else \"hidden\"";
+
+}  // namespace
+
+const Node& joypad_visual_prototype() {
+  return load_prototype(JOYPAD_VISUAL_KEY);
+}
+
+Node joypad(const Record& props, const Site& site) {
+  TraceScope frame(site);
+  const std::string diameter = kDiameter;
+  return control()({
+      {"name", "joypad holder"},
+      kind_root("PointerInput")(),
+      kind_root("VirtualJoystick")({
+          {"world_name", "BattleWorld"},
+          {"dead_zone_radius", descr("joypad_dead_zone_radius")},
+          {"dead_sector_angle", descr("joypad_dead_sector_angle")},
+          {"sneak_radius", 0},
+          {"sprint_radius", bind(diameter + " * 0.0")},
+          {"sprint_sector_angle", descr("joypad_sprint_sector_angle")},
+          {"sprint_lock_radius",
+           bind(diameter + " * 0.5 + hud.layout_state.sprint_lock_relative_pos")},
+          {"sprint_lock_sector_angle", descr("joypad_sprint_lock_sector_angle")},
+          {"sprint_locking_time", descr("joypad_sprint_locking_time")},
+          {"move_action", "move"},
+          {"move_mode_action", "sprint"},
+      }),
+      hud_hint({{"text", bind(R"(tr("tutor_control_part1"))")},
+                {"offset", 10},
+                {"state", bind(kHintState)}})({
+          Position({
+              {"position", bind("hud.layout_state.controls.joypad.position")},
+              {"x_anchor", bind("hud.layout_descr.controls.joypad.x_anchor")},
+              {"y_anchor", bind("hud.layout_descr.controls.joypad.y_anchor")},
+          }),
+          Size({{"children_sum", 1}}),
+          joypad_visual_prototype()({
+              Size({{"hfixed", bind(diameter)}, {"vfixed", bind(diameter)}}),
+              Colorize({{"color",
+                         bind(R"(hud.get_color(hud.layout_descr, hud.layout_state, "joypad"))")}}),
+              props["joypad_content"],
+          }),
+      }),
+  });
+}
+
+}  // namespace ui::battle
