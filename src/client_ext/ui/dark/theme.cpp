@@ -135,12 +135,6 @@ Rule record_of_variables() {
               [](const Value& v) { return v.is_record() && v.record().positional().empty(); });
 }
 
-Rule caption() {
-  return Rule("a text or a translation key",
-              [](const Value& v) { return v.is_text() || v.is_tr_key(); })
-      .or_live();
-}
-
 // The state's own prop `<state>_<suffix>`; pressed and disabled fall back to the normal one.
 const Value& state_prop(const Checker& check, const Record& props, std::string_view state,
                         std::string_view suffix, const Rule& rule) {
@@ -193,7 +187,7 @@ Value input_switch(const Checker& check) {
 }
 
 Value label(const Checker& check, const Value& inset) {
-  const Value& caption_text = check.when_present("text", caption());
+  const Value& caption_text = check.when_present("text", text_or_key());
   if (!present(caption_text)) return {};
   return text({
       {"text", caption_text},

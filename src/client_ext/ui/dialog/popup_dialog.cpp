@@ -14,24 +14,12 @@ namespace {
 
 constexpr std::string_view CLOSE_ICON = "/client_ext/sprites/common/close-btn.sprite";
 
-Rule caption() {
-  return Rule("a text or a translation key",
-              [](const Value& v) { return v.is_text() || v.is_tr_key(); })
-      .or_live();
-}
-
-Rule rows() {
-  return Rule("a control or a list of controls", [](const Value& v) {
-    return v.is_node() || (v.is_record() && v.record().named().empty());
-  });
-}
-
 }  // namespace
 
 Node popup_dialog(const Record& props, const Site& site) {
   TraceScope frame(site);
   const Checker check("dialog.popup_dialog", props, site);
-  const Value& title = check.when_holds("title", caption());
+  const Value& title = check.when_holds("title", text_or_key());
   const Value close_event =
       or_default(check.when_holds("close_event", non_empty_text().or_live()), "back");
   const Node close = button()({
@@ -69,7 +57,7 @@ Node popup_dialog(const Record& props, const Site& site) {
                          })),
               close,
           }),
-          check.when_holds("body", rows()),
+          check.when_holds("body", body_rows()),
           color_rect({{"color", D.ACCENT_BRIGHT}})({
               {"name", "bottom_line"},
               Size({{"hfill", 1}, {"vfixed", 2}}),

@@ -53,12 +53,6 @@ Record extras(const Checker& check, const Record& props, std::string_view state,
 }
 
 // A caption: a literal or translated text, a translation key object, or a live value.
-Rule caption() {
-  return Rule("a text or a translation key",
-              [](const Value& v) { return v.is_text() || v.is_tr_key(); })
-      .or_live();
-}
-
 Value click_sound(const Checker& check) {
   const Value& given = check.when_holds("sound_event", any_text().or_live());
   if (given.is_text() && given.text().empty()) return {};
@@ -86,7 +80,7 @@ Node standard_button(const Checker& check, const Record& props, const Look& look
 }
 
 Look bordered_look(const Record& props, const Checker& check, Look look) {
-  check.when_present("text", caption());
+  check.when_present("text", text_or_key());
   look.font = or_default(props["font"], fonts.REGULAR_BOLD);
   return look;
 }
@@ -125,7 +119,7 @@ Node action_bordered_button(const Record& props, const Site& site) {
 Node std_button(const Record& props, const Site& site) {
   TraceScope frame(site);
   const Checker check("std_button", props, site);
-  check.when_present("text", caption());
+  check.when_present("text", text_or_key());
   const Value& normal_fill = check.when_holds("normal_fill_color", color().or_live());
   const Value& pressed_fill = check.when_holds("pressed_fill_color", color().or_live());
   const bool boxless = holds(props["boxless"]);
@@ -153,7 +147,7 @@ Node std_options_button(const Record& props, const Site& site) {
   TraceScope frame(site);
   const Record own{{"text", props["text"]}};
   const Checker check("std_options_button", own, site);
-  check.when_present("text", caption());
+  check.when_present("text", text_or_key());
   const Look look{
       {S.OPTIONS_BUTTON_NORMAL_FILL_COLOR, S.OPTIONS_BUTTON_NORMAL_BORDER_COLOR,
        S.OPTIONS_BUTTON_NORMAL_TEXT_COLOR},

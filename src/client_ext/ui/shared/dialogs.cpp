@@ -27,12 +27,6 @@ Rule children_rule() {
   });
 }
 
-Rule caption() {
-  return Rule("a text or a translation key",
-              [](const Value& v) { return v.is_text() || v.is_tr_key(); })
-      .or_live();
-}
-
 // The props that the close button reads, checked once for both places that read them.
 struct CloseProps {
   Value can_close;
@@ -209,7 +203,7 @@ Heights heights(const Checker& check) {
   const Value& vfixed = check.when_holds("vfixed", number().or_live());
   const Value vfill = or_default(check.when_holds("vfill", number().or_live()), 0.8);
   const Value growth = state_var("size_factor");
-  if (holds(check.when_holds("autosize", flag()))) {
+  if (check.given("autosize")) {
     const Value& paddings = check.when_holds("body_paddings", number().or_live());
     return {
         Size({{"hfill", hfill}, {"vchildren_sum", 1}}),
@@ -264,9 +258,9 @@ Node popup_dialog(const Record& props, const Site& site) {
   const Checker check("popup_dialog", props, site);
   const CloseProps close = close_props(check);
   const Value& name = check.when_holds("name", non_empty_text().or_live());
-  const bool blur = holds(check.when_holds("blur", flag()));
+  const bool blur = check.given("blur");
   const Value fade = or_default(check.when_holds("fade_color", color().or_live()), kFadeColor);
-  const Value& title = check.when_holds("title", caption());
+  const Value& title = check.when_holds("title", text_or_key());
   const Value safe_area =
       or_default(check.when_holds("safe_area", member(SafeAreaOperation.type).or_live()),
                  SafeAreaOperation.SUM);

@@ -12,32 +12,16 @@ using namespace prop_checks;
 
 namespace {
 
-Rule caption() {
-  return Rule("a text or a translation key",
-              [](const Value& v) { return v.is_text() || v.is_tr_key(); })
-      .or_live();
-}
-
-Rule rows() {
-  return Rule("a control or a list of controls", [](const Value& v) {
-    return v.is_node() || (v.is_record() && v.record().named().empty());
-  });
-}
-
-bool given(const Checker& check, std::string_view flag_prop) {
-  return holds(check.when_holds(flag_prop, flag()));
-}
-
 struct Placement {
   Record point;  // the attachment point's anchors in the opener
   Record box;    // the box's anchors on the point
 };
 
 Placement placement(const Checker& check, const Value& o) {
-  if (given(check, "center")) return {{{"hcenter", o}, {"vcenter", 0}}, {{"center", 0}}};
-  if (given(check, "right")) return {{{"vcenter", 0}, {"right", o}}, {{"left", 0}, {"vcenter", 0}}};
-  if (given(check, "left")) return {{{"vcenter", 0}, {"left", o}}, {{"right", 0}, {"vcenter", 0}}};
-  if (given(check, "top")) return {{{"hcenter", 0}, {"top", o}}, {{"bottom", 0}, {"hcenter", 0}}};
+  if (check.given("center")) return {{{"hcenter", o}, {"vcenter", 0}}, {{"center", 0}}};
+  if (check.given("right")) return {{{"vcenter", 0}, {"right", o}}, {{"left", 0}, {"vcenter", 0}}};
+  if (check.given("left")) return {{{"vcenter", 0}, {"left", o}}, {{"right", 0}, {"vcenter", 0}}};
+  if (check.given("top")) return {{{"hcenter", 0}, {"top", o}}, {{"bottom", 0}, {"hcenter", 0}}};
   return {{{"hcenter", 0}, {"bottom", o}}, {{"top", 0}, {"hcenter", 0}}};
 }
 
@@ -91,7 +75,7 @@ Node popup(const Record& props, const Site& site) {
               dark::accent_overline(),
               dark::accent_underline(),
           }),
-          check.when_holds("body", rows()),
+          check.when_holds("body", body_rows()),
       });
   return control()({
       {"name", "popup_origin"},
@@ -99,7 +83,7 @@ Node popup(const Record& props, const Site& site) {
       IgnoreLayout(),
       present(visible) ? Value(Visibility({{"visible", visible}})) : Value(),
       MoveToLayer({{"layer", POPUP_LAYER}, {"enabled", visible}}),
-      given(check, "modal") ? Value(kind_root("ModalInputBlocker")()) : Value(),
+      check.given("modal") ? Value(kind_root("ModalInputBlocker")()) : Value(),
       OverlayButton(
           {{"track_self", present(keep_open) ? keep_open : Value(true)}, {"track_children", true}}),
       holds(close_event) ? Value(EmitFlowEvent({{"name", close_event}})) : Value(),
@@ -143,7 +127,7 @@ Node button(const Record& props, const Site& site) {
                    : Value(),
       holds(close_event) ? Value(EmitFlowEvent({{"name", close_event}})) : Value(),
       row_background(state_var("bg_color")),
-      caption_text(check.when_holds("text", caption()), fonts.H2,
+      caption_text(check.when_holds("text", text_or_key()), fonts.H2,
                    holds(fixed_color) ? fixed_color : state_var("text_color")),
   });
 }
@@ -156,7 +140,7 @@ Node label(const Record& props, const Site& site) {
       Size({{"hfill", 1}, {"vfixed", 40}}),
       row_background(D.BOX_OPAQUE_BG),
       caption_text(
-          check.when_holds("text", caption()), fonts.H2_BOLD,
+          check.when_holds("text", text_or_key()), fonts.H2_BOLD,
           or_default(check.when_holds("text_color", color().or_live()), D.SECTION_CONTENT)),
   });
 }

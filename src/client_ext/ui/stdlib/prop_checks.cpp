@@ -117,6 +117,22 @@ Rule world_name() {
       });
 }
 
+Rule text_or_key() {
+  return Rule("a text or a translation key",
+              [](const Value& v) { return v.is_text() || v.is_tr_key(); })
+      .or_live();
+}
+
+Rule body_rows() {
+  return Rule("a control or a list of controls", [](const Value& v) {
+    return v.is_node() || (v.is_record() && v.record().named().empty());
+  });
+}
+
+Rule builder_fn() {
+  return Rule("a builder", [](const Value& v) { return v.is_callable(); });
+}
+
 std::string describe(const Value& v) {
   if (v.is_absent()) return "nothing";
   return std::string(kind_name(v.kind())) + " " + dump_scalar(v);
@@ -151,6 +167,10 @@ const Value& Checker::when_present(std::string_view prop, const Value& v, const 
 
 const Value& Checker::when_holds(std::string_view prop, const Value& v, const Rule& rule) const {
   return holds(v) ? required(prop, v, rule) : v;
+}
+
+bool Checker::given(std::string_view flag_prop) const {
+  return holds(when_holds(flag_prop, flag()));
 }
 
 Chosen first_holding(std::initializer_list<Link> chain) {

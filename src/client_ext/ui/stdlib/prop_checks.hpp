@@ -57,6 +57,12 @@ Rule text_list();  // a plain list of non-empty texts
 Rule trigger();
 // One of the client's worlds: "BattleWorld", "Flow" or "BackgroundFxWorld".
 Rule world_name();
+// A shown caption: a text or a translation key, or live.
+Rule text_or_key();
+// A body: one control, or a plain list of them.
+Rule body_rows();
+// A callable taking props (a builder handed in to build a part).
+Rule builder_fn();
 
 // "text \"10\"", "number 3", or "nothing" for an absent value.
 std::string describe(const Value& v);
@@ -95,6 +101,8 @@ class Checker {
   const Value& when_holds(std::string_view prop, const Rule& rule) const {
     return when_holds(prop, props_[prop], rule);
   }
+  // Whether the flag prop is set; anything but a flag is refused.
+  bool given(std::string_view flag_prop) const;
 
  private:
   std::string_view builder_;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client_ext/ui/stdlib.hpp"
 #include "runtime/values/dump.hpp"
 #include "runtime/values/enums.hpp"
 #include "tests/client_ext/ui/stdlib/load_fault.hpp"
@@ -64,6 +65,18 @@ TEST(PropChecksRule, AcceptsExactlyItsKind) {
        trigger(),
        {Value(Trigger.PRESS), Value("OnBackEvent")},
        {Value(""), Value(EventTarget.OWNER), bind("t")}},
+      {"caption",
+       text_or_key(),
+       {Value("Play"), Value::tr_key("play"), bind("title")},
+       {Value(1), Value(false), Value(List{})}},
+      {"rows",
+       body_rows(),
+       {Value(control()), Value(List{}), Value(list(control(), control()))},
+       {Value(Record{{"a", 1}}), Value("row")}},
+      {"builder",
+       builder_fn(),
+       {Value(BuilderRef{"hbox", &hbox})},
+       {Value("hbox"), Value(control())}},
       {"either", number() | vector(), {Value(1), Value(Vec2{0, 1})}, {Value(Color(1, 1, 1))}},
       {"or live", number().or_live(), {Value(2), bind("n"), state_var("n")}, {Value("2")}},
   };
@@ -107,6 +120,15 @@ TEST(PropChecksTruthRules, AbsentAndFalsePassOnlyWhereTheyMean) {
     EXPECT_EQ(passes([&] { check.when_present("p", c.value, rule); }), c.when_present);
     EXPECT_EQ(passes([&] { check.required("p", c.value, rule); }), c.required);
   }
+}
+
+TEST(PropChecksTruthRules, AFlagIsGivenOnlyWhenSet) {
+  const Record props{{"left", true}, {"right", false}, {"top", 1}};
+  const Checker check("popup", props, Site::current());
+  EXPECT_TRUE(check.given("left"));
+  EXPECT_FALSE(check.given("right"));
+  EXPECT_FALSE(check.given("bottom"));
+  EXPECT_TRUE(RefusedNaming([&] { check.given("top"); }, {"popup: `top` must be a flag"}));
 }
 
 TEST(PropChecksTruthRules, ABoundRecordIsReadByPropName) {

@@ -1,5 +1,7 @@
 #include "client_ext/ui/battle/dialogs/base.hpp"
 
+#include <string>
+
 #include "client_ext/ui/dark/styles.hpp"
 #include "client_ext/ui/dark/theme.hpp"
 #include "client_ext/ui/fonts.hpp"
@@ -16,12 +18,6 @@ namespace {
 
 constexpr FontSpec kMessageFont{.face_set = FACE_SET_BATTLE, .size = 26};
 
-Rule caption() {
-  return Rule("a text or a translation key",
-              [](const Value& v) { return v.is_text() || v.is_tr_key(); })
-      .or_live();
-}
-
 Rule children() {
   return Rule("a control, a component or a list of them", [](const Value& v) {
     return v.is_node() || (v.is_record() && v.record().named().empty());
@@ -30,7 +26,7 @@ Rule children() {
 
 Node message_row(const Checker& check) {
   const Value& shown = check.when_present("message_visible", flag().or_live());
-  return text({{"text", or_default(check.when_holds("message", caption()), "")},
+  return text({{"text", or_default(check.when_holds("message", text_or_key()), "")},
                {"font", kMessageFont},
                {"color", COLOR.WHITE},
                {"material_path", MATERIALS.TEXTURE}})({
@@ -46,7 +42,7 @@ Value answer(const Checker& check, const Record& props, std::string_view which,
              std::string_view default_event) {
   const std::string w(which);
   const Value& data = props[w + "_data"];
-  const Value& caption_text = check.when_holds(w + "_caption", caption());
+  const Value& caption_text = check.when_holds(w + "_caption", text_or_key());
   if (!holds(caption_text)) return {};
   return dark::button({
       {"text", caption_text},
@@ -89,10 +85,10 @@ Value button_row(const Checker& check, const Record& props) {
 Node confirm_dialog(const Record& props, const Site& site) {
   TraceScope frame(site);
   const Checker check("confirm_dialog", props, site);
-  const bool autosize = holds(check.when_holds("autosize", flag()));
+  const bool autosize = check.given("autosize");
   const Value& dynamic = check.when_present("dynamic_spacing", flag().or_live());
   Record frame_props{
-      {"title", check.when_holds("title", caption())},
+      {"title", check.when_holds("title", text_or_key())},
       {"can_close", check.when_present("can_close", flag().or_live())},
       {"autosize", autosize},
       {"spacing", or_default(check.when_holds("spacing", number().or_live()), 10)},
@@ -110,6 +106,16 @@ Node confirm_dialog(const Record& props, const Site& site) {
     frame_props.set("vfill", 0.6);
   }
   return popup_dialog(frame_props, site);
+}
+
+Node warning_question(std::string_view message_key, const Site& site) {
+  const Record props{
+      {"title", ui::bind(R"(tr("common_warning"))", site)},
+      {"message", ui::bind("tr(\"" + std::string(message_key) + "\")", site)},
+      {"no_caption", ui::bind(R"(tr("button_no"))", site)},
+      {"yes_caption", ui::bind(R"(tr("button_yes"))", site)},
+  };
+  return confirm_dialog(props, site);
 }
 
 }  // namespace ui

@@ -33,4 +33,8 @@ inline constexpr std::string_view DIALOG_YES_EVENT = "dialog.yes";
 
 Node confirm_dialog(const Record& props = {}, const Site& site = Site::current());
 
+// The warning that asks "no" or "yes" about the message under the translation key: the title
+// "common_warning", the captions "button_no" and "button_yes".
+Node warning_question(std::string_view message_key, const Site& site = Site::current());
+
 }  // namespace ui

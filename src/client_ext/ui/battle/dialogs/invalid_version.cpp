@@ -7,12 +7,7 @@
 namespace ui::battle_dialogs {
 
 Node invalid_version() {
-  return confirm_dialog({
-      {"title", bind(R"(tr("common_warning"))")},
-      {"message", bind(R"(tr("invalid_version_dialog_message"))")},
-      {"no_caption", bind(R"(tr("button_no"))")},
-      {"yes_caption", bind(R"(tr("button_yes"))")},
-  });
+  return warning_question("invalid_version_dialog_message");
 }
 
 namespace {

@@ -7,12 +7,7 @@
 namespace ui::battle_dialogs {
 
 Node reconnect() {
-  return confirm_dialog({
-      {"title", bind(R"(tr("common_warning"))")},
-      {"message", bind(R"(tr("reconnect_dialog_message"))")},
-      {"no_caption", bind(R"(tr("button_no"))")},
-      {"yes_caption", bind(R"(tr("button_yes"))")},
-  });
+  return warning_question("reconnect_dialog_message");
 }
 
 namespace {

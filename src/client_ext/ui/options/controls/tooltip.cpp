@@ -12,20 +12,6 @@ using namespace prop_checks;
 
 namespace {
 
-Rule caption() {
-  return Rule("a text or a translation key",
-              [](const Value& v) { return v.is_text() || v.is_tr_key(); })
-      .or_live();
-}
-
-Rule builder() {
-  return Rule("a builder", [](const Value& v) { return v.is_callable(); });
-}
-
-bool given(const Checker& check, std::string_view flag_prop) {
-  return holds(check.when_holds(flag_prop, flag()));
-}
-
 // Calls a builder prop with a props record, then once more with nothing, as a caller of a
 // two-call builder would.
 Node built(const Checker& check, std::string_view prop, const Value& fn, const Record& with) {
@@ -45,14 +31,14 @@ Node tooltip(const Record& props, const Site& site) {
   const Value offset = or_default(check.when_holds("offset", number().or_live()), 0);
   const Value& given_width = check.when_present("width", number());
   const double width = present(given_width) ? given_width.number() : 400;
-  const bool right = given(check, "right");
-  const bool left = !right && given(check, "left");
-  const bool bottom = given(check, "bottom");
+  const bool right = check.given("right");
+  const bool left = !right && check.given("left");
+  const bool bottom = check.given("bottom");
   const double shift = width / 2 - TOOLTIP_ARROW_INSET;
   const double vertical = right ? shift : left ? -shift : 0;
-  const Value body_fn = or_default(check.when_holds("body_fn", builder()),
+  const Value body_fn = or_default(check.when_holds("body_fn", builder_fn()),
                                    Value(BuilderRef{"popup_body", &popup_body}));
-  const Value arrow_fn = or_default(check.when_holds("arrow_fn", builder()),
+  const Value arrow_fn = or_default(check.when_holds("arrow_fn", builder_fn()),
                                     Value(BuilderRef{"vpopup_arrow", &vpopup_arrow}));
 
   const Node bubble = vbox({{"inverse_direction", bottom}})({
@@ -73,7 +59,7 @@ Node tooltip(const Record& props, const Site& site) {
   });
   return button()({
       DBContext({{"show_hint", present(show_hint) ? show_hint : Value(false)},
-                 {"text", check.when_holds("text", caption())},
+                 {"text", check.when_holds("text", text_or_key())},
                  {"offset", offset},
                  {"visible", present(visible) ? visible : Value(true)}}),
       DBSetValue({{"property_expression", expr("@show_hint")}, {"value_expression", expr("true")}}),
