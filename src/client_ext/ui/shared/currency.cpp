@@ -9,24 +9,10 @@ namespace ui {
 
 using namespace prop_checks;
 
-namespace {
-
-Rule amount_text() {
-  return Rule("a text, a number or a translated text",
-              [](const Value& v) { return v.is_text() || v.is_number() || v.is_tr_key(); })
-      .or_live();
-}
-
-Rule font_spec() {
-  return Rule("a font spec", [](const Value& v) { return v.is_record(); }).or_live();
-}
-
-}  // namespace
-
 Node currency(const Record& props, const Site& site) {
   TraceScope frame(site);
   const Checker check("currency", props, site);
-  const Value& amount = check.when_present("amount", amount_text());
+  const Value& amount = check.when_present("amount", shown_value());
   const Value& has_amount = check.when_present("has_amount", flag().or_live());
   const Value text =
       present(amount)
@@ -36,7 +22,7 @@ Node currency(const Record& props, const Site& site) {
                 Anchor({{"vcenter", 0}}),
                 Colorize({{"color", check.when_holds("font_color", color().or_live())}}),
                 Text({{"text", amount},
-                      {"font", or_default(check.when_holds("font", font_spec()), fonts.H3)}}),
+                      {"font", or_default(check.when_holds("font", font_value()), fonts.H3)}}),
                 fifnn(has_amount, Visibility({{"visible", has_amount}})),
             }))
           : Value();

@@ -13,10 +13,6 @@ using namespace prop_checks;
 
 namespace {
 
-Rule font_spec() {
-  return Rule("a font spec", [](const Value& v) { return v.is_record(); }).or_live();
-}
-
 Rule size_rule() {
   return Rule("a size rule",
               [](const Value& v) { return v.is_node() && v.node().kind().name == "Size"; });
@@ -50,8 +46,8 @@ Node item_state(const Record& props, const Site& site) {
           {"checked", or_default(check.when_present("checked", flag().or_live()), Value(false))},
           {"level", or_default(check.when_present("level", count), Value(0))},
           {"level_max", or_default(check.when_present("level_max", count), Value(0))},
-          {"font", or_default(check.when_holds("font", font_spec()), fonts.REGULAR)},
-          {"small_font", or_default(check.when_holds("small_font", font_spec()), fonts.TINY)},
+          {"font", or_default(check.when_holds("font", font_value()), fonts.REGULAR)},
+          {"small_font", or_default(check.when_holds("small_font", font_value()), fonts.TINY)},
       }),
       StateHolder({
           {"state",

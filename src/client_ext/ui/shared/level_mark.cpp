@@ -20,12 +20,7 @@ Node level_mark(const Record& props, const Site& site) {
       {"name", "level_icon"},
       holds(size) ? size : Value(Size({{"content", 1}})),
       text({{"text", check.when_present("text", any_text().or_live())},
-            {"font",
-             or_default(
-                 check.when_holds(
-                     "font",
-                     Rule("a font spec", [](const Value& v) { return v.is_record(); }).or_live()),
-                 fonts.SMALL)},
+            {"font", or_default(check.when_holds("font", font_value()), fonts.SMALL)},
             {"color", check.when_holds("text_color", color().or_live())},
             {"color_inherit", check.when_holds("text_color_inherit", inherit)}})({
           {"name", "level_text"},

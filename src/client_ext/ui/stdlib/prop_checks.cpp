@@ -129,6 +129,16 @@ Rule body_rows() {
   });
 }
 
+Rule font_value() {
+  return Rule("a font spec", [](const Value& v) { return v.is_record(); }).or_live();
+}
+
+Rule shown_value() {
+  return Rule("a text, a number or a translated text",
+              [](const Value& v) { return v.is_text() || v.is_number() || v.is_tr_key(); })
+      .or_live();
+}
+
 Rule builder_fn() {
   return Rule("a builder", [](const Value& v) { return v.is_callable(); });
 }

@@ -61,6 +61,10 @@ Rule world_name();
 Rule text_or_key();
 // A body: one control, or a plain list of them.
 Rule body_rows();
+// A font spec record, or live.
+Rule font_value();
+// What a label shows: a text, a number or a translation key, or live.
+Rule shown_value();
 // A callable taking props (a builder handed in to build a part).
 Rule builder_fn();
 

@@ -20,10 +20,6 @@ struct Look {
   Color fill, content;
 };
 
-Rule font_spec() {
-  return Rule("a font spec", [](const Value& v) { return v.is_record(); }).or_live();
-}
-
 Rule caption() {
   return Rule("a text or a translated text",
               [](const Value& v) { return v.is_text() || v.is_tr_key(); })
@@ -90,7 +86,7 @@ Node filter_btn(const Record& props, const Site& site) {
                     Align({{"align", Alignment.CENTER | Alignment.MIDDLE}}),
                     content_tint,
                     Text({{"text", title},
-                          {"font", or_default(check.when_holds("font", font_spec()), fonts.H2)},
+                          {"font", or_default(check.when_holds("font", font_value()), fonts.H2)},
                           {"fitting", or_default(check.when_holds(
                                                      "fitting", member(TextFitting.type).or_live()),
                                                  TextFitting.REDUCE)}}),

@@ -8,24 +8,10 @@ namespace ui::lobby {
 
 using namespace prop_checks;
 
-namespace {
-
-Rule font_spec() {
-  return Rule("a font spec", [](const Value& v) { return v.is_record(); }).or_live();
-}
-
-Rule shown_text() {
-  return Rule("a text, a number or a translated text",
-              [](const Value& v) { return v.is_text() || v.is_number() || v.is_tr_key(); })
-      .or_live();
-}
-
-}  // namespace
-
 Node timer(const Record& props, const Site& site) {
   TraceScope frame(site);
   const Checker check("timer", props, site);
-  const Value font = or_default(check.when_holds("font", font_spec()), fonts.REGULAR);
+  const Value font = or_default(check.when_holds("font", font_value()), fonts.REGULAR);
   const Value tint =
       Colorize({{"color", or_default(check.when_holds("font_color", color().or_live()),
                                      fonts.LIGHT_COLOR)}});
@@ -33,7 +19,7 @@ Node timer(const Record& props, const Site& site) {
                            ? COLOR.BLACK_ALPHA_05
                            : COLOR.TRANSPARENT;
   const bool fit_to_width = present(check.when_present("fit_to_width", flag().or_live()));
-  const Value& label = check.when_present("label", shown_text());
+  const Value& label = check.when_present("label", shown_value());
   return hbox({{"static_spacing", 5}})({
       {"name", "timer"},
       fit_to_width ? Value() : Value(Size({{"hchildren_sum", 1}, {"vmax_child", 1}})),
@@ -57,7 +43,7 @@ Node timer(const Record& props, const Site& site) {
           fit_to_width ? Value(LinearLayoutHint({{"grow", 1}})) : Value(),
           Anchor({{"vcenter", 0}}),
           tint,
-          Text({{"text", check.when_present("time", shown_text())},
+          Text({{"text", check.when_present("time", shown_value())},
                 {"font", font},
                 {"fitting", check.when_present("fitting", member(TextFitting.type).or_live())},
                 {"shadow_color", shadow}}),

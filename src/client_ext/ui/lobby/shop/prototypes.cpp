@@ -17,16 +17,6 @@ using namespace prop_checks;
 
 namespace {
 
-Rule font_spec() {
-  return Rule("a font spec", [](const Value& v) { return v.is_record(); }).or_live();
-}
-
-Rule shown_text() {
-  return Rule("a text, a number or a translated text",
-              [](const Value& v) { return v.is_text() || v.is_number() || v.is_tr_key(); })
-      .or_live();
-}
-
 Rule shape_name() {
   return Rule("\"square\" or \"rectangular\"",
               [](const Value& v) {
@@ -120,7 +110,7 @@ Node count_hint(const Record& props, const Site& site) {
           Size({{"hfill", 1}, {"vmax_child", 1}}),
           spring()(
               {Visibility({{"visible", check.when_present("align_center", flag().or_live())}})}),
-          label(check.when_present("text", shown_text())),
+          label(check.when_present("text", shown_value())),
           label(bind(R"(format("{:.0fn}", count))")),
           spring(),
       }),
@@ -131,7 +121,7 @@ Node buy_button(const Record& props, const Site& site) {
   TraceScope frame(site);
   const Checker check("buy_button", props, site);
   const Value& event = check.required("event", non_empty_text().or_live());
-  const Value font = or_default(check.when_holds("font", font_spec()), fonts.H3);
+  const Value font = or_default(check.when_holds("font", font_value()), fonts.H3);
   const Value& font_color = check.when_holds("font_color", color().or_live());
   const Value& icon_color = check.when_holds("icon_color", color().or_live());
   const Value& tag = check.when_holds("tag", non_empty_text().or_live());
@@ -242,8 +232,8 @@ Node text_bonus_badge(const Record& props, const Site& site) {
   const Checker check("text_bonus_badge", props, site);
   return bonus_badge({{"color", props["color"]}}, site)({
       Size({{"last_child", 1}, {"happend", 16}, {"vappend", 10}}),
-      text({{"text", check.when_present("text", shown_text())},
-            {"font", or_default(check.when_holds("font", font_spec()), fonts.REGULAR)},
+      text({{"text", check.when_present("text", shown_value())},
+            {"font", or_default(check.when_holds("font", font_value()), fonts.REGULAR)},
             {"color", or_default(check.when_holds("font_color", color().or_live()), COLOR.WHITE)}})(
           {
               {"name", "text"},
