@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "client_ext/ui/battle/hud_layout.hpp"
 #include "client_ext/ui/battle/joypad_visual.hpp"
 #include "client_ext/ui/stdlib.hpp"
 #include "client_ext/ui/tutorial/tutorial_hud.hpp"
@@ -54,16 +55,12 @@ Node joypad(const Record& props, const Site& site) {
       hud_hint({{"text", bind(R"(tr("tutor_control_part1"))")},
                 {"offset", 10},
                 {"state", bind(kHintState)}})({
-          Position({
-              {"position", bind("hud.layout_state.controls.joypad.position")},
-              {"x_anchor", bind("hud.layout_descr.controls.joypad.x_anchor")},
-              {"y_anchor", bind("hud.layout_descr.controls.joypad.y_anchor")},
-          }),
+          hud_layout::position("joypad"),
           Size({{"children_sum", 1}}),
           joypad_visual_prototype()({
-              Size({{"hfixed", bind(diameter)}, {"vfixed", bind(diameter)}}),
-              Colorize({{"color",
-                         bind(R"(hud.get_color(hud.layout_descr, hud.layout_state, "joypad"))")}}),
+              Size(
+                  {{"hfixed", hud_layout::diam("joypad")}, {"vfixed", hud_layout::diam("joypad")}}),
+              Colorize({{"color", hud_layout::color("joypad")}}),
               props["joypad_content"],
           }),
       }),
