@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "client_ext/ui/lobby/header/account_button.hpp"
+#include "client_ext/ui/lobby/header/back_button.hpp"
 #include "client_ext/ui/lobby/header/currency_panel.hpp"
 #include "client_ext/ui/lobby/header/disabled_header.hpp"
 #include "client_ext/ui/lobby/header/home_button.hpp"
 #include "client_ext/ui/lobby/header/settings_button.hpp"
 #include "client_ext/ui/lobby/lobby.hpp"
+#include "client_ext/ui/lobby/news/title.hpp"
 #include "runtime/flow/layers.hpp"
 #include "runtime/json/json.hpp"
 #include "tests/client_ext/ui/shared/screen_session.hpp"
@@ -128,6 +130,26 @@ TEST(LobbyHeader, TheDisabledHeaderSwallowsTapsOnItsRightGroup) {
   }
   EXPECT_TRUE(s.get("right_group/cover").visible());
   EXPECT_TRUE(s.get("title_holder/cover").visible());
+}
+
+TEST(LobbyHeader, TheDisabledHeaderCoversTheTitlesBackButton) {
+  for (std::string_view key : {lobby::header::HEADER_KEY, lobby::header::DISABLED_HEADER_KEY}) {
+    Session s;
+    open_lobby(s, key);
+    s.inject(lobby::news::TITLE_KEY, "lobby_title_holder");
+    s.inject(lobby::header::BACK_BUTTON_KEY, "lobby_back_holder");
+    s.frame(0);
+    s.take_output();
+    s.click("back_button");
+    const std::vector<std::string> lines = sent(s, true);
+    if (key == lobby::header::HEADER_KEY) {
+      EXPECT_EQ(lines,
+                (std::vector<std::string>{sound_line("back"), flow_line("back", "default")}));
+    } else {
+      ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+      EXPECT_NE(lines[0].find(R"(title_holder/cover\" takes it)"), std::string::npos) << lines[0];
+    }
+  }
 }
 
 TEST(LobbyHeader, OneHomeTapCompletesEveryEnabledGoHomeLesson) {

@@ -149,7 +149,13 @@ Node header(const Record& props, const Site& site) {
           control()({
               {"name", "title_holder"},
               Size({{"hchildren_sum", 1}, {"vfill", 1}}),
-              stack_holder("lobby_title_holder"),
+              // The title comes in below a control of its own, so that the cover after it lies
+              // over the injected title rather than under it.
+              control()({
+                  {"name", "title_mount"},
+                  Size({{"hchildren_sum", 1}, {"vfill", 1}}),
+                  stack_holder("lobby_title_holder"),
+              }),
               title_cover,
           }),
           spring()({{"name", "spring"}, Size({{"vfill", 1}})}),
