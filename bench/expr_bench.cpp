@@ -177,6 +177,14 @@ class Lua {
     lua_rawgeti(L_, LUA_REGISTRYINDEX, ref_);
     lua_call(L_, 0, 1);
   }
+  // Runs the chunk and takes its flag or number result off the stack, as a binding's value is
+  // read.
+  double run_value() const {
+    run();
+    const double r = lua_isboolean(L_, -1) ? lua_toboolean(L_, -1) : lua_tonumber(L_, -1);
+    lua_pop(L_, 1);
+    return r;
+  }
 
  private:
   lua_State* L_;
@@ -186,13 +194,7 @@ class Lua {
 void BM_LuaEval(benchmark::State& state) {
   Lua lua(state, std::string("return ") + kEvalCases[state.range(0)].lua);
   if (!lua.ok()) return;
-  lua_State* L = lua.state();
-  for (auto _ : state) {
-    lua.run();
-    const double r = lua_isboolean(L, -1) ? lua_toboolean(L, -1) : lua_tonumber(L, -1);
-    benchmark::DoNotOptimize(r);
-    lua_pop(L, 1);
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(lua.run_value());
 }
 BENCHMARK(BM_LuaEval)->DenseRange(0, kEvalCaseCount - 1);
 
@@ -221,10 +223,7 @@ void BM_LuaEvalAfterChange(benchmark::State& state) {
     else
       lua_pushnumber(L, odd ? number + 1 : number);
     lua_setfield(L, table, field);
-    lua.run();
-    const double r = lua_isboolean(L, -1) ? lua_toboolean(L, -1) : lua_tonumber(L, -1);
-    benchmark::DoNotOptimize(r);
-    lua_pop(L, 1);
+    benchmark::DoNotOptimize(lua.run_value());
   }
 }
 BENCHMARK(BM_LuaEvalAfterChange)->DenseRange(0, kEvalCaseCount - 1);

@@ -34,6 +34,16 @@ inline std::string sound_line(std::string_view name) {
   return R"({"sound":")" + std::string(name) + R"("})";
 }
 
+// Opens the dialog under `key` in the flow state, with the close animation at rest, runs one
+// frame and drops what opening reported, so that a test reads only what its actions send.
+inline void open_dialog(Session& s, std::string_view key, std::string_view flow_state) {
+  s.set("view_models.dialog_close_view.state", Value("normal"));
+  s.client().flow().add_state(std::string(flow_state));
+  s.open(key, flow_state);
+  s.frame(1);
+  s.take_output();
+}
+
 // What the control shows now: its text, its visibility, its state names.
 inline Value shown_text(Session& s, std::string_view query) {
   return s.describe(s.get(query)).get("text");

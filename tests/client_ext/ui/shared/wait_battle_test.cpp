@@ -11,22 +11,19 @@ namespace ui {
 namespace {
 
 using shared_test::flow_line;
+using shared_test::open_dialog;
 using shared_test::sent;
 using shared_test::shown_text;
 
 class WaitBattle : public ::testing::Test {
  protected:
   WaitBattle() {
-    s.client().flow().add_state("Lobby");
     for (const std::string key : {"searching_players_title", "starting_battle_title"})
       s.set("translations." + key, Value("tr:" + key));
     s.set("translations.timer_s", Value("{} s"));
     s.set("view_models.battle_phase_checker_view.canLeaveQueue", Value(true));
     s.set("view_models.battle_phase_checker_view.waitTimer", Value(12.6));
-    s.set("view_models.dialog_close_view.state", Value("normal"));
-    s.open(WAIT_BATTLE_KEY, "Lobby");
-    s.frame(1);
-    s.take_output();
+    open_dialog(s, WAIT_BATTLE_KEY, "Lobby");
   }
   Session s;
 };

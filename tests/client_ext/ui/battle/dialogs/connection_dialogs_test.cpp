@@ -14,6 +14,7 @@ namespace ui {
 namespace {
 
 using shared_test::flow_line;
+using shared_test::open_dialog;
 using shared_test::sent;
 using shared_test::shown_text;
 using shared_test::sound_line;
@@ -25,11 +26,7 @@ void open(Session& s, std::string_view key) {
         "invalid_version_dialog_message", "loading_dialog_message", "reconnect_dialog_message",
         "reject_dialog_message", "button_no", "button_yes"})
     s.set(std::string("translations.") + k, Value(std::string("tr:") + k));
-  s.set("view_models.dialog_close_view.state", Value("normal"));
-  s.client().flow().add_state("Battle");
-  s.open(key, "Battle");
-  s.frame(1);
-  s.take_output();
+  open_dialog(s, key, "Battle");
 }
 
 TEST(ConnectionDialogs, TitlesMessagesAndButtonsByKey) {

@@ -11,6 +11,7 @@ namespace ui {
 namespace {
 
 using shared_test::flow_line;
+using shared_test::open_dialog;
 using shared_test::sent;
 using shared_test::shown_text;
 using shared_test::sound_line;
@@ -19,11 +20,7 @@ void open(Session& s, const Value& title, const char* message = "Server is down"
   s.set("translations.common_error", Value("Error"));
   s.set("view_models.message_dlg_view.title", title);
   s.set("view_models.message_dlg_view.message", Value(std::string(message)));
-  s.set("view_models.dialog_close_view.state", Value("normal"));
-  s.client().flow().add_state("Lobby");
-  s.open(ERROR_DIALOG_KEY, "Lobby");
-  s.frame(1);
-  s.take_output();
+  open_dialog(s, ERROR_DIALOG_KEY, "Lobby");
 }
 
 TEST(ErrorDialog, AMissingOrEmptyTitleReadsCommonError) {
