@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +44,24 @@ inline void open_dialog(Session& s, std::string_view key, std::string_view flow_
   s.open(key, flow_state);
   s.frame(1);
   s.take_output();
+}
+
+// The descendant of the control that `query` finds, reached by child names in turn; a missing
+// one is an error naming where the walk stopped.
+inline const Control& descendant(Session& s, std::string_view query,
+                                 std::initializer_list<std::string_view> names) {
+  const Control* c = &s.get(query);
+  for (std::string_view name : names) {
+    const Control* next = nullptr;
+    for (const auto& kid : c->children())
+      if (kid->name() == name) {
+        next = kid.get();
+        break;
+      }
+    if (!next) throw std::runtime_error("no " + std::string(name) + " in " + std::string(query));
+    c = next;
+  }
+  return *c;
 }
 
 // What the control shows now: its text, its visibility, its state names.

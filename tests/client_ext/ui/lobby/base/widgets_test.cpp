@@ -23,6 +23,7 @@ namespace {
 
 using dark_test::Panel;
 using layout::Rect;
+using shared_test::descendant;
 using shared_test::drawn;
 using shared_test::items_of;
 using shared_test::sent;
@@ -158,22 +159,8 @@ Session& open_filters(Session& s) {
   return s;
 }
 
-// The descendant of the tab tagged `tab` reached by child names.
-const Control& part(Session& s, std::string_view tab,
-                    std::initializer_list<std::string_view> names) {
-  const Control* c = &s.get(tab);
-  for (std::string_view name : names) {
-    const Control* next = nullptr;
-    for (const auto& child : c->children())
-      if (child->name() == name) next = child.get();
-    if (!next) throw std::runtime_error("no " + std::string(name) + " in " + std::string(tab));
-    c = next;
-  }
-  return *c;
-}
-
 Color face_color(Session& s, std::string_view tab) {
-  const std::vector<draw::DrawItem> items = items_of(drawn(s), part(s, tab, {"face", "bg"}));
+  const std::vector<draw::DrawItem> items = items_of(drawn(s), descendant(s, tab, {"face", "bg"}));
   return items.empty() ? Color{} : items[0].color;
 }
 
@@ -188,13 +175,14 @@ TEST(FilterButton, TheCurrentTabLooksSelectedIdleAndPressed) {
   s.release("all");
   s.press("daily");
   EXPECT_EQ(face_color(s, "daily"), D.BOX_BRIGHT_BG);
-  const std::vector<draw::DrawItem> title = items_of(drawn(s), part(s, "daily", {"face", "title"}));
+  const std::vector<draw::DrawItem> title =
+      items_of(drawn(s), descendant(s, "daily", {"face", "title"}));
   ASSERT_EQ(title.size(), 1u);
   EXPECT_EQ(title[0].text.text, "Daily");
   EXPECT_EQ(title[0].color, COLOR.WHITE_ALPHA_075);
   s.release("daily");
-  EXPECT_TRUE(part(s, "daily", {"face", "badge"}).visible());
-  EXPECT_FALSE(part(s, "all", {"face", "badge"}).visible());
+  EXPECT_TRUE(descendant(s, "daily", {"face", "badge"}).visible());
+  EXPECT_FALSE(descendant(s, "all", {"face", "badge"}).visible());
 }
 
 TEST(FilterButton, AClickSendsTheFilterWithItsKeyAndPlaysTheTabSound) {
@@ -212,8 +200,8 @@ TEST(FilterButton, AClickSendsTheFilterWithItsKeyAndPlaysTheTabSound) {
       << got[0] << got[1];
   EXPECT_NE(std::find(got.begin(), got.end(), sound_line("tab_switch")), got.end());
   input::LayoutScene& scene = s.scene();
-  EXPECT_EQ(scene.rect(part(s, "daily", {"face"})), (Rect{100, 0, 100, 54}));
-  EXPECT_EQ(scene.rect(part(s, "daily", {"face", "badge"})), (Rect{131, 5, 64, 64}));
+  EXPECT_EQ(scene.rect(descendant(s, "daily", {"face"})), (Rect{100, 0, 100, 54}));
+  EXPECT_EQ(scene.rect(descendant(s, "daily", {"face", "badge"})), (Rect{131, 5, 64, 64}));
 }
 
 TEST(FilterButton, WithoutTitleOrThumbnailOnlyTheFaceShows) {

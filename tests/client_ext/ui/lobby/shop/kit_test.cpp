@@ -20,6 +20,7 @@ namespace {
 
 using dark_test::Panel;
 using layout::Rect;
+using shared_test::descendant;
 using shared_test::drawn;
 using shared_test::items_of;
 using shared_test::sent;
@@ -382,16 +383,6 @@ const PrototypeRegistration subscriptions_reg{
       });
     }};
 
-// The child named `name` of the control that `query` finds.
-const Control& child(const Control& c, std::string_view name) {
-  for (const auto& kid : c.children())
-    if (kid->name() == name) return *kid;
-  throw std::runtime_error("no child " + std::string(name));
-}
-const Control& child(Session& s, std::string_view query, std::string_view name) {
-  return child(s.get(query), name);
-}
-
 TEST(SubscriptionCell, ShowsItsSubscriptionAndSendsItsChoice) {
   Session s;
   s.client().flow().add_state("Shop");
@@ -402,15 +393,15 @@ TEST(SubscriptionCell, ShowsItsSubscriptionAndSendsItsChoice) {
   s.frame(0);
   s.take_output();
   const draw::DrawList list = drawn(s);
-  const std::vector<draw::DrawItem> week = items_of(list, child(s, "week", "bg"));
-  const std::vector<draw::DrawItem> month = items_of(list, child(s, "month", "bg"));
+  const std::vector<draw::DrawItem> week = items_of(list, descendant(s, "week", {"bg"}));
+  const std::vector<draw::DrawItem> month = items_of(list, descendant(s, "month", {"bg"}));
   ASSERT_EQ(week.size(), 1u);
   ASSERT_EQ(month.size(), 1u);
   EXPECT_EQ(week[0].color, COLOR.BLACK_ALPHA_05);
   EXPECT_EQ(month[0].color, COLOR.YELLOW);
   EXPECT_EQ(week[0].material, MATERIALS.BLUR_3D_ADD);
-  EXPECT_EQ(items_of(list, child(s, "week", "title"))[0].text.text, "Week");
-  EXPECT_EQ(items_of(list, child(child(s, "month", "price"), "text"))[0].text.text, "4,000");
+  EXPECT_EQ(items_of(list, descendant(s, "week", {"title"}))[0].text.text, "Week");
+  EXPECT_EQ(items_of(list, descendant(s, "month", {"price", "text"}))[0].text.text, "4,000");
   s.click("week");
   std::vector<std::string> got = sent(s);
   std::sort(got.begin(), got.end());
