@@ -124,6 +124,7 @@ std::vector<SentRecord> Client::sent() const {
   for (const auto& r : model_writes_) all.emplace_back(r);
   for (const auto& r : lessons_) all.emplace_back(r);
   for (const auto& r : hud_moves_) all.emplace_back(r);
+  for (const auto& r : forwarded_) all.emplace_back(r);
   std::sort(all.begin(), all.end(), [](const SentRecord& a, const SentRecord& b) {
     const auto seq = [](const SentRecord& r) {
       return std::visit([](const auto& x) { return x.seq; }, r);
@@ -140,6 +141,11 @@ void Client::clear_records() {
   model_writes_.clear();
   lessons_.clear();
   hud_moves_.clear();
+  forwarded_.clear();
+}
+
+void Client::input_forwarded(const ForwardedInputOut& f) {
+  forwarded_.push_back({f, ++seq_});
 }
 
 void Client::flow_event(const FlowEventOut& e) {

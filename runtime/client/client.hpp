@@ -67,9 +67,15 @@ struct HudMoveRecord {
   std::uint64_t seq = 0;
 };
 
+// Input that no control took, handed on to a world by an input forwarder.
+struct ForwardedRecord {
+  ForwardedInputOut input;
+  std::uint64_t seq = 0;
+};
+
 // One thing a screen sent.
 using SentRecord = std::variant<FlowEventRecord, WorldActionRecord, SoundRecord, ModelWriteRecord,
-                                LessonRecord, HudMoveRecord>;
+                                LessonRecord, HudMoveRecord, ForwardedRecord>;
 
 class Client final : public ClientPort {
  public:
@@ -117,6 +123,8 @@ class Client final : public ClientPort {
   const std::vector<LessonRecord>& completed_lessons() const { return lessons_; }
   // The drags of movable HUD elements, each once, when its finger lifted.
   const std::vector<HudMoveRecord>& hud_moves() const { return hud_moves_; }
+  // Pointer and key input that input forwarders handed to their worlds.
+  const std::vector<ForwardedRecord>& forwarded() const { return forwarded_; }
 
   // A stand-in for the client's HUD layout editor: while attached, a finger dragging a movable
   // HUD element moves the position of that id in the player's layout
@@ -136,6 +144,7 @@ class Client final : public ClientPort {
   void sound(std::string_view name) override;
   void model_write(std::string_view model, std::string_view path, const Value& v) override;
   void hud_element_moved(const HudElementMoveOut& m) override;
+  void input_forwarded(const ForwardedInputOut& f) override;
 
  private:
   void dispatch() { flow_.dispatch(); }
@@ -148,6 +157,7 @@ class Client final : public ClientPort {
   std::vector<ModelWriteRecord> model_writes_;
   std::vector<LessonRecord> lessons_;
   std::vector<HudMoveRecord> hud_moves_;
+  std::vector<ForwardedRecord> forwarded_;
   bool hud_editor_ = false;
   // Where each element dragged now stood when its finger went down, by sender.
   std::map<InstanceId, Vec2> hud_drag_starts_;

@@ -216,7 +216,7 @@ const std::vector<OpInfo>& ops() {
       {"click", Op::Click, {"finger"}},
       {"press", Op::Press, {"finger"}},
       {"release", Op::Release, {"finger"}},
-      {"key", Op::Key, {}},
+      {"key", Op::Key, {"edge"}},
       {"type", Op::Type, {"into", "confirm"}},
       {"world_event", Op::WorldEvent, {}},
       {"inject", Op::Inject, {"mountpoint", "state"}},
@@ -248,7 +248,8 @@ ScenarioStep read_step(const Value& v, std::size_t index) {
   only_keys(r, known, where);
 
   ScenarioStep s{info->op, where, {}, {}, 0,  {}, false, {},
-                 {},       {},    {}, {}, {}, {}, {},    Session::kDragSteps};
+                 {},       {},    {}, {}, {}, {}, {},    Session::kDragSteps,
+                 0,        {}};
   const Value& arg = r[info->name];
   if (r.has("finger")) {
     const double n = number(r["finger"], where, "\"finger\"");
@@ -300,6 +301,11 @@ ScenarioStep read_step(const Value& v, std::size_t index) {
       break;
     case Op::Key:
       s.subject = text(arg, where, "a key name");
+      if (r.has("edge")) {
+        s.edge = text(r["edge"], where, "\"edge\"");
+        if (s.edge != "press" && s.edge != "release")
+          malformed(where, "\"edge\" is \"press\" or \"release\"");
+      }
       break;
     case Op::Type:
       if (!arg.is_text()) malformed(where, "the typed text must be a text");
@@ -411,7 +417,7 @@ void perform(const ScenarioStep& s, Session& session) {
       break;
     }
     case Op::Key:
-      session.key(s.subject);
+      session.key(s.subject, s.edge);
       break;
     case Op::Type:
       session.type(s.into, s.subject, s.confirm);

@@ -70,7 +70,8 @@ struct ScenarioStep {
   std::optional<Vec2> to_at;
   std::optional<Vec2> by;
   int moves = Session::kDragSteps;
-  int finger = 0;  // pointer steps: which finger
+  int finger = 0;    // pointer steps: which finger
+  std::string edge;  // key: "press" or "release" alone; empty for both
 };
 
 struct Scenario {

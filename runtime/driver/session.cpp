@@ -392,16 +392,21 @@ void Session::wheel(Vec2 at, Vec2 delta) {
   settle();
 }
 
-void Session::key(std::string_view name) {
+void Session::key(std::string_view name, std::string_view edge) {
   const std::optional<EnumValue> code = key_code(name);
   if (!code)
     throw DriverError(
         "no key named " + quoted(name) +
         " (known: Esc, Back, Tab, Enter, Space, KP_Plus, KP_Minus, or a KeyCode member)");
-  if (!input::text_field_key(runtime(), *code, true)) {
-    client_.press_key(*code);
+  const bool press = edge != "release", release = edge != "press";
+  if (press && !input::text_field_key(runtime(), *code, true)) {
+    client_.key(*code, true);
+    if (release) client_.key(*code, false);
+  } else if (press) {
+    if (release) input::text_field_key(runtime(), *code, false);
   } else {
-    input::text_field_key(runtime(), *code, false);
+    // A release alone goes where its press went: to the text field if it took it.
+    if (!input::text_field_key(runtime(), *code, false)) client_.key(*code, false);
   }
   settle();
 }
@@ -682,6 +687,16 @@ void Session::collect() {
           } else if constexpr (std::is_same_v<T, LessonRecord>) {
             lines_.push_back(
                 Record{{"lesson_completed", Record{{"lesson", x.lesson}, {"event", x.event}}}});
+          } else if constexpr (std::is_same_v<T, ForwardedRecord>) {
+            const ForwardedInputOut& f = x.input;
+            Record line{{"world", f.world}, {"input", f.input}, {"phase", f.phase}};
+            if (f.input == "pointer") {
+              line.set("at", list(f.at.x, f.at.y));
+              if (f.pointer != 0) line.set("finger", f.pointer);
+            } else {
+              line.set("key", f.key);
+            }
+            lines_.push_back(Record{{"forwarded", std::move(line)}});
           } else if constexpr (std::is_same_v<T, HudMoveRecord>) {
             lines_.push_back(
                 Record{{"hud_element_moved", Record{{"id", x.id}, {"by", list(x.by.x, x.by.y)}}}});

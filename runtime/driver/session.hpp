@@ -150,7 +150,8 @@ class Session {
 
   // A key by name ("Esc", "Back", "Tab", "Enter", "Space", "KP_Plus", "KP_Minus", or a key
   // code member, "ESCAPE"), pressed and released, delivered to the control that has the keys.
-  void key(std::string_view name);
+  // Presses and releases a key; `edge` "press" or "release" does only that half.
+  void key(std::string_view name, std::string_view edge = {});
 
   // Types `text` into the one text field at or inside the control (a DriverError when there is
   // none, or more than one): the field's two-way target in a view model takes the text (cut to

@@ -9,6 +9,7 @@ void register_flow_behaviors(BehaviorTable& table) {
   flow_detail::add_focus_behaviors(table);
   flow_detail::add_layer_behaviors(table);
   flow_detail::add_mountpoint_behaviors(table);
+  flow_detail::add_key_behaviors(table);
 }
 
 }  // namespace ui

@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <iterator>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "runtime/flow/focus.hpp"
 #include "runtime/flow/layers.hpp"
+#include "runtime/flow/registration.hpp"
 #include "runtime/flow/triggers.hpp"
 #include "runtime/input/input.hpp"
 #include "runtime/values/dump.hpp"
@@ -77,16 +82,98 @@ Control* key_receiver(UiRuntime& rt) {
   return nullptr;
 }
 
+namespace {
+
+// Where each held key went: the control whose shortcut took the press, or the world it was
+// forwarded to.
+struct HeldKeys final : UiRuntime::Service {
+  struct Held {
+    Control* taker = nullptr;
+    std::string world;
+  };
+  std::map<std::int64_t, Held> by_key;
+  void forget(const Control& c) {
+    for (auto it = by_key.begin(); it != by_key.end();)
+      it = it->second.taker == &c ? by_key.erase(it) : std::next(it);
+  }
+};
+
+std::string forwarder_on(UiRuntime& rt, const Control& c) {
+  for (std::size_t i = 0; i < c.component_count(); ++i) {
+    if (c.component(i).kind_name() != "InputForwarder") continue;
+    const Value w = rt.field(c, i, "world");
+    if (w.is_text() && !w.text().empty()) return std::string(w.text());
+    rt.diagnostics().add(component_source(c, i),
+                         "`world` must name a world, got " + dump_scalar(w));
+  }
+  return {};
+}
+
+std::vector<Control*> screens_of(UiRuntime& rt, const Control* c) {
+  auto& top = rt.service<TopLevelScreens>();
+  if (top.list) return top.list();
+  if (c) return top_level_screens(rt, *c);
+  return {};
+}
+
+void forward_key(UiRuntime& rt, const std::string& world, EnumValue key, bool pressed) {
+  std::string name = key.describe();
+  if (const auto dot = name.rfind('.'); dot != std::string::npos) name.erase(0, dot + 1);
+  rt.port().input_forwarded({world, "key", pressed ? "press" : "release", {}, 0, name});
+}
+
+}  // namespace
+
+std::string forwarding_world(UiRuntime& rt, const Control* from,
+                             const std::vector<Control*>& screens) {
+  for (const Control* a = from; a; a = a->parent())
+    if (std::string w = forwarder_on(rt, *a); !w.empty()) return a->visible() ? w : std::string();
+  std::string found;
+  walk_paint_order(rt, screens, [&](const Control& x) {
+    for (std::size_t i = 0; i < x.component_count(); ++i)
+      if (x.component(i).kind_name() == "InputForwarder" && truthy(rt.field(x, i, "default")))
+        if (std::string w = forwarder_on(rt, x); !w.empty()) found = std::move(w);
+    return true;
+  });
+  return found;
+}
+
 bool deliver_key(UiRuntime& rt, EnumValue key, bool pressed) {
-  Control* focused = key_receiver(rt);
-  // Switched-off input swallows the key: handing it to the next holder would let Esc close
-  // whatever lies beneath a dialog that asked not to be closed.
-  if (!focused || input::input_disabled(rt, *focused)) return false;
-  // A control inside the focused one that handles the key itself (a back button on a screen
-  // whose root has its own Esc) takes it from the focused control, so that one press sends one
-  // event: the topmost such control wins.
-  Control* inner = topmost_handler(rt, *focused, key);
-  Control* c = inner ? inner : focused;
+  auto& held = rt.service<HeldKeys>();
+  Control* c = nullptr;
+  if (!pressed) {
+    const auto it = held.by_key.find(key.value);
+    if (it != held.by_key.end()) {
+      const HeldKeys::Held was = it->second;
+      held.by_key.erase(it);
+      if (!was.world.empty()) {
+        forward_key(rt, was.world, key, false);
+        return false;
+      }
+      c = was.taker;
+    }
+  }
+  Control* focused = c ? c : key_receiver(rt);
+  if (!c) {
+    // Switched-off input swallows the key: handing it to the next holder would let Esc close
+    // whatever lies beneath a dialog that asked not to be closed.
+    if (focused && input::input_disabled(rt, *focused)) return false;
+    // A control inside the focused one that handles the key itself (a back button on a screen
+    // whose root has its own Esc) takes it from the focused control, so that one press sends
+    // one event: the topmost such control wins.
+    Control* inner = focused ? topmost_handler(rt, *focused, key) : nullptr;
+    c = inner ? inner : focused;
+    if (!c || !has_shortcut_for(rt, *c, key)) {
+      const std::string world = forwarding_world(rt, c, screens_of(rt, c));
+      if (!world.empty()) {
+        forward_key(rt, world, key, pressed);
+        if (pressed) held.by_key[key.value] = {nullptr, world};
+      }
+      return false;
+    }
+    if (pressed) held.by_key[key.value] = {c, {}};
+  }
+  if (input::input_disabled(rt, *c)) return false;
   const std::string_view edge = pressed ? "on_press" : "on_release";
   // Read every shortcut before raising: a raised trigger may change what the next one says.
   std::vector<Value> raised;
@@ -106,6 +193,25 @@ bool deliver_key(UiRuntime& rt, EnumValue key, bool pressed) {
   for (const Value& t : raised) rt.raise(*c, t);
   return !raised.empty();
 }
+
+namespace flow_detail {
+namespace {
+
+// Lets a held key forget the control that took its press when that control goes.
+class ShortcutHolder final : public Behavior {
+ public:
+  void detach(UiRuntime& rt, Control& c, std::size_t) const override {
+    rt.service<HeldKeys>().forget(c);
+  }
+};
+
+}  // namespace
+
+void add_key_behaviors(BehaviorTable& table) {
+  table.add("KeyboardShortcut", std::make_unique<ShortcutHolder>());
+}
+
+}  // namespace flow_detail
 
 std::optional<EnumValue> key_code(std::string_view name) {
   std::string upper(name);

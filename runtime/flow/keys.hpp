@@ -11,10 +11,21 @@
 // declares (`on_press`, `on_release`), in declaration order. The key goes no further, whether or
 // not a shortcut took it. A receiver whose input is switched off (an `InputSwitch` with `enabled`
 // false on it or an ancestor) raises nothing, and the key still goes no further.
+//
+// A release goes to the control that took the press, even when it has been hidden or has lost
+// the focus since, so that a key held while a screen closes still ends what its press began
+// (stats shown while Tab is held are hidden again); a control destroyed meanwhile gets nothing.
+//
+// Input forwarding: a key that no shortcut of its receiver listens to is handed, on press and on
+// release, to the world of the nearest input forwarder (`InputForwarder`, `world`) on the
+// receiver or around it; with no receiver, or none around it, to the shown default forwarder
+// (`default` true) drawn topmost. A hidden forwarder forwards nothing. The client records it.
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/instance/ui_runtime.hpp"
 #include "runtime/values/enums/input.hpp"
@@ -31,5 +42,11 @@ bool deliver_key(UiRuntime& rt, EnumValue key, bool pressed);
 // A key by the name a script gives it: "Esc", "Back", "Tab", "Enter", "Space", "KP_Plus",
 // "KP_Minus", or a member name ("ESCAPE"). Case does not matter.
 std::optional<EnumValue> key_code(std::string_view name);
+
+// The world the input forwarder on `from` or its nearest ancestor with one hands input to, or,
+// failing that (or with `from` null), that of the shown default forwarder drawn topmost among
+// `screens`; empty when none takes it.
+std::string forwarding_world(UiRuntime& rt, const Control* from,
+                             const std::vector<Control*>& screens);
 
 }  // namespace ui

@@ -10,5 +10,6 @@ void add_visibility_behaviors(BehaviorTable& table);
 void add_focus_behaviors(BehaviorTable& table);
 void add_layer_behaviors(BehaviorTable& table);
 void add_mountpoint_behaviors(BehaviorTable& table);
+void add_key_behaviors(BehaviorTable& table);
 
 }  // namespace ui::flow_detail

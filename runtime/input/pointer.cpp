@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "runtime/flow/keys.hpp"
 #include "runtime/flow/layers.hpp"
 #include "runtime/flow/triggers.hpp"
 #include "runtime/input/internal.hpp"
@@ -77,6 +78,7 @@ struct Touch {
   std::vector<Control*> areas;  // scroll areas that may take the drag, innermost first
   Control* dragging = nullptr;  // the area that took it
   std::vector<Sample> samples;
+  std::string forward;  // the world an input forwarder hands this touch to
 };
 
 bool in_rect(const Rect& r, Vec2 p) {
@@ -534,6 +536,11 @@ void follow_receivers(UiRuntime& rt, const std::vector<Receiver>& receivers, Tou
   for (Control* c : controls) follow_touch(rt, *c, phase, pointer, at, last);
 }
 
+void forward_touch(UiRuntime& rt, const Touch& t, std::string_view phase, Vec2 at, int pointer) {
+  if (!t.forward.empty())
+    rt.port().input_forwarded({t.forward, "pointer", std::string(phase), at, pointer, {}});
+}
+
 }  // namespace
 
 void Input::pointer_down(Vec2 at, int pointer) {
@@ -544,7 +551,15 @@ void Input::pointer_down(Vec2 at, int pointer) {
   const std::vector<Hit> hits = hit(at);
   const auto overlays = impl_->overlays;
 
-  Touch t{at, at, {}, {}, nullptr, {{rt.time(), at}}};
+  Touch t{at, at, {}, {}, nullptr, {{rt.time(), at}}, {}};
+  // A touch that nothing takes, or that only a forwarder itself takes, goes to its world.
+  if (hits.empty()) {
+    if (scene_) t.forward = forwarding_world(rt, nullptr, scene_->roots());
+  } else if (!hits.front().blocker && index_of(*hits.front().control, "InputForwarder") &&
+             !input_disabled(rt, *hits.front().control)) {
+    t.forward = forwarding_world(rt, hits.front().control, {});
+  }
+  forward_touch(rt, t, "down", at, pointer);
   for (const Hit& h : hits) {
     if (h.blocker) continue;
     Receiver r;
@@ -636,6 +651,7 @@ void Input::pointer_move(Vec2 at, int pointer) {
   t.samples.push_back({rt.time(), at});
   if (t.samples.size() > 32) t.samples.erase(t.samples.begin());
   const Vec2 moved{at.x - t.start.x, at.y - t.start.y};
+  forward_touch(rt, t, "move", at, pointer);
   if (t.dragging) {
     drag_to(rt, *t.dragging, moved);
     return;
@@ -709,6 +725,7 @@ void Input::pointer_up(Vec2 at, int pointer) {
   Touch t = std::move(it->second);
   impl_->touches.erase(it);
   follow_receivers(rt, t.receivers, TouchPhase::Up, pointer, at, at);
+  forward_touch(rt, t, "up", at, pointer);
   if (t.dragging) end_drag(rt, *t.dragging, velocity_of(t, rt.time()));
   for (const Receiver& r : t.receivers)
     report_move(rt, r, {at.x - t.start.x, at.y - t.start.y}, true);
@@ -744,6 +761,7 @@ void Input::pointer_cancel(int pointer) {
   Touch t = std::move(it->second);
   impl_->touches.erase(it);
   follow_receivers(*rt_, t.receivers, TouchPhase::Up, pointer, t.last, t.last);
+  forward_touch(*rt_, t, "cancel", t.last, pointer);
   if (t.dragging) end_drag(*rt_, *t.dragging, {});
   for (const Receiver& r : t.receivers)
     report_move(*rt_, r, {t.last.x - t.start.x, t.last.y - t.start.y}, true);

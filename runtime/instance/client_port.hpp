@@ -42,6 +42,16 @@ struct HudElementMoveOut {
   InstanceId sender = 0;
 };
 
+// Input that reached an input forwarder and that no control took, passed to its world.
+struct ForwardedInputOut {
+  std::string world;
+  std::string input;  // "pointer" or "key"
+  std::string phase;  // pointer: "down", "move", "up"; key: "press", "release"
+  Vec2 at;            // pointer: where, in screen points
+  int pointer = 0;    // pointer: which finger
+  std::string key;    // key: the KeyCode member's name
+};
+
 class ClientPort {
  public:
   virtual ~ClientPort() = default;
@@ -53,6 +63,8 @@ class ClientPort {
   // Every move of a movable HUD element's finger, and its end; the client's layout editor
   // decides what moving means.
   virtual void hud_element_moved(const HudElementMoveOut&) {}
+  // Input handed on to a world by an input forwarder.
+  virtual void input_forwarded(const ForwardedInputOut&) {}
 };
 
 }  // namespace ui

@@ -48,6 +48,11 @@ inline std::string describe(const SentRecord& r) {
     std::string operator()(const HudMoveRecord& m) const {
       return "moved " + m.id + " by " + dump_scalar(Value(m.by));
     }
+    std::string operator()(const ForwardedRecord& r) const {
+      const ForwardedInputOut& f = r.input;
+      return "forwarded " + f.world + " " + f.input + " " + f.phase + " " +
+             (f.input == "key" ? f.key : dump_scalar(Value(f.at)));
+    }
   };
   return std::visit(Describe{}, r);
 }

@@ -128,6 +128,17 @@ Node MovableHudElement(const Record& props, const Site& site) {
   return kind_root("MovableHudElement")({{"id", id}});
 }
 
+Node InputForwarder(const Record& props, const Site& site) {
+  TraceScope frame(site);
+  const Value& world = props["world"];
+  Checker check("InputForwarder", props, site);
+  check.required("world", world, non_empty_text().or_live());
+  const Value& is_default = check.when_present("default", flag().or_live());
+  Record fields{{"world", world}};
+  if (present(is_default)) fields.set("default", is_default);
+  return kind_root("InputForwarder")(fields);
+}
+
 Node Hover(const Record& props, const Site& site) {
   TraceScope frame(site);
   return kind_root("Hover")({Value(props)});

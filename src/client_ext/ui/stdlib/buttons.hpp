@@ -43,6 +43,11 @@ Node Hover(const Record& props = {}, const Site& site = Site::current());
 // editor moves that id in the player's layout.
 Node MovableHudElement(const Record& props = {}, const Site& site = Site::current());
 
+// Input forwarding: pointer and key input that reaches this control and that no control under it
+// takes goes to the world `world` (a text, or a live binding); with `default` true it also takes
+// input that no other forwarder claims (a touch beside every control, a key with no receiver).
+Node InputForwarder(const Record& props = {}, const Site& site = Site::current());
+
 // A control holding Button of the caller's props and pointer input hit-tested by the rectangle.
 Node button(const Record& props = {}, const Site& site = Site::current());
 
