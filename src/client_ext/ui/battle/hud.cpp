@@ -12,7 +12,9 @@
 #include "client_ext/ui/battle/kill_notifications/overlay.hpp"
 #include "client_ext/ui/battle/kills_score/overlay.hpp"
 #include "client_ext/ui/battle/kills_score/panel.hpp"
+#include "client_ext/ui/battle/network_status_indicator.hpp"
 #include "client_ext/ui/battle/service_button.hpp"
+#include "client_ext/ui/battle/team_lead/notification_overlay.hpp"
 #include "client_ext/ui/stdlib.hpp"
 #include "client_ext/ui/tutorial/tutorial_hud.hpp"
 #include "runtime/registry/registry.hpp"
@@ -107,6 +109,7 @@ Node hud() {
       }),
       fills_safe_area()({
           {"name", "safe_area_group"},
+          network_status_indicator(),
           kills_score::panel(),
           effects::panel()({visible_while(CONTROLS_AND_FIRST_PICK)}),
       }),
@@ -123,6 +126,7 @@ Node hud() {
           service_button(&hud_button_base),
           follow_cam::panel(),
       }),
+      team_lead::notification_overlay(),
       control()({
           {"name", "particles_layer"},
           Anchor({{"fill", 0}}),
