@@ -125,16 +125,6 @@ Node highlight(const Checker& check, const Record& look) {
 
 // ---- Buttons ---------------------------------------------------------------------------------
 
-// A choice made once, when the prototype is built: a literal flag.
-bool load_flag(const Checker& check, std::string_view prop) {
-  return holds(check.when_holds(prop, flag()));
-}
-
-Rule record_of_variables() {
-  return Rule("a record of state variables",
-              [](const Value& v) { return v.is_record() && v.record().positional().empty(); });
-}
-
 // The state's own prop `<state>_<suffix>`; pressed and disabled fall back to the normal one.
 const Value& state_prop(const Checker& check, const Record& props, std::string_view state,
                         std::string_view suffix, const Rule& rule) {
@@ -147,14 +137,14 @@ const Value& state_prop(const Checker& check, const Record& props, std::string_v
 
 const Value& extra_variables(const Checker& check, const Record& props, std::string_view state) {
   const std::string own = "ext_" + std::string(state) + "_props";
-  const Value& v = check.when_holds(own, props[own], record_of_variables());
+  const Value& v = check.when_holds(own, props[own], state_variables());
   if (state == "normal" || holds(v)) return v;
-  return check.when_holds("ext_normal_props", record_of_variables());
+  return check.when_holds("ext_normal_props", state_variables());
 }
 
 // The corner colours that a state's gradient props give, as QuadGradient resolves them.
 Record gradient_corners(const Checker& check, const Record& props, std::string_view state) {
-  const Value& given = state_prop(check, props, state, "gradient_props", record_of_variables());
+  const Value& given = state_prop(check, props, state, "gradient_props", state_variables());
   if (!holds(given)) return {};
   const Record corners = QuadGradient(given.record()).data();
   Record out;
@@ -422,10 +412,10 @@ Node scrollbar(const Record& props, const Site& site) {
 Node button(const Record& props, const Site& site) {
   TraceScope frame(site);
   const Checker check("dark_theme.button", props, site);
-  const bool boxless = load_flag(check, "boxless");
-  const bool borderless = load_flag(check, "borderless");
-  const bool blur = load_flag(check, "blur");
-  const bool accent = load_flag(check, "accent");
+  const bool boxless = check.given("boxless");
+  const bool borderless = check.given("borderless");
+  const bool blur = check.given("blur");
+  const bool accent = check.given("accent");
   const Value border = or_default(border_width(check), D.BOX_BORDER_PADDING);
   return ui::button()({
       input_switch(check),
@@ -453,8 +443,8 @@ Node gradient_button(const Record& props, const Site& site) {
       button_states(check, props, {"fill_color", "text_color", "border_color"}, true),
       ButtonStateSwitch(),
       holds(tag) ? Value(AutotestTag(tag)) : Value(),
-      load_flag(check, "blur") ? Value(blur_rect()({{"name", "blur_bg"}, Size({{"fill", 1}})}))
-                               : Value(),
+      check.given("blur") ? Value(blur_rect()({{"name", "blur_bg"}, Size({{"fill", 1}})}))
+                          : Value(),
       control()({
           {"name", "bg"},
           Size({{"fill", 1}}),

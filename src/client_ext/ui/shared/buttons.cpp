@@ -34,18 +34,13 @@ const StateLook& look_of(const Look& look, std::string_view state) {
   return look.normal;
 }
 
-Rule extras_rule() {
-  return Rule("a record of state variables",
-              [](const Value& v) { return v.is_record() && v.record().positional().empty(); });
-}
-
 // A state's extra variables: `icon_color` following the state's text colour, then the caller's
 // extras for the state (pressed and disabled falling back to the normal ones), which win.
 Record extras(const Checker& check, const Record& props, std::string_view state,
               const StateLook& look) {
   const std::string own_key = "ext_" + std::string(state) + "_props";
-  const Value& own = check.when_holds(own_key, props[own_key], extras_rule());
-  const Value& normal = check.when_holds("ext_normal_props", extras_rule());
+  const Value& own = check.when_holds(own_key, props[own_key], state_variables());
+  const Value& normal = check.when_holds("ext_normal_props", state_variables());
   Record vars{{"icon_color", look.text}};
   const Value& given = state == "normal" ? normal : or_default(own, normal);
   if (holds(given)) vars.merge(given.record());

@@ -21,12 +21,6 @@ constexpr std::string_view DIALOG_CORNER = "/client_ext/sprites/shared/dialog_co
 
 const Color kFadeColor(0.0, 0.0, 0.0, 0.7);
 
-Rule children_rule() {
-  return Rule("a control, a component or a list of them", [](const Value& v) {
-    return v.is_node() || (v.is_record() && v.record().named().empty());
-  });
-}
-
 // The props that the close button reads, checked once for both places that read them.
 struct CloseProps {
   Value can_close;
@@ -266,8 +260,8 @@ Node popup_dialog(const Record& props, const Site& site) {
                  SafeAreaOperation.SUM);
   const Value spacing = or_default(check.when_holds("spacing", number().or_live()), 10);
   const Value dynamic = or_default(check.when_holds("dynamic_spacing", flag().or_live()), false);
-  const Value& body_root = check.when_holds("body_root", children_rule());
-  const Value& contents = check.when_holds("body", children_rule());
+  const Value& body_root = check.when_holds("body_root", child_parts());
+  const Value& contents = check.when_holds("body", child_parts());
   const Heights h = heights(check);
 
   const Node content_box = vbox({{"static_spacing", spacing},
@@ -322,7 +316,7 @@ Node fade_dialog(const Record& props, const Site& site) {
                         DIALOG_FADE_IN_ANIMATION, DIALOG_FADE_OUT_ANIMATION),
       Colorize(
           {{"color", state_var("color_factor")}, {"color_inherit", ColorInherit.MULTIPLY_ALPHA}}),
-      check.when_holds("body", children_rule()),
+      check.when_holds("body", child_parts()),
   });
 }
 

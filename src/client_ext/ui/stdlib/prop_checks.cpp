@@ -129,6 +129,17 @@ Rule body_rows() {
   });
 }
 
+Rule child_parts() {
+  return Rule("a control, a component or a list of them", [](const Value& v) {
+    return v.is_node() || (v.is_record() && v.record().named().empty());
+  });
+}
+
+Rule state_variables() {
+  return Rule("a record of state variables",
+              [](const Value& v) { return v.is_record() && v.record().positional().empty(); });
+}
+
 Rule font_value() {
   return Rule("a font spec", [](const Value& v) { return v.is_record(); }).or_live();
 }

@@ -61,6 +61,10 @@ Rule world_name();
 Rule text_or_key();
 // A body: one control, or a plain list of them.
 Rule body_rows();
+// What a builder adds to a control: a control, a component or a plain list of them.
+Rule child_parts();
+// A record of state variables by name.
+Rule state_variables();
 // A font spec record, or live.
 Rule font_value();
 // What a label shows: a text, a number or a translation key, or live.
@@ -105,7 +109,8 @@ class Checker {
   const Value& when_holds(std::string_view prop, const Rule& rule) const {
     return when_holds(prop, props_[prop], rule);
   }
-  // Whether the flag prop is set; anything but a flag is refused.
+  // Whether the flag prop is set. Only a literal flag passes: the choice is made once, when the
+  // prototype is built, so a live value is refused.
   bool given(std::string_view flag_prop) const;
 
  private:

@@ -73,6 +73,14 @@ TEST(PropChecksRule, AcceptsExactlyItsKind) {
        body_rows(),
        {Value(control()), Value(List{}), Value(list(control(), control()))},
        {Value(Record{{"a", 1}}), Value("row")}},
+      {"child parts",
+       child_parts(),
+       {Value(control()), Value(list(control(), Size({{"fill", 1}})))},
+       {Value(Record{{"name", "x"}}), Value("x")}},
+      {"state variables",
+       state_variables(),
+       {Value(Record{{"icon_color", Color(1, 1, 1)}}), Value(Record{})},
+       {Value(list(1)), Value(1)}},
       {"builder",
        builder_fn(),
        {Value(BuilderRef{"hbox", &hbox})},
@@ -129,6 +137,9 @@ TEST(PropChecksTruthRules, AFlagIsGivenOnlyWhenSet) {
   EXPECT_FALSE(check.given("right"));
   EXPECT_FALSE(check.given("bottom"));
   EXPECT_TRUE(RefusedNaming([&] { check.given("top"); }, {"popup: `top` must be a flag"}));
+  const Record live{{"left", bind("view.left")}};
+  EXPECT_TRUE(RefusedNaming([&] { Checker("popup", live, Site::current()).given("left"); },
+                            {"popup: `left` must be a flag"}));
 }
 
 TEST(PropChecksTruthRules, ABoundRecordIsReadByPropName) {

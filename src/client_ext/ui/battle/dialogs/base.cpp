@@ -18,12 +18,6 @@ namespace {
 
 constexpr FontSpec kMessageFont{.face_set = FACE_SET_BATTLE, .size = 26};
 
-Rule children() {
-  return Rule("a control, a component or a list of them", [](const Value& v) {
-    return v.is_node() || (v.is_record() && v.record().named().empty());
-  });
-}
-
 Node message_row(const Checker& check) {
   const Value& shown = check.when_present("message_visible", flag().or_live());
   return text({{"text", or_default(check.when_holds("message", text_or_key()), "")},
@@ -96,7 +90,7 @@ Node confirm_dialog(const Record& props, const Site& site) {
       {"dynamic_spacing", present(dynamic) ? dynamic : Value(true)},
       {"close_event", DIALOG_NO_EVENT},
       {"body",
-       list(message_row(check), check.when_holds("body", children()), button_row(check, props))},
+       list(message_row(check), check.when_holds("body", child_parts()), button_row(check, props))},
   };
   if (autosize) {
     frame_props.set("body_paddings",
