@@ -101,6 +101,8 @@ struct Tints {
   std::map<std::size_t, Tint> by_shape;
 
   const Tint& handed() const { return declares_own ? own : bundles; }
+  // A control without any tint hands its parent's colour on unchanged.
+  bool tints_nothing() const { return !declares_own && by_shape.empty(); }
 };
 
 bool in_bundle(std::string_view kind) {
@@ -179,7 +181,8 @@ Inherited faded(Inherited in, double alpha) {
 
 Inherited inherited_at(UiRuntime& rt, const Control& c) {
   const Inherited above = c.parent() ? inherited_at(rt, *c.parent()) : Inherited{};
-  return faded(above.under(tints_of(rt, c).handed()), action_alpha(rt, c));
+  const Tints tints = tints_of(rt, c);
+  return faded(tints.tints_nothing() ? above : above.under(tints.handed()), action_alpha(rt, c));
 }
 
 const ComponentTemplate* first_of(const Control& c, std::string_view kind) {
@@ -278,7 +281,10 @@ class Builder {
     }
     const Tints tints = tints_of(rt_, c);
     const double fade = action_alpha(rt_, c);
-    Context ctx{faded(outer.inherited.under(tints.handed()), fade), outer.clips};
+    Context ctx{
+        faded(tints.tints_nothing() ? outer.inherited : outer.inherited.under(tints.handed()),
+              fade),
+        outer.clips};
     // The base of the control's own shapes and labels: what it inherits under its own tints.
     const Inherited base = faded(outer.inherited.under(tints.own), fade);
     // A label's own inheritance mode, on a control without tints of its own, acts as the
@@ -344,6 +350,9 @@ class Builder {
     return item;
   }
 
+  // `handed_down` is what a shape's own tint meets: the parent's colour when the control
+  // declares no tint of its own, so that a multiplying picture takes the parent's hue; `base` is
+  // what an untinted shape draws in.
   void own_items(const Control& c, const Rect& rect, const Affine& t, const Context& ctx,
                  const Inherited& base, const Inherited& handed_down, const Tints& tints) {
     const std::optional<std::array<Color, 4>> corners = gradient(c);
@@ -355,7 +364,8 @@ class Builder {
       if (is_shape(kind)) {
         DrawItem item = make_item(c, i, rect, t, ctx);
         const auto own = tints.by_shape.find(i);
-        const Inherited shape_color = own == tints.by_shape.end() ? base : base.under(own->second);
+        const Inherited shape_color =
+            own == tints.by_shape.end() ? base : handed_down.under(own->second);
         item.color = shape_color.forced.value_or(shape_color.color);
         shape(item, kind, Fields(rt_, c, i), rect);
         if (corners)

@@ -15,6 +15,8 @@
 // sprite is the empty asset path (or a variable that no state sets) has no picture and makes no
 // item. A control's shapes and a text without a colour of its own draw in the control's tint; a
 // text's own colour combines with it by the text's inheritance mode.
+// A control without any tint hands its parent's colour on unchanged, and a shape's own tint
+// (inside its bundle) on such a control meets that colour by its inheritance mode.
 //
 // The list is built from scratch on request; it reads the current values of live props and
 // keeps nothing.

@@ -243,6 +243,8 @@ void read_size(Reader& r, const SizeKeys& k, Props& p) {
 
 void read_anchor(Reader& r, const Record& f, Props& p) {
   auto side = [&](std::optional<double>& slot, std::string_view k) {
+    const Value& enabled = f.get(std::string(k) + "_enabled");
+    if (!enabled.is_absent() && !truthy(r.eval(enabled))) return;
     if (auto n = r.number(f, k, "Anchor")) slot = n;
   };
   side(p.place[H].lead, "left");

@@ -395,6 +395,30 @@ TEST_F(DrawTest, AColourBoundToAListOfFourFractionsTintsAsThatColour) {
   EXPECT_TRUE(reported);
 }
 
+// A control without a tint of its own is no step in the chain: a multiplying picture (its tint
+// inside its shape bundle) or label two levels below a tinted holder still takes its hue.
+TEST_F(DrawTest, UntintedControlsHandTheirParentsColourOnUnchanged) {
+  open(control()({
+      {"name", "screen"},
+      control()({{"name", "holder"},
+                 Colorize({{"color", Color(1, 0, 0, 0.5)}}),
+                 control()({{"name", "between"},
+                            texture_rect({{"sprite", "/tests/a.sprite"},
+                                          {"color", Color(1, 1, 1, 0.5)},
+                                          {"color_inherit", ColorInherit.MULTIPLY}})(
+                                {{"name", "picture"}}),
+                            text({{"text", "x"},
+                                  {"color", Color(1, 1, 0, 1)},
+                                  {"color_inherit", ColorInherit.MULTIPLY}})({{"name", "label"}}),
+                            control()({{"name", "plain"}, Value(ColorRect())})})}),
+  }));
+  const DrawList list = draw();
+  ASSERT_EQ(list.items.size(), 3u);
+  expect_color(list.items[0].color, Color(1, 0, 0, 0.25), "the picture multiplies the holder");
+  expect_color(list.items[1].color, Color(1, 0, 0, 0.5), "so does the label");
+  expect_color(list.items[2].color, Color(1, 1, 1, 0.5), "an untinted shape keeps only alpha");
+}
+
 TEST_F(DrawTest, CornerGradientMultipliesTheShapeColour) {
   open(control()({{"name", "screen"},
                   Value(ColorRect({{"color", Color(1, 1, 1, 0.5)}})),

@@ -77,6 +77,22 @@ TEST_F(LayoutTest, ABindingThatLosesItsValueFallsBackToNoRule) {
   EXPECT_EQ(rect("c").w, 0);
 }
 
+// Sides switched by data: the rule keeps its distances and anchors only the sides switched on.
+TEST_F(LayoutTest, BoundSideSwitchesChooseTheAnchoredSides) {
+  data.view_model("m").set("left", true);
+  open_in(200, 100,
+          {view("m"), box("label", 20, 10,
+                          {Anchor({{"left", 15},
+                                   {"right", 15},
+                                   {"vcenter", 0},
+                                   {"left_enabled", bind("vm.left")},
+                                   {"right_enabled", bind("vm.left == false")}})})});
+  EXPECT_EQ(rect("label"), (Rect{15, 45, 20, 10}));
+  data.view_model("m").set("left", false);
+  frame();
+  EXPECT_EQ(rect("label"), (Rect{165, 45, 20, 10}));
+}
+
 TEST_F(LayoutTest, ShowingAndHidingMovesTheSiblings) {
   data.view_model("m").set("show", false);
   open(hbox({})({{"name", "row"},

@@ -23,6 +23,9 @@ Node Anchor(const Record& props, const Site& site) {
   side("bottom", "fill");
   side("hcenter", "center");
   side("vcenter", "center");
+  for (std::string_view key : {"left_enabled", "right_enabled", "top_enabled", "bottom_enabled",
+                               "hcenter_enabled", "vcenter_enabled"})
+    fields.set(key, check.when_present(key, flag().or_live()));
   return kind_root("Anchor")(fields);
 }
 

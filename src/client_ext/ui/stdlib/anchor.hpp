@@ -13,6 +13,8 @@ namespace ui {
 // points (a number or a live value; negative allowed). `left`, `right`, `top` and `bottom` take
 // their own prop when it holds, else `fill`; `hcenter` and `vcenter` their own prop, else
 // `center`. A side with neither has no field and stays off; an empty record switches nothing on.
+// A side's switch (`left_enabled` ... `vcenter_enabled`, a flag or a live value, handed on when
+// present) turns it off while it is not truthy, whatever its distance: sides chosen by state.
 Node Anchor(const Record& props = {}, const Site& site = Site::current());
 
 // A "SafeAreaAnchor" component holding a field `left`, `right`, `top` or `bottom` for each side
