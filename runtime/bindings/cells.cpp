@@ -129,6 +129,13 @@ ContextEntry Slots::entry(std::string name, const Datum& first) {
   return e;
 }
 
+ContextEntry Slots::open_entry() const {
+  ContextEntry e;
+  e.kind = ContextEntry::Kind::Open;
+  e.tree = tree_.get();
+  return e;
+}
+
 void Slots::hand_over(Control& root, const std::string& name, const Datum& d) {
   ContextEntry* e = root.own_context(name, tree_.get());
   if (!e) {

@@ -2,6 +2,7 @@
 // they make, and the instances they keep.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +35,8 @@ class Slots {
   ~Slots();
   // The entry to pass to a new instance for a name, holding its first value.
   ContextEntry entry(std::string name, const Datum& first);
+  // The entry under which any name not handed over yet reads absent, until it is.
+  ContextEntry open_entry() const;
   // Hands `d` over under `name` on the instance root that carries this slots' entry of it; adds
   // the entry first when the root has none.
   void hand_over(Control& root, const std::string& name, const Datum& d);
@@ -61,6 +64,8 @@ struct Cell {
   std::string key;                 // the prototype it was made of
   std::vector<std::string> names;  // what it was handed, for an event's fields
   double taken_at = 0;             // when it took its current event
+  // Its place in the arrival order of the events taken by the event repeaters of its holder.
+  std::uint64_t arrival = 0;
 
   Control& control() const { return live ? *live : *spare; }
 };

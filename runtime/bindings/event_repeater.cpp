@@ -93,6 +93,9 @@ class EventRepeaterBehavior final : public Behavior {
     auto cell = std::make_unique<Cell>();
     cell->slots = std::make_unique<Slots>(rt.data(), c.path() + " event fields");
     std::vector<ContextEntry> passed;
+    // Every field in scope: a field that no event has given yet (a preloaded child, an event
+    // without it) reads absent.
+    if (!c.component(i).field("field_map").is_record()) passed.push_back(cell->slots->open_entry());
     for (const auto& [name, d] : fields) {
       passed.push_back(cell->slots->entry(name, d));
       cell->names.push_back(name);
@@ -179,6 +182,7 @@ class EventRepeaterBehavior final : public Behavior {
       if (!cell) return;
     }
     cell->taken_at = rt.time();
+    cell->arrival = next_arrival(c);
     s.cells.push_back(std::move(cell));
     place(rt, c, i, s);
     Control& taken = s.cells.back()->control();
@@ -213,9 +217,26 @@ class EventRepeaterBehavior final : public Behavior {
     }
   }
 
-  static void place(UiRuntime& rt, Control& c, std::size_t i, EventRepeaterState& s) {
-    std::vector<Cell*> order;
-    for (auto& cell : s.cells) order.push_back(cell.get());
+  // The children of every event repeater on the control, in the order they took their events:
+  // two repeaters feeding one column interleave their children by arrival.
+  static std::vector<Cell*> all_cells(Control& c) {
+    std::vector<Cell*> out;
+    for (std::size_t k = 0; k < c.component_count(); ++k)
+      if (auto* s = c.state_as<EventRepeaterState>(k))
+        for (auto& cell : s->cells) out.push_back(cell.get());
+    return out;
+  }
+
+  static std::uint64_t next_arrival(Control& c) {
+    std::uint64_t last = 0;
+    for (const Cell* cell : all_cells(c)) last = std::max(last, cell->arrival);
+    return last + 1;
+  }
+
+  static void place(UiRuntime& rt, Control& c, std::size_t i, EventRepeaterState&) {
+    std::vector<Cell*> order = all_cells(c);
+    std::sort(order.begin(), order.end(),
+              [](const Cell* a, const Cell* b) { return a->arrival < b->arrival; });
     if (holds(c.component(i).field("insert_front"))) std::reverse(order.begin(), order.end());
     place_cells(rt, c, order);
   }

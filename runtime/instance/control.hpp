@@ -38,6 +38,9 @@ struct ContextEntry {
     View,    // live client data: a view model, a world component or group, a flow data model
     Alias,   // a binding evaluated on every read, in the scope outside this entry
     Plain,   // a value handed over by a facility (a repeater's key)
+    // Any name that no scope declares, read from `tree` (absent when the tree lacks it): a
+    // facility that hands over whatever fields its data has (an event's) names none in advance.
+    Open,
   };
   std::string name;
   Kind kind = Kind::Plain;

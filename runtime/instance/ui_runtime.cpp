@@ -202,17 +202,25 @@ std::optional<Datum> UiRuntime::lookup(const Control& c, std::string_view name, 
 std::optional<Datum> UiRuntime::lookup_in(const Control& from, std::string_view name,
                                           ReadRecorder* rec, const ContextEntry* skip) {
   bool crossed = false;
+  const ContextEntry* open = nullptr;
   for (const Control* c = &from; c; c = c->parent_) {
     if (!crossed || c->exposes_contexts()) {
       const auto& ctx = c->contexts();
       for (auto it = ctx.rbegin(); it != ctx.rend(); ++it) {
         const ContextEntry& e = *it;
-        if (&e == skip || e.name != name) continue;
+        if (&e == skip) continue;
+        if (e.kind == ContextEntry::Kind::Open) {
+          if (!open) open = &e;
+          continue;
+        }
+        if (e.name != name) continue;
         return resolve(*c, e, rec);
       }
     }
     if (c->is_prototype_root()) crossed = true;
   }
+  // Declared names win over an open entry, wherever they stand.
+  if (open) return open->tree ? open->tree->root().member(name, rec) : Datum();
   report_unexposed(from, name);
   return std::nullopt;
 }
@@ -248,6 +256,8 @@ Datum UiRuntime::resolve(const Control& owner, const ContextEntry& e, ReadRecord
         if (d.view || !d.value.is_absent()) return d;
       }
       return e.plain;
+    case ContextEntry::Kind::Open:
+      return Datum();
     case ContextEntry::Kind::Alias: {
       if (e.tree) {
         Datum d = e.tree->root().member(e.name, rec);

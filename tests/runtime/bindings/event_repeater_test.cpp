@@ -99,6 +99,31 @@ TEST_F(EventRepeaterRuntime, AtTheMaximumTheOldestChildTakesTheNewEvent) {
   }
 }
 
+// Two repeaters feeding one column: children stand in the order their events came, whichever
+// repeater made them, also when one repeater's oldest child takes a new event.
+TEST_F(EventRepeaterRuntime, RepeatersSharingAControlInterleaveTheirChildrenByArrival) {
+  auto s = open(control()(
+      {{"name", "feed"},
+       EventRepeater({{"event_type", "PingEvent"},
+                      {"prototype_key", kNotice},
+                      {"field_map", Value(Record{{"victim_type", "n"}})}}),
+       EventRepeater(
+           {{"event_type", "UIKillFeedEvent"}, {"prototype_key", kNotice}, {"max_children", 2}})}));
+  auto ping = [&](double n) {
+    battle.post_event("PingEvent", Value(Record{{"n", n}}));
+    rt.step(0.1);
+  };
+  post(1);
+  ping(10);
+  post(2);
+  EXPECT_EQ(values(*s, "victim_type"), (std::vector<Value>{Value(1), Value(10), Value(2)}));
+  post(3);
+  EXPECT_EQ(values(*s, "victim_type"), (std::vector<Value>{Value(10), Value(2), Value(3)}));
+  ping(11);
+  EXPECT_EQ(values(*s, "victim_type"),
+            (std::vector<Value>{Value(10), Value(2), Value(3), Value(11)}));
+}
+
 TEST_F(EventRepeaterRuntime, OneRecycledChildTakesEveryEventAndReplaysEachTime) {
   auto s =
       overlay({{"max_children", 1}, {"recycle_controls", true}, {"preload_controls_count", 1}});

@@ -24,7 +24,8 @@ namespace ui {
 // or the literal value given), `filter` (an expression object evaluated in the repeater's scope
 // with the event's fields as names; an event for which it is not truthy is dropped),
 // `max_children` (at the maximum the oldest child takes the new event), `insert_front` (flag),
-// `recycle_controls` (flag) and `preload_controls_count`.
+// `recycle_controls` (flag) and `preload_controls_count`. Several repeaters on one control
+// interleave their children in the order the events came.
 Node EventRepeater(const Record& props, const Site& site = Site::current());
 
 // On a child prototype's root: the repeater takes the child back `seconds` after the child took
