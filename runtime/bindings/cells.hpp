@@ -66,6 +66,9 @@ struct Cell {
   double taken_at = 0;             // when it took its current event
   // Its place in the arrival order of the events taken by the event repeaters of its holder.
   std::uint64_t arrival = 0;
+  // Every name not handed over reads absent (an event repeater's child with every event field
+  // in scope): it can take any field later.
+  bool open = false;
 
   Control& control() const { return live ? *live : *spare; }
 };

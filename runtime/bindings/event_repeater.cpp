@@ -95,7 +95,10 @@ class EventRepeaterBehavior final : public Behavior {
     std::vector<ContextEntry> passed;
     // Every field in scope: a field that no event has given yet (a preloaded child, an event
     // without it) reads absent.
-    if (!c.component(i).field("field_map").is_record()) passed.push_back(cell->slots->open_entry());
+    if (!c.component(i).field("field_map").is_record()) {
+      passed.push_back(cell->slots->open_entry());
+      cell->open = true;
+    }
     for (const auto& [name, d] : fields) {
       passed.push_back(cell->slots->entry(name, d));
       cell->names.push_back(name);
@@ -202,18 +205,26 @@ class EventRepeaterBehavior final : public Behavior {
   }
 
   static bool holds_names(const Cell& cell, const Fields& fields) {
+    if (cell.open) return true;
     for (const auto& [name, d] : fields)
       if (std::find(cell.names.begin(), cell.names.end(), name) == cell.names.end()) return false;
     return true;
   }
 
-  // The child keeps every name it ever held: one this event lacks reads absent.
+  // The child keeps every name it ever held: one this event lacks reads absent. An open child
+  // takes the event's other fields as well.
   static void hand_over(Cell& cell, const Fields& fields) {
     Control& root = cell.control();
     for (const std::string& name : cell.names) {
       auto it = std::find_if(fields.begin(), fields.end(),
                              [&](const auto& f) { return f.first == name; });
       cell.slots->hand_over(root, name, it == fields.end() ? Datum() : it->second);
+    }
+    if (!cell.open) return;
+    for (const auto& [name, d] : fields) {
+      if (std::find(cell.names.begin(), cell.names.end(), name) != cell.names.end()) continue;
+      cell.slots->hand_over(root, name, d);
+      cell.names.push_back(name);
     }
   }
 

@@ -76,9 +76,10 @@ std::unique_ptr<Control> UiRuntime::make(std::shared_ptr<const ControlTemplate> 
 
 void UiRuntime::attach_tree(Control& c) {
   const ControlTemplate& decl = c.decl();
-  // Data contexts first, then state holders, then the rest, each group in declaration order.
+  // Data contexts (and components that publish a view of themselves, which a data context may
+  // expose) first, then state holders, then the rest, each group in declaration order.
   const auto pass = [](const Behavior& b) {
-    return b.declares_names() ? 0 : b.declares_state_variables() ? 1 : 2;
+    return b.declares_names() || b.publishes_view() ? 0 : b.declares_state_variables() ? 1 : 2;
   };
   for (int group = 0; group < 3; ++group)
     for (std::size_t i = 0; i < decl.components.size(); ++i)

@@ -131,10 +131,16 @@ class WorldMarkerBehavior final : public Behavior {
  public:
   bool publishes_view() const override { return true; }
 
-  void attach(UiRuntime& rt, Control& c, std::size_t i) const override {
-    auto owned = std::make_unique<MarkerState>(c.path());
-    MarkerState& state = *owned;
-    c.set_state(i, std::move(owned));
+  // The view exists from the start, for what exposes it; it follows its settings once every
+  // component is there, the state holders whose variables they may name included.
+  void attach(UiRuntime&, Control& c, std::size_t i) const override {
+    c.set_state(i, std::make_unique<MarkerState>(c.path()));
+  }
+
+  void ready(UiRuntime& rt, Control& c, std::size_t i) const override {
+    auto* found = c.state_as<MarkerState>(i);
+    if (!found) return;
+    MarkerState& state = *found;
     auto pending = std::make_shared<Placement>();
     rt.watch_with(
         c,

@@ -12,6 +12,7 @@
 #include "runtime/draw/draw_list.hpp"
 #include "runtime/driver/session.hpp"
 #include "runtime/input/input.hpp"
+#include "runtime/states/states.hpp"
 #include "runtime/values/dump.hpp"
 #include "tests/runtime/layout/fixture.hpp"
 
@@ -96,6 +97,27 @@ TEST_F(WorldMarkers, HoldTheWholeControlInsideTheBorderAtEachEdge) {
     EXPECT_EQ(rect("marker"), c.rect) << c.flags;
     EXPECT_EQ(flags(), c.flags);
   }
+}
+
+// On one control, a state holder choosing its state by the marker's placement and a marker
+// whose border indent is that holder's variable follow each other, whatever their order.
+TEST_F(WorldMarkers, AHolderOnTheMarkersControlFollowsItAndFeedsItsSettings) {
+  follow(at(0, 0, 10));
+  open(screen_with(control()({
+      {"name", "marker"},
+      Size({{"hfixed", 100}, {"vfixed", 40}}),
+      StateHolder({{"state", bind("if marker.on_screen then \"near\" else \"held\"")},
+                   StateList({{"near", StateEntry({{"indent", 0}})},
+                              {"held", StateEntry({{"indent", 25}})}})}),
+      DBExpose({{"name", "marker"}, {"component_type", "WorldMarker"}}),
+      WorldMarker({{"transform", bind("view.transform")},
+                   {"keep_on_screen", true},
+                   {"border_indent", state_var("indent")}}),
+  })));
+  EXPECT_EQ(state_names(session.get("marker")), std::vector<std::string>{"near"});
+  follow(at(-100, 0, 10));
+  EXPECT_EQ(state_names(session.get("marker")), std::vector<std::string>{"held"});
+  EXPECT_EQ(rect("marker").x, 25);
 }
 
 TEST_F(WorldMarkers, CountTheSafeAreaIntoTheBorderOnlyWhenAskedTo) {
