@@ -20,9 +20,4 @@ void Translations::clear() {
   texts_.clear();
 }
 
-Translations& host_translations() {
-  static Translations t;
-  return t;
-}
-
 }  // namespace ui

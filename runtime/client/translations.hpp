@@ -1,8 +1,5 @@
-// The client's translation table: texts by key and context.
-//
-// One table is the host's (the language the client runs in): load-time translation reads it while
-// modules load, so a host sets its texts before the first load. Bindings translate live against
-// the table of the client they run in.
+// The client's translation table: texts by key and context. Bindings and translation key objects
+// are translated against the table of the client that evaluates or shows them.
 #pragma once
 
 #include <map>
@@ -25,8 +22,5 @@ class Translations {
   mutable std::mutex mutex_;
   std::map<std::pair<std::string, std::string>, std::string, std::less<>> texts_;
 };
-
-// The host's table.
-Translations& host_translations();
 
 }  // namespace ui

@@ -1014,18 +1014,32 @@ std::optional<std::string> reference_name(const Value& v) {
   return t.substr(1);
 }
 
-std::string translate(std::string_view key, std::string_view context, const EvalEnv& env,
-                      std::string_view source) {
+namespace {
+
+enum class Repeat { Each, Once };
+
+std::string translate_with(std::string_view key, std::string_view context, const EvalEnv& env,
+                           std::string_view source, Repeat repeat) {
   if (env.translations) {
     if (auto t = env.translations->find(key, context)) return *t;
   }
   if (env.diagnostics) {
     std::string where =
         context.empty() ? std::string() : " in context \"" + std::string(context) + "\"";
-    env.diagnostics->add(std::string(source),
-                         "no translation for the key \"" + std::string(key) + "\"" + where);
+    std::string message = "no translation for the key \"" + std::string(key) + "\"" + where;
+    if (repeat == Repeat::Once)
+      env.diagnostics->add_once(std::string(source), std::move(message));
+    else
+      env.diagnostics->add(std::string(source), std::move(message));
   }
   return std::string(key);
+}
+
+}  // namespace
+
+std::string translate(std::string_view key, std::string_view context, const EvalEnv& env,
+                      std::string_view source) {
+  return translate_with(key, context, env, source, Repeat::Each);
 }
 
 std::string display_text(const Value& v, const EvalEnv& env) {
@@ -1039,7 +1053,8 @@ std::string display_text(const Value& v, const EvalEnv& env) {
     case ValueKind::Text:
       return v.text();
     case ValueKind::TrKey:
-      return translate(v.tr_key().key, v.tr_key().context, env, "label");
+      // Shown again at every layout and draw: a missing key is reported once.
+      return translate_with(v.tr_key().key, v.tr_key().context, env, "label", Repeat::Once);
     case ValueKind::ProtoRef:
       return v.text();
     case ValueKind::Enum: {

@@ -16,6 +16,9 @@ struct Diagnostic {
 class Diagnostics {
  public:
   void add(std::string source, std::string message);
+  // Adds the diagnostic unless an equal one is already recorded, for faults met again on every
+  // frame (a label's text is read at each layout and draw). True when it was added.
+  bool add_once(std::string source, std::string message);
   std::vector<Diagnostic> all() const;
   std::size_t size() const;
   void clear();
@@ -25,7 +28,7 @@ class Diagnostics {
   std::vector<Diagnostic> items_;
 };
 
-// Diagnostics raised while prototype modules load (load-time translation, for instance).
+// Diagnostics raised while prototype modules load.
 Diagnostics& load_diagnostics();
 
 }  // namespace ui

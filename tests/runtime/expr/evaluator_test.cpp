@@ -553,6 +553,22 @@ TEST(ExprEval, DisplayText) {
   EXPECT_EQ(display_text(Value(Rarity.legendary), env), "legendary");
 }
 
+TEST(ExprEval, DisplayTextReportsAMissingKeyOnceHoweverOftenShown) {
+  Translations t;
+  Diagnostics d;
+  EvalEnv env;
+  env.translations = &t;
+  env.diagnostics = &d;
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(display_text(Value::tr_key("absent"), env), "absent");
+    EXPECT_EQ(display_text(Value::tr_key("absent", "menu"), env), "absent");
+  }
+  const std::vector<Diagnostic> all = d.all();
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0].message, "no translation for the key \"absent\"");
+  EXPECT_EQ(all[1].message, "no translation for the key \"absent\" in context \"menu\"");
+}
+
 // Reads as "path|tail" texts, sorted and without repeats (what a dependency index keeps).
 class ReadLog final : public ReadRecorder {
  public:

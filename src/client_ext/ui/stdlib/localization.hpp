@@ -1,11 +1,11 @@
 // Load-time translation.
 //
-// `tr` runs while a prototype module loads, so its text is fixed in the prototype from then on;
-// a host installs its translations before the first load. Texts that must follow a change of
-// language use the binding language's `tr` instead, which is evaluated live.
+// `tr` runs while a prototype module loads, long before any client's translations are known, and
+// one prototype serves every client. So it keeps the key: the text is looked up in the
+// translations of the client that shows it, each time it is shown. A key that client does not
+// know shows as itself, with one diagnostic.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "runtime/values/trace.hpp"
@@ -13,9 +13,8 @@
 
 namespace ui {
 
-// The text of `key` in `context` (no context: the empty one). A translation key object
-// translates itself, in `context` when one is given, else in the context it carries. A key the
-// host's table does not know yields the key itself and a load diagnostic.
-std::string tr(const Value& key, std::string_view context = {}, const Site& site = Site::current());
+// A translation key object for `key` in `context` (no context: the empty one). Given a key
+// object, keeps its key, in `context` when one is given, else in the context it carries.
+Value tr(const Value& key, std::string_view context = {}, const Site& site = Site::current());
 
 }  // namespace ui
