@@ -5,14 +5,22 @@
 #include "client_ext/ui/battle/achievement_notifications/overlay.hpp"
 #include "client_ext/ui/battle/aim/aim.hpp"
 #include "client_ext/ui/battle/aim/scope_overlay.hpp"
+#include "client_ext/ui/battle/avatar_markers/overlay.hpp"
+#include "client_ext/ui/battle/bomb/action_progress_overlay.hpp"
+#include "client_ext/ui/battle/bomb/markers_overlay.hpp"
+#include "client_ext/ui/battle/bomb/notifications_overlay.hpp"
+#include "client_ext/ui/battle/capture_point_markers/overlay.hpp"
 #include "client_ext/ui/battle/damage_notifications/overlay.hpp"
 #include "client_ext/ui/battle/effects/panel.hpp"
+#include "client_ext/ui/battle/feed/panel.hpp"
 #include "client_ext/ui/battle/follow_cam/panel.hpp"
+#include "client_ext/ui/battle/grenade_markers/overlay.hpp"
 #include "client_ext/ui/battle/hud_button_base.hpp"
 #include "client_ext/ui/battle/kill_notifications/overlay.hpp"
 #include "client_ext/ui/battle/kills_score/overlay.hpp"
 #include "client_ext/ui/battle/kills_score/panel.hpp"
 #include "client_ext/ui/battle/network_status_indicator.hpp"
+#include "client_ext/ui/battle/ping_markers/overlay.hpp"
 #include "client_ext/ui/battle/service_button.hpp"
 #include "client_ext/ui/battle/team_lead/notification_overlay.hpp"
 #include "client_ext/ui/stdlib.hpp"
@@ -91,6 +99,10 @@ Node hud() {
       visible_while("truthy(flow.active_states.HUD)"),
 
       aim::scope_overlay(),
+      avatar_markers::overlay()({visible_while(FIRST_PICK)}),
+      ping_markers::overlay()({visible_while(FIRST_PICK)}),
+      grenade_markers::overlay()({visible_while(FIRST_PICK)}),
+      bomb::markers_overlay()({visible_while(FIRST_PICK)}),
       mountpoint("touchscreen_mountpoint")({
           Anchor({{"fill", 0}}),
           SafeAreaAnchor({{"all", true}}),
@@ -113,12 +125,15 @@ Node hud() {
           kills_score::panel(),
           effects::panel()({visible_while(CONTROLS_AND_FIRST_PICK)}),
       }),
+      bomb::notifications_overlay(),
       mountpoint("hud_popup_mountpoint")({
           Size({{"fill", 1}}),
           AutotestTag("choose_prime_screen"),
       }),
       fills_safe_area()({
           {"name", "info"},
+          feed::panel(),
+          bomb::action_progress_overlay(),
       }),
       fills_safe_area()({
           {"name", "follow_cam_group"},
@@ -126,6 +141,7 @@ Node hud() {
           service_button(&hud_button_base),
           follow_cam::panel(),
       }),
+      capture_point_markers::overlay()({visible_while(FIRST_PICK)}),
       team_lead::notification_overlay(),
       control()({
           {"name", "particles_layer"},

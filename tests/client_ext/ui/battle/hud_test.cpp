@@ -69,30 +69,48 @@ TEST_F(BattleHud, EachPhaseShowsExactlyItsChildren) {
        true,
        false,
        {"tutorial_hud_backdrop", "scope_overlay", "score_overlay_holder", "safe_area_group",
-        "hud_popup_mountpoint", "hud_popup_mountpoint/probe", "info", "team_lead_notifications",
+        "bomb_notifications", "hud_popup_mountpoint", "hud_popup_mountpoint/probe", "info",
+        "team_lead_notifications", "particles_layer"}},
+      {true,
+       true,
+       true,
+       false,
+       {"tutorial_hud_backdrop",
+        "scope_overlay",
+        "markers_overlay",
+        "ping_markers_overlay",
+        "grenade_markers",
+        "bomb_markers",
+        "touchscreen_mountpoint",
+        "touchscreen_mountpoint/probe",
+        "damage_notifications",
+        "aim",
+        "achievement_notifications",
+        "score_overlay_holder",
+        "safe_area_group",
+        "bomb_notifications",
+        "hud_popup_mountpoint",
+        "hud_popup_mountpoint/probe",
+        "info",
+        "capture_points",
+        "team_lead_notifications",
         "particles_layer"}},
       {true,
        true,
-       true,
-       false,
-       {"tutorial_hud_backdrop", "scope_overlay", "touchscreen_mountpoint",
-        "touchscreen_mountpoint/probe", "damage_notifications", "aim", "achievement_notifications",
-        "score_overlay_holder", "safe_area_group", "hud_popup_mountpoint",
-        "hud_popup_mountpoint/probe", "info", "team_lead_notifications", "particles_layer"}},
-      {true,
-       true,
        false,
        false,
-       {"tutorial_hud_backdrop", "scope_overlay", "damage_notifications", "score_overlay_holder",
-        "safe_area_group", "hud_popup_mountpoint", "hud_popup_mountpoint/probe", "info",
-        "team_lead_notifications", "particles_layer"}},
+       {"tutorial_hud_backdrop", "scope_overlay", "markers_overlay", "ping_markers_overlay",
+        "grenade_markers", "bomb_markers", "damage_notifications", "score_overlay_holder",
+        "safe_area_group", "bomb_notifications", "hud_popup_mountpoint",
+        "hud_popup_mountpoint/probe", "info", "capture_points", "team_lead_notifications",
+        "particles_layer"}},
       {true,
        false,
        false,
        true,
        {"tutorial_hud_backdrop", "scope_overlay", "score_overlay_holder", "safe_area_group",
-        "hud_popup_mountpoint", "hud_popup_mountpoint/probe", "info", "follow_cam_group",
-        "team_lead_notifications", "particles_layer"}},
+        "bomb_notifications", "hud_popup_mountpoint", "hud_popup_mountpoint/probe", "info",
+        "follow_cam_group", "team_lead_notifications", "particles_layer"}},
   };
   for (const Row& r : rows) {
     s.set("flow.active_states.HUD", r.hud);
@@ -105,6 +123,13 @@ TEST_F(BattleHud, EachPhaseShowsExactlyItsChildren) {
     // The effects panel of the safe-area group follows controls and first pick.
     EXPECT_EQ(s.get("safe_area_group/effects").visible(), r.hud && r.first_pick && r.controls);
   }
+}
+
+TEST_F(BattleHud, TheInfoGroupHoldsTheFeedUnderTheBombProgress) {
+  const auto& info = s.get("info").children();
+  ASSERT_EQ(info.size(), 2u);
+  EXPECT_EQ(info[0]->name(), "killfeed");
+  EXPECT_EQ(info[1]->name(), "bomb_action_progress");
 }
 
 TEST_F(BattleHud, TheTutorialStateFollowsTheBattleAndTheFlowsTutorial) {
