@@ -1,6 +1,7 @@
 #include "runtime/client/builtins.hpp"
 
 #include <cmath>
+#include <initializer_list>
 #include <span>
 #include <string>
 
@@ -32,6 +33,17 @@ Value layout_vector(Args args, std::string_view field) {
   return v ? Value(*v) : Value();
 }
 
+// The stand-in battle client's phases, in the order a match goes through them: "tutorial" (a
+// tutorial battle), "waiting" (before the countdown), "countdown" (the countdown runs),
+// "battle", "finished". Anything else is no phase and passes no test.
+Value client_state_is(Args args, std::initializer_list<std::string_view> phases) {
+  const Value& state = arg(args, 0);
+  if (!state.is_text()) return Value(false);
+  for (std::string_view p : phases)
+    if (state.text() == p) return Value(true);
+  return Value(false);
+}
+
 struct Builtin {
   std::string_view name;
   Value (*fn)(Args);
@@ -50,6 +62,12 @@ constexpr Builtin kBuiltins[] = {
        return c ? Value(*c) : Value();
      }},
     {"hud.get_position", [](Args a) { return layout_vector(a, "position"); }},
+    {"battle.is_tutorial", [](Args a) { return client_state_is(a, {"tutorial"}); }},
+    {"battle.before_countdown", [](Args a) { return client_state_is(a, {"waiting"}); }},
+    {"battle.before_battle",
+     [](Args a) {
+       return client_state_is(a, {"waiting", "countdown"});
+     }},
     {"equipment.armor_str",
      [](Args a) {
        const Value& armor = arg(a, 0);

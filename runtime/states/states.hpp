@@ -44,6 +44,10 @@ AnimationLibrary& animations(UiRuntime& rt);
 // plays. A looping file plays on; one that has played out leaves the control at rest. Drawing
 // fades the control and everything in it by this.
 double action_alpha(const UiRuntime& rt, const Control& c);
+// How many times the control's action runners have started their files. A runner that names an
+// `event_type` (in `world`, else "BattleWorld") starts on every event of that type posted after
+// its control was made, and on no trigger.
+std::size_t action_plays(const Control& c);
 
 // Every transition played so far, in order.
 const std::vector<TransitionRecord>& transition_log(UiRuntime& rt);

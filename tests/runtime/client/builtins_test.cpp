@@ -133,6 +133,27 @@ TEST(BuiltinFunctions, AnswerByTheFieldsOfTheEntry) {
   EXPECT_EQ(call("equipment.armor_str", {Value()}), "null");
 }
 
+TEST(BuiltinFunctions, ClientStateTestsByPhase) {
+  struct Row {
+    Value state;
+    bool tutorial, before_countdown, before_battle;
+  } rows[] = {
+      {Value("tutorial"), true, false, false},  {Value("waiting"), false, true, true},
+      {Value("countdown"), false, false, true}, {Value("battle"), false, false, false},
+      {Value("finished"), false, false, false}, {Value(), false, false, false},
+      {Value(3), false, false, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(to_json(r.state));
+    const auto test = [&](std::string_view name) {
+      return builtin_function(name)->callable().fn(std::vector<Value>{r.state}) == Value(true);
+    };
+    EXPECT_EQ(test("battle.is_tutorial"), r.tutorial);
+    EXPECT_EQ(test("battle.before_countdown"), r.before_countdown);
+    EXPECT_EQ(test("battle.before_battle"), r.before_battle);
+  }
+}
+
 TEST(BuiltinFunctions, DataNamesOnlyTheTable) {
   const Value v = parse_json(R"({"f": {"$callable": "hud.get_size"}})");
   ASSERT_TRUE(v.get("f").is_callable());

@@ -79,5 +79,34 @@ TEST_F(ActionRunners, AMissingFileIsReportedAndNothingPlays) {
   EXPECT_EQ(colour(), "#ff0000ff");
 }
 
+// Events that came before the control was made, events of another type and clicks play nothing;
+// each later event of its type starts the file again.
+TEST_F(ActionRunners, OnAWorldEventTypeEveryLaterEventOfThatTypePlays) {
+  session.world_event("BattleWorld", "ScoreEvent", Value(Record{}));
+  open(box({{"event_type", "ScoreEvent"}, {"animation", "/tests/once.act"}}));
+  Control& b = session.get("box");
+  EXPECT_EQ(action_plays(b), 0u);
+  session.click(b);
+  session.world_event("BattleWorld", "OtherEvent", Value(Record{}));
+  session.frame(0);
+  EXPECT_EQ(action_plays(b), 0u);
+  session.world_event("BattleWorld", "ScoreEvent", Value(Record{}));
+  session.frame(0.5);
+  EXPECT_EQ(action_plays(b), 1u);
+  EXPECT_EQ(colour(), "#ff000000");
+  session.world_event("BattleWorld", "ScoreEvent", Value(Record{}));
+  session.world_event("BattleWorld", "ScoreEvent", Value(Record{}));
+  session.frame(0);
+  EXPECT_GE(action_plays(b), 2u);
+  EXPECT_EQ(colour(), "#ff0000ff") << "started again from the file's start";
+}
+
+TEST_F(ActionRunners, AnUnknownWorldIsReported) {
+  open(box({{"event_type", "ScoreEvent"}, {"world", "NoWorld"}, {"animation", "/tests/once.act"}}));
+  std::string said;
+  for (const Value& line : session.take_output()) said += to_json(line);
+  EXPECT_NE(said.find("NoWorld"), std::string::npos) << said;
+}
+
 }  // namespace
 }  // namespace ui

@@ -83,6 +83,13 @@ Node EmitExternalAction(const Record& props, const Site& site) {
 Node ActionRunner(const Record& props, const Site& site) {
   TraceScope frame(site);
   const Checker check("ActionRunner", props, site);
+  const Value& event_type = check.when_present("event_type", non_empty_text());
+  if (present(event_type))
+    return kind_root("ActionRunner")({
+        {"event_type", event_type},
+        {"world", check.when_present("world", non_empty_text())},
+        {"animation", check.required("animation", non_empty_text().or_live())},
+    });
   return kind_root("ActionRunner")({
       {"trigger", trigger_of(check)},
       {"animation", check.required("animation", non_empty_text().or_live())},

@@ -34,7 +34,9 @@ Node EmitExternalAction(const Record& props = {}, const Site& site = Site::curre
 Node EmitSoundEvent(const Record& props = {}, const Site& site = Site::current());
 
 // An action runner: plays the animation file `animation` (an asset path, required) on its
-// control when its trigger fires; the file's `alpha` fades the control and what it holds.
+// control when its trigger fires; the file's `alpha` fades the control and what it holds. With
+// `event_type` (a world event type name; `world` names the world, else "BattleWorld") it plays
+// on every event of that type instead, and takes no `trigger`.
 Node ActionRunner(const Record& props = {}, const Site& site = Site::current());
 
 }  // namespace ui
