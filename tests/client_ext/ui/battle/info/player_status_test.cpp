@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "client_ext/ui/battle/info/flag_activated_notification.hpp"
+#include "client_ext/ui/battle/info/invulnerability_timer.hpp"
 #include "client_ext/ui/battle/info/player_icon.hpp"
 #include "client_ext/ui/battle/info/respawn_in_next_round_notification.hpp"
 #include "client_ext/ui/stdlib.hpp"
+#include "runtime/client/builtins.hpp"
 #include "runtime/json/json.hpp"
 #include "tests/client_ext/ui/battle/hud_session.hpp"
 
@@ -146,6 +148,62 @@ TEST(InfoNotices, TheFlagNoticeShowsTheEventsTexts) {
   h.frame(0);
   EXPECT_EQ(h.session.show("content/text").get("text"), Value("Flag B is active"));
   EXPECT_EQ(h.session.show("content/hint").get("text"), Value("Capture it"));
+}
+
+// Spawn protection shows only in a running, uncovered battle after the first selection.
+TEST(InvulnerabilityTimer, ShowsOnlyWhileProtectedInARunningUncoveredBattle) {
+  struct Row {
+    const char* client_state;
+    bool selection, first_selection, protected_now, overlay;
+    const char* state;
+  } rows[] = {
+      {"battle", false, false, true, false, "visible"},
+      {"battle", false, false, false, false, "hidden"},
+      {"countdown", false, false, true, false, "hidden"},
+      {"tutorial", false, false, true, false, "hidden"},
+      {"battle", true, false, true, false, "hidden"},
+      {"battle", false, true, true, false, "hidden"},
+      {"battle", false, false, true, true, "hidden"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.client_state) + (r.selection ? " selection" : "") +
+                 (r.first_selection ? " first" : "") + (r.overlay ? " overlay" : ""));
+    Host h;
+    const std::string battle = "worlds.BattleWorld.BattleStateInfoSingleComponent.";
+    h.session.set(battle + "client_state", Value(std::string(r.client_state)));
+    h.session.set(battle + "is_tutorial", *builtin_function("battle.is_tutorial"));
+    h.session.set(battle + "before_battle", *builtin_function("battle.before_battle"));
+    h.session.set("worlds.BattleWorld.ClassSelectionSingleComponent.selection_active",
+                  Value(r.selection));
+    h.session.set("worlds.BattleWorld.ClassSelectionSingleComponent.first_selection",
+                  Value(r.first_selection));
+    h.session.set("worlds.Flow.TutorialModelSingleComponent.battle_game_mode_overlay",
+                  Value(r.overlay));
+    World& w = h.session.data().world("BattleWorld");
+    const EntityId self = w.create_entity();
+    w.add_component(self, "PlayerInfoComponent",
+                    Value(Record{{"invulnerability_visible", r.protected_now},
+                                 {"invulnerable_time_str", "3"}}));
+    w.add_component(self, "SelfComponent", Value(Record{}));
+    h.place(control()({
+        {"name", "panel"},
+        Anchor({{"fill", 0}}),
+        DBComponentGroup({{"name", "classes"},
+                          {"world_name", "BattleWorld"},
+                          {"component_type", "ClassSelectionSingleComponent"}}),
+        DBComponentGroup({{"name", "tutorial"},
+                          {"world_name", "Flow"},
+                          {"component_type", "TutorialModelSingleComponent"}}),
+        DBComponentGroup({{"name", "player"},
+                          {"world_name", "BattleWorld"},
+                          {"component_type", "PlayerInfoComponent"},
+                          {"required_components", list("SelfComponent")},
+                          {"numeric_indices", true}}),
+        info::invulnerability_timer()({{"name", "invulnerability_timer"}}),
+    }));
+    EXPECT_EQ(HudSession::states(h.session.get("invulnerability_timer")), r.state);
+    EXPECT_EQ(h.session.show("content/content/timer").get("text"), Value("3"));
+  }
 }
 
 }  // namespace
