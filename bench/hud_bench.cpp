@@ -6,10 +6,9 @@
 // the HUD draws (the kill streak's progress), then runs bindings, layout and one hit test.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 #include "runtime/client/world.hpp"
 #include "runtime/driver/session.hpp"
+#include "session_bench.hpp"
 #include "runtime/input/input.hpp"
 #include "runtime/json/json.hpp"
 #include "runtime/values/enums.hpp"
@@ -63,24 +62,10 @@ void open_hud(Session& s) {
   s.scene().update();
 }
 
-std::size_t count(const Control& c) {
-  std::size_t n = 1;
-  for (const auto& child : c.children()) n += count(*child);
-  return n;
-}
+using bench::count;
 
 void BM_HudOpen(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto s = std::make_unique<Session>();
-    fill_data(*s);
-    s->client().flow().add_state("Battle");
-    state.ResumeTiming();
-    open_hud(*s);
-    state.PauseTiming();
-    s.reset();
-    state.ResumeTiming();
-  }
+  bench::time_open(state, fill_data, "Battle", open_hud);
 }
 BENCHMARK(BM_HudOpen)->Unit(benchmark::kMicrosecond);
 

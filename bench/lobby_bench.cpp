@@ -6,9 +6,8 @@
 // brings the open lobby up to date: bindings, then layout; `controls` is the live tree's size.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 #include "runtime/driver/session.hpp"
+#include "session_bench.hpp"
 #include "runtime/input/input.hpp"
 #include "runtime/json/json.hpp"
 
@@ -38,24 +37,10 @@ void open_lobby(Session& s) {
   s.scene().update();
 }
 
-std::size_t count(const Control& c) {
-  std::size_t n = 1;
-  for (const auto& child : c.children()) n += count(*child);
-  return n;
-}
+using bench::count;
 
 void BM_LobbyOpen(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto s = std::make_unique<Session>();
-    fill_data(*s);
-    s->client().flow().add_state("Lobby");
-    state.ResumeTiming();
-    open_lobby(*s);
-    state.PauseTiming();
-    s.reset();
-    state.ResumeTiming();
-  }
+  bench::time_open(state, fill_data, "Lobby", open_lobby);
 }
 BENCHMARK(BM_LobbyOpen)->Unit(benchmark::kMicrosecond);
 
