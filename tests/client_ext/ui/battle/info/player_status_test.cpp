@@ -13,6 +13,7 @@
 #include "runtime/client/builtins.hpp"
 #include "runtime/json/json.hpp"
 #include "tests/client_ext/ui/battle/hud_session.hpp"
+#include "tests/fixtures/team_info.hpp"
 
 namespace ui {
 namespace {
@@ -23,14 +24,7 @@ namespace info = battle::info;
 struct Host : HudSession {
   Control& place(Node child) {
     Control& c = session.client().open(
-        control()({
-            {"name", "host"},
-            Anchor({{"fill", 0}}),
-            DBComponentGroup({{"name", "battle"},
-                              {"world_name", "BattleWorld"},
-                              {"component_type", "BattleStateInfoSingleComponent"}}),
-            child,
-        }),
+        fixtures::with_info_contexts(control()({{"name", "host"}, Anchor({{"fill", 0}})}))({child}),
         "tests.info.status_host", "Battle");
     frame(0);
     return c;
@@ -188,12 +182,6 @@ TEST(InvulnerabilityTimer, ShowsOnlyWhileProtectedInARunningUncoveredBattle) {
     h.place(control()({
         {"name", "panel"},
         Anchor({{"fill", 0}}),
-        DBComponentGroup({{"name", "classes"},
-                          {"world_name", "BattleWorld"},
-                          {"component_type", "ClassSelectionSingleComponent"}}),
-        DBComponentGroup({{"name", "tutorial"},
-                          {"world_name", "Flow"},
-                          {"component_type", "TutorialModelSingleComponent"}}),
         DBComponentGroup({{"name", "player"},
                           {"world_name", "BattleWorld"},
                           {"component_type", "PlayerInfoComponent"},

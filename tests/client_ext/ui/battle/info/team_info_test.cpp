@@ -18,6 +18,7 @@
 #include "runtime/json/json.hpp"
 #include "runtime/values/enums/bindings.hpp"
 #include "tests/client_ext/ui/battle/hud_session.hpp"
+#include "tests/fixtures/team_info.hpp"
 
 namespace ui {
 namespace {
@@ -31,19 +32,7 @@ constexpr const char* kBattle = "worlds.BattleWorld.BattleStateInfoSingleCompone
 
 // The panel's three contexts over whatever the test places, on a 1280 x 720 screen.
 Node host(List children) {
-  Node root = control()({
-      {"name", "host"},
-      Anchor({{"fill", 0}}),
-      DBComponentGroup({{"name", "battle"},
-                        {"world_name", "BattleWorld"},
-                        {"component_type", "BattleStateInfoSingleComponent"}}),
-      DBComponentGroup({{"name", "classes"},
-                        {"world_name", "BattleWorld"},
-                        {"component_type", "ClassSelectionSingleComponent"}}),
-      DBComponentGroup({{"name", "tutorial"},
-                        {"world_name", "BattleWorld"},
-                        {"component_type", "TutorialModelSingleComponent"}}),
-  });
+  Node root = fixtures::with_info_contexts(control()({{"name", "host"}, Anchor({{"fill", 0}})}));
   for (const Value& c : children.positional()) root = root({c});
   return root;
 }
@@ -224,7 +213,7 @@ TEST(PrebattleTimer, ShowsOnlyWhileARealBattleWaitsUncovered) {
     p.set(std::string(kBattle) + "client_state", Value(std::string(r.client_state)));
     p.set(std::string(kBattle) + "intro_time_str", Value("0:05"));
     p.set("worlds.BattleWorld.ClassSelectionSingleComponent.selection_active", r.selection);
-    p.set("worlds.BattleWorld.TutorialModelSingleComponent.battle_game_mode_overlay", r.overlay);
+    p.set("worlds.Flow.TutorialModelSingleComponent.battle_game_mode_overlay", r.overlay);
     p.place(List{info::prebattle_timer()});
     std::string said;
     for (const Value& line : p.session.take_output()) said += to_json(line);
