@@ -1,5 +1,6 @@
 #include "client_ext/ui/battle/bomb/bomb_marker.hpp"
 
+#include "client_ext/ui/battle/shared/item_world_marker.hpp"
 #include "client_ext/ui/fonts.hpp"
 #include "client_ext/ui/stdlib.hpp"
 #include "runtime/registry/registry.hpp"
@@ -15,14 +16,7 @@ Node bomb_marker() {
       Pivot({{"pivot", Vec2{0.5, 0.5}}}),
       Position(),
       Visibility({{"visible", bind("item.show")}}),
-      WorldMarker({{"transform", bind("item.source_transform")},
-                   {"keep_on_screen", true},
-                   {"indent_safe_area", true},
-                   {"border_indent", 0},
-                   {"scale_start_distance", 10},
-                   {"scale_end_distance", 50},
-                   {"start_scale", 1.0},
-                   {"end_scale", 0.5}}),
+      item_world_marker(),
       vbox()({
           {"name", "bomb_marker_column"},
           Size({{"hmax_child", 1}, {"vchildren_sum", 1}}),

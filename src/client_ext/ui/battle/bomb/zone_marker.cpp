@@ -1,5 +1,6 @@
 #include "client_ext/ui/battle/bomb/zone_marker.hpp"
 
+#include "client_ext/ui/battle/shared/item_world_marker.hpp"
 #include "client_ext/ui/fonts.hpp"
 #include "client_ext/ui/stdlib.hpp"
 #include "runtime/registry/registry.hpp"
@@ -15,18 +16,10 @@ Node zone_marker() {
       Scale(),
       Pivot({{"pivot", Vec2{0.5, 0.5}}}),
       Position(),
-      WorldMarker({{"transform", bind("item.source_transform")},
-                   {"keep_on_screen", true},
-                   {"indent_safe_area", true},
-                   {"border_indent", 0},
-                   {"scale_start_distance", 10},
-                   {"scale_end_distance", 50},
-                   {"start_scale", 1.0},
-                   {"end_scale", 0.5},
-                   {"color_start_distance", 15},
-                   {"color_end_distance", 25},
-                   {"start_color", COLOR.TRANSPARENT_WHITE},
-                   {"end_color", COLOR.WHITE}}),
+      item_world_marker({{"color_start_distance", 15},
+                         {"color_end_distance", 25},
+                         {"start_color", COLOR.TRANSPARENT_WHITE},
+                         {"end_color", COLOR.WHITE}}),
       control()({
           {"name", "bomb_zone"},
           StateHolder({

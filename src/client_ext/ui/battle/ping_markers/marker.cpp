@@ -1,5 +1,6 @@
 #include "client_ext/ui/battle/ping_markers/marker.hpp"
 
+#include "client_ext/ui/battle/shared/item_world_marker.hpp"
 #include "client_ext/ui/battle/styles.hpp"
 #include "client_ext/ui/fonts.hpp"
 #include "client_ext/ui/stdlib.hpp"
@@ -197,14 +198,7 @@ Node marker() {
       Scale(),
       Pivot(),
       Position(),
-      WorldMarker({{"transform", bind("item.source_transform")},
-                   {"keep_on_screen", true},
-                   {"indent_safe_area", true},
-                   {"border_indent", 0},
-                   {"scale_start_distance", 10},
-                   {"scale_end_distance", 50},
-                   {"start_scale", 1.0},
-                   {"end_scale", 0.5}}),
+      item_world_marker(),
       appear_holder(),
       StateReplay({{"holder", "animation"}, {"previous", "hidden"}, {"state", "shown"}}),
       color_holder(),
