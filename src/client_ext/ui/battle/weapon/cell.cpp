@@ -1,5 +1,7 @@
 #include "client_ext/ui/battle/weapon/cell.hpp"
 
+#include <numbers>
+
 #include "client_ext/ui/battle/hud_layout.hpp"
 #include "client_ext/ui/battle/styles.hpp"
 #include "client_ext/ui/stdlib.hpp"
@@ -12,8 +14,6 @@ namespace ui::battle::weapon {
 using namespace prop_checks;
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 Node cell_states(const Record& props) {
   const Value& normal = props["normal_color"];
@@ -96,7 +96,7 @@ Node arrow(double w, double h, bool bottom) {
       Size({{"hfixed", w}, {"vfixed", h}}),
       bottom ? Anchor({{"hcenter", 0}, {"bottom", -h / 2}})
              : Anchor({{"hcenter", 0}, {"top", -h / 2}}),
-      bottom ? Value(Angle({{"angle", kPi}})) : Value(),
+      bottom ? Value(Angle({{"angle", std::numbers::pi}})) : Value(),
   });
 }
 
