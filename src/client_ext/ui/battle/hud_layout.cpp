@@ -76,4 +76,8 @@ Node position_of(std::string_view id_expr, std::string_view shown_expr) {
                    {"y_anchor", bind(when + entry + "y_anchor else PositionAnchor.LEADING")}});
 }
 
+std::string diam_text(std::string_view id) {
+  return lookup("get_diam", "\"" + checked(id) + "\"");
+}
+
 }  // namespace ui::battle::hud_layout

@@ -20,6 +20,7 @@
 // are zero and the anchors leading.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "runtime/values/node.hpp"
@@ -32,6 +33,8 @@ namespace ui::battle::hud_layout {
 Value size(std::string_view id);
 Value diam(std::string_view id);
 Value color(std::string_view id);
+// The diameter lookup's text, for a binding that computes with it.
+std::string diam_text(std::string_view id);
 // The position rule of a literal id.
 Node position(std::string_view id);
 // Size rule (a fixed 2D size), tint and position rule of a literal id.

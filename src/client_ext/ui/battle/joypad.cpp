@@ -12,8 +12,6 @@ namespace ui::battle {
 
 namespace {
 
-constexpr const char* kDiameter = R"(hud.get_diam(hud.layout_descr, hud.layout_state, "joypad"))";
-
 Value descr(const char* field) {
   return bind(std::string("hud.layout_descr.") + field);
 }
@@ -34,7 +32,7 @@ const Node& joypad_visual_prototype() {
 
 Node joypad(const Record& props, const Site& site) {
   TraceScope frame(site);
-  const std::string diameter = kDiameter;
+  const std::string diameter = hud_layout::diam_text("joypad");
   return control()({
       {"name", "joypad holder"},
       kind_root("PointerInput")(),
