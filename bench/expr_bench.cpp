@@ -27,24 +27,28 @@
 namespace ui::bench {
 namespace {
 
-// The same data as the Lua tables below.
-struct Data {
+// The tables that both kinds of data below name in their scope.
+struct Trees {
   DataTree hud{"hud",
                Value(Record{{"show_controls", true},
                             {"aim_button_visibility", Value(HudAimButtonVisibility.VISIBLE)}})};
   DataTree battle{"battle", Value(Record{{"player_is_alive", true}})};
   DataTree item{"item", Value(Record{{"armor", 30}, {"max_armor", 120}})};
   DataTree tutorial{"battle_tutorial", Value(Record{{"controls", Value(Record{{"aim", true}})}})};
-  NameScope scope;
-  EvalEnv env;
-  Data() {
-    scope.set("hud", hud.root())
+
+  NameScope& name_in(NameScope& scope) {
+    return scope.set("hud", hud.root())
         .set("battle", battle.root())
         .set("item", item.root())
-        .set("battle_tutorial", tutorial.root())
-        .set("open", Value(true))
-        .set("x", Value(4.6));
+        .set("battle_tutorial", tutorial.root());
   }
+};
+
+// The same data as the Lua tables below.
+struct Data : Trees {
+  NameScope scope;
+  EvalEnv env;
+  Data() { name_in(scope).set("open", Value(true)).set("x", Value(4.6)); }
 };
 
 void BM_Eval(benchmark::State& state) {
@@ -74,13 +78,7 @@ BENCHMARK(BM_EvalRecorded)->DenseRange(0, kEvalCaseCount - 1);
 
 // The same data, with `open` and `x` as members of a data tree (a data context's values) rather
 // than values held by the scope, so that each case can change what it reads.
-struct LiveData {
-  DataTree hud{"hud",
-               Value(Record{{"show_controls", true},
-                            {"aim_button_visibility", Value(HudAimButtonVisibility.VISIBLE)}})};
-  DataTree battle{"battle", Value(Record{{"player_is_alive", true}})};
-  DataTree item{"item", Value(Record{{"armor", 30}, {"max_armor", 120}})};
-  DataTree tutorial{"battle_tutorial", Value(Record{{"controls", Value(Record{{"aim", true}})}})};
+struct LiveData : Trees {
   DataTree context{"context", Value(Record{{"open", true}, {"x", 4.6}})};
   NodeScope members{context.root()};
   NameScope scope{&members};
@@ -90,10 +88,7 @@ struct LiveData {
   Value values[2];
 
   explicit LiveData(std::string_view change) {
-    scope.set("hud", hud.root())
-        .set("battle", battle.root())
-        .set("item", item.root())
-        .set("battle_tutorial", tutorial.root());
+    name_in(scope);
     Path p = parse_path(change);
     for (DataTree* t : {&hud, &battle, &item, &tutorial})
       if (t->name() == p.front()) tree = t;
