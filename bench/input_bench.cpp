@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/control_count.hpp"
 #include "client_ext/ui/shared/wait_battle.hpp"
 #include "client_ext/ui/stdlib.hpp"
 #include "runtime/client/client.hpp"
@@ -59,11 +60,7 @@ Node list_screen() {
   });
 }
 
-std::size_t count(const Control& c) {
-  std::size_t n = 1;
-  for (const auto& k : c.children()) n += count(*k);
-  return n;
-}
+using bench::count;
 
 struct Screen {
   explicit Screen(const Node& tree)

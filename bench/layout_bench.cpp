@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/control_count.hpp"
 #include "bench/null_port.hpp"
 #include "client_ext/ui/stdlib/bindings.hpp"
 #include "client_ext/ui/stdlib/controls.hpp"
@@ -29,6 +30,7 @@
 namespace ui {
 namespace {
 
+using bench::count;
 using bench::NullPort;
 
 // 1 column of 10 rows of 9 columns of 10 leaves: 1,001 controls. One leaf's width is bound.
@@ -59,12 +61,6 @@ Node nested_tree(int depth) {
     inner = d % 2 ? hbox({{"static_spacing", 1}})(sizes) : vbox({{"static_spacing", 1}})(sizes);
   }
   return inner;
-}
-
-std::size_t count(const Control& c) {
-  std::size_t n = 1;
-  for (const auto& k : c.children()) n += count(*k);
-  return n;
 }
 
 struct Screen {

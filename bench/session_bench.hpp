@@ -3,20 +3,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstddef>
 #include <memory>
 #include <string>
 
+#include "bench/control_count.hpp"
 #include "runtime/driver/session.hpp"
 
 namespace ui::bench {
-
-// The number of controls in the tree under `c`, itself included.
-inline std::size_t count(const Control& c) {
-  std::size_t n = 1;
-  for (const auto& child : c.children()) n += count(*child);
-  return n;
-}
 
 // Times `open` on a fresh session filled by `fill` whose flow has the state `flow_state`; the
 // session's making and teardown are left out of the timing.
