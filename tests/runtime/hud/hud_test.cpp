@@ -6,11 +6,11 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "client_ext/ui/stdlib.hpp"
 #include "runtime/driver/session.hpp"
-#include "runtime/input/input.hpp"
 #include "runtime/json/json.hpp"
 #include "runtime/registry/registry.hpp"
 
@@ -63,14 +63,10 @@ class HudFacilities : public ::testing::Test {
     session.world_event("BattleWorld", "HitEvent", Value(std::move(fields)));
   }
   // The centre of a control on the screen, under its transform.
-  Vec2 centre(const Control& c) {
-    session.scene();
-    const auto r = input::input(session.runtime()).screen_rect(c);
-    if (!r) {
-      ADD_FAILURE() << "no rectangle for " << c.path();
-      return {};
-    }
-    return {r->x + r->w / 2, r->y + r->h / 2};
+  Vec2 centre(Control& c) {
+    const std::optional<Vec2> at = session.centre_of(c, "a look");
+    if (!at) ADD_FAILURE() << "no rectangle for " << c.path();
+    return at.value_or(Vec2{});
   }
   // Everything reported since the last look, as JSON lines.
   std::string said() {
