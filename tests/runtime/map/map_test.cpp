@@ -209,6 +209,13 @@ Node map_screen(std::string_view facility) {
   });
 }
 
+// Every diagnostic so far, as "source: message".
+std::vector<std::string> diagnostic_lines(const Diagnostics& diagnostics) {
+  std::vector<std::string> out;
+  for (const Diagnostic& d : diagnostics.all()) out.push_back(d.source + ": " + d.message);
+  return out;
+}
+
 layout::Device device() {
   layout::Device d;
   d.width = 800;
@@ -257,12 +264,7 @@ class MapTest : public ::testing::Test {
     const layout::Affine a = engine_->local_transform(pin_at(i));
     return std::atan2(a.yx, a.xx) * 180 / std::numbers::pi;
   }
-  std::vector<std::string> diagnostics() {
-    std::vector<std::string> out;
-    for (const Diagnostic& d : data().diagnostics().all())
-      out.push_back(d.source + ": " + d.message);
-    return out;
-  }
+  std::vector<std::string> diagnostics() { return diagnostic_lines(data().diagnostics()); }
 
   Client client_;
   Control* screen_ = nullptr;
@@ -400,10 +402,7 @@ class MapChecks : public ::testing::Test {
   std::vector<std::string> open(const Node& tree) {
     client.open(tree, "tests.map.checks", "Battle");
     client.step(0);
-    std::vector<std::string> out;
-    for (const Diagnostic& d : client.data().diagnostics().all())
-      out.push_back(d.source + ": " + d.message);
-    return out;
+    return diagnostic_lines(client.data().diagnostics());
   }
   Client client;
 };
