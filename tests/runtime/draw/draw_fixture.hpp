@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "client_ext/ui/stdlib/controls.hpp"
 #include "runtime/client/client.hpp"
@@ -59,6 +60,12 @@ class DrawTest : public ::testing::Test {
     std::vector<std::string> out;
     for (const draw::DrawItem& item : list.items) out.push_back(item.control->name());
     return out;
+  }
+  // Whether a diagnostic so far says `part`.
+  bool reported(std::string_view part) {
+    for (const Diagnostic& d : client.data().diagnostics().all())
+      if (d.message.find(part) != std::string::npos) return true;
+    return false;
   }
 
   Client client;

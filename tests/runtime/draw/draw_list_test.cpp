@@ -389,10 +389,7 @@ TEST_F(DrawTest, AColourBoundToAListOfFourFractionsTintsAsThatColour) {
   expect_color(list.items[0].color, Color(1, 0, 0, 0.5), "four fractions");
   // Three numbers are no colour: the shape keeps its own and the binding is reported.
   expect_color(list.items[1].color, Color(1, 1, 1, 1), "three numbers");
-  bool reported = false;
-  for (const Diagnostic& d : client.data().diagnostics().all())
-    reported = reported || d.message.find("must be a colour") != std::string::npos;
-  EXPECT_TRUE(reported);
+  EXPECT_TRUE(reported("must be a colour"));
 }
 
 // A control without a tint of its own is no step in the chain: a multiplying picture (its tint
@@ -601,10 +598,7 @@ TEST_F(DrawTest, LayerRedirectToAMissingLayerDrawsInPlaceAndSaysSo) {
   open(layered_screen({{"layer", "no_such_layer"}}, false));
   const DrawList list = draw();
   EXPECT_EQ(order(list).front(), "popup");
-  bool reported = false;
-  for (const Diagnostic& d : client.data().diagnostics().all())
-    reported |= d.message.find("no_such_layer") != std::string::npos;
-  EXPECT_TRUE(reported);
+  EXPECT_TRUE(reported("no_such_layer"));
 }
 
 // A redirected control inside another redirected into the same layer: both are drawn there,
