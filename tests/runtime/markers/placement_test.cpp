@@ -165,12 +165,6 @@ TEST(MarkerPlacement, AnEmptyDistanceRangeIsAStep) {
   EXPECT_DOUBLE_EQ(at_distance(DistanceRange<double>{50, 10, 0.5, 1.0}, 30), 0.75);
 }
 
-}  // namespace
-}  // namespace ui::markers
-
-namespace ui::markers {
-namespace {
-
 TEST(MarkerPlacement, AnUnevenSafeAreaMovesTheBorderCentre) {
   const Viewport v{kW, kH, {100, 0, 0, 0}};
   Settings s = held(0, true);
