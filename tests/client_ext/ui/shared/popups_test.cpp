@@ -89,11 +89,8 @@ TEST_F(Menus, AFixedCaptionColourStaysWhenPressed) {
   EXPECT_EQ(var("kick_row", "bg_color"), Value(D.BOX_BRIGHT_BG));
   EXPECT_EQ(var("invite_row", "text_color"), Value(COLOR.WHITE_ALPHA_075));
   const draw::DrawList drawn = shared_test::drawn(s);
-  const Control* caption = nullptr;
-  for (const auto& child : s.get("kick_row").children())
-    if (child->name() == "caption") caption = child.get();
-  ASSERT_NE(caption, nullptr);
-  const auto items = shared_test::items_of(drawn, *caption);
+  const auto items =
+      shared_test::items_of(drawn, shared_test::descendant(s, "kick_row", {"caption"}));
   ASSERT_FALSE(items.empty());
   EXPECT_EQ(items.back().color, COLOR.RED);
 }
