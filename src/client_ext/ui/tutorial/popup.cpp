@@ -17,12 +17,6 @@ constexpr double kTextMargin = 10;
 constexpr double kMinTextHeight = 64;
 constexpr double kFontSize = 18;
 
-Rule caption() {
-  return Rule("a text or a translation key",
-              [](const Value& v) { return v.is_text() || v.is_tr_key(); })
-      .or_live();
-}
-
 Rule state_name() {
   return Rule("\"active\" or \"hidden\"",
               [](const Value& v) {
@@ -58,7 +52,7 @@ PlacementProps placement_props(const Checker& check) {
                  default_completion_mode()),
       present(enabled) ? enabled : Value(true),
       check.when_holds("state", state_name()),
-      check.when_holds("text", caption()),
+      check.when_holds("text", text_or_key()),
       // The body's centre offset is worked out from the width while the prototype is built.
       check.required("width", number()).number(),
       check.when_holds("align", member(Alignment.type).or_live()),
@@ -183,7 +177,7 @@ Node PopupState(const Record& props, const Site& site) {
 Node popup_text(const Record& props, const Site& site) {
   TraceScope frame(site);
   const Checker check("popup_text", props, site);
-  const Value& caption_text = check.when_holds("text", caption());
+  const Value& caption_text = check.when_holds("text", text_or_key());
   const Value align = or_default(check.when_holds("align", member(Alignment.type).or_live()),
                                  Alignment.CENTER | Alignment.MIDDLE);
   // Lesson texts are sentences that need several lines at the bubble's width.

@@ -57,17 +57,11 @@ Node TutorialHudState(const Value& state, Color active, Color hidden, const Valu
   });
 }
 
-Rule caption() {
-  return Rule("a text or a translation key",
-              [](const Value& v) { return v.is_text() || v.is_tr_key(); })
-      .or_live();
-}
-
 // The hint text, placed by `anchors` in the caller's holder.
 Node hud_hint_text(std::string_view builder, const Record& props, const Site& site,
                    const Record& anchors) {
   const Checker check(builder, props, site);
-  const Value& hint = check.when_present("text", caption() | flag());
+  const Value& hint = check.when_present("text", text_or_key() | flag());
   const Value& width = check.when_holds("width", number().or_live());
   const Value& hfill = check.when_holds("hfill", number().or_live());
   const Value size = or_default(check.when_holds("size", number().or_live()), kHintSize);

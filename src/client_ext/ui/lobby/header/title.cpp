@@ -58,12 +58,6 @@ Node back_slot() {
   });
 }
 
-Rule shown_text() {
-  return Rule("a text, a number or a translated text",
-              [](const Value& v) { return v.is_text() || v.is_number() || v.is_tr_key(); })
-      .or_live();
-}
-
 }  // namespace
 
 Node content_title(const Record& props, const Site& site) {
@@ -87,7 +81,7 @@ Node content_title(const Record& props, const Site& site) {
 Node text_title(const Record& props, const Site& site) {
   TraceScope frame(site);
   const Checker check("text_title", props, site);
-  return content_title({{"content", title_text(check.when_holds("text", shown_text()))}}, site);
+  return content_title({{"content", title_text(check.when_holds("text", shown_value()))}}, site);
 }
 
 Node sidemenu_text_title(const Record& props, const Site& site) {
@@ -113,7 +107,7 @@ Node sidemenu_text_title(const Record& props, const Site& site) {
                 {"static_padding", D.BOX_BORDER_PADDING}})({
               {"name", "title_row"},
               Size({{"hchildren_sum", 1}, {"vfill", 1}}),
-              content_row(title_text(check.when_holds("text", shown_text()))),
+              content_row(title_text(check.when_holds("text", shown_value()))),
           }),
       }),
   });
