@@ -10,14 +10,6 @@ namespace {
 
 using namespace prop_checks;
 
-Rule transform_or_handle() {
-  return Rule("a world transform {\"position\": [x, y, z], \"yaw\": degrees} or a handle to one",
-              [](const Value& v) {
-                return v.is_handle() || (v.is_record() && v.record().positional().empty());
-              })
-      .or_live();
-}
-
 Record view_fields(const Checker& check) {
   return {
       {"north_direction", check.when_present("north_direction", number().or_live())},
@@ -49,7 +41,7 @@ Node MapMarker(const Record& props, const Site& site) {
   TraceScope frame(site);
   const Checker check("MapMarker", props, site);
   return kind_root("MapMarker")({
-      {"object", check.required("object", transform_or_handle())},
+      {"object", check.required("object", world_transform())},
       {"name", check.when_present("name", non_empty_text())},
       {"rotate", check.when_present("rotate", flag().or_live())},
       {"radar_center", check.when_present("radar_center", flag().or_live())},

@@ -150,6 +150,14 @@ Rule shown_value() {
       .or_live();
 }
 
+Rule world_transform() {
+  return Rule("a world transform {\"position\": [x, y, z], \"yaw\": degrees} or a handle to one",
+              [](const Value& v) {
+                return v.is_handle() || (v.is_record() && v.record().positional().empty());
+              })
+      .or_live();
+}
+
 Rule builder_fn() {
   return Rule("a builder", [](const Value& v) { return v.is_callable(); });
 }

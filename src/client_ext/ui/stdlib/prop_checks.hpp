@@ -69,6 +69,8 @@ Rule state_variables();
 Rule font_value();
 // What a label shows: a text, a number or a translation key, or live.
 Rule shown_value();
+// Where a world object stands: a transform record or a handle to one, or live.
+Rule world_transform();
 // A callable taking props (a builder handed in to build a part).
 Rule builder_fn();
 

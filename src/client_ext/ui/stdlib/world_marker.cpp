@@ -9,14 +9,6 @@ namespace {
 
 using namespace prop_checks;
 
-Rule transform() {
-  return Rule("a world transform {\"position\": [x, y, z], \"yaw\": degrees} or a handle to one",
-              [](const Value& v) {
-                return v.is_handle() || (v.is_record() && v.record().positional().empty());
-              })
-      .or_live();
-}
-
 // The four props of a distance range, checked to come together.
 void check_pair(const Checker& check, const Record& props,
                 std::initializer_list<std::string_view> keys, const Rule& value_rule) {
@@ -43,7 +35,7 @@ Node WorldMarker(const Record& props, const Site& site) {
              {"color_start_distance", "color_end_distance", "start_color", "end_color"},
              color().or_live());
   return kind_root("WorldMarker")({
-      {"transform", check.required("transform", transform())},
+      {"transform", check.required("transform", world_transform())},
       {"keep_on_screen", check.when_present("keep_on_screen", flag().or_live())},
       {"border_indent", check.when_present("border_indent", number().or_live())},
       {"indent_safe_area", check.when_present("indent_safe_area", flag().or_live())},
