@@ -55,11 +55,6 @@ Node hud_state(Color color, bool playing, bool disabled) {
   });
 }
 
-Rule size_rule() {
-  return Rule("a size rule (Size)",
-              [](const Value& v) { return v.is_node() && v.node().kind().name == "Size"; });
-}
-
 }  // namespace
 
 Node ui(const Record& props, const Site& site) {

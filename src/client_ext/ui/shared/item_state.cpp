@@ -11,15 +11,6 @@ namespace ui {
 
 using namespace prop_checks;
 
-namespace {
-
-Rule size_rule() {
-  return Rule("a size rule",
-              [](const Value& v) { return v.is_node() && v.node().kind().name == "Size"; });
-}
-
-}  // namespace
-
 Node item_state(const Record& props, const Site& site) {
   TraceScope frame(site);
   const Checker check("item_state", props, site);

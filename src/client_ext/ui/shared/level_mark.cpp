@@ -12,9 +12,7 @@ Node level_mark(const Record& props, const Site& site) {
   TraceScope frame(site);
   const Checker check("level_mark", props, site);
   const Rule inherit = member(ColorInherit.type).or_live();
-  const Value& size = check.when_holds("size", Rule("a size rule", [](const Value& v) {
-                                         return v.is_node() && v.node().kind().name == "Size";
-                                       }));
+  const Value& size = check.when_holds("size", size_rule());
   return texture_rect({{"sprite", LEVEL_MARK_SPRITE},
                        {"color_inherit", check.when_holds("color_inherit", inherit)}})({
       {"name", "level_icon"},

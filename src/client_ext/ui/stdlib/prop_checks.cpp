@@ -158,6 +158,11 @@ Rule world_transform() {
       .or_live();
 }
 
+Rule size_rule() {
+  return Rule("a size rule",
+              [](const Value& v) { return v.is_node() && v.node().kind().name == "Size"; });
+}
+
 Rule builder_fn() {
   return Rule("a builder", [](const Value& v) { return v.is_callable(); });
 }

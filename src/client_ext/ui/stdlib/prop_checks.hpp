@@ -71,6 +71,8 @@ Rule font_value();
 Rule shown_value();
 // Where a world object stands: a transform record or a handle to one, or live.
 Rule world_transform();
+// A Size component, given whole in place of a part's own sizing.
+Rule size_rule();
 // A callable taking props (a builder handed in to build a part).
 Rule builder_fn();
 
