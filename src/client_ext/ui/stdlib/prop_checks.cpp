@@ -1,8 +1,10 @@
 #include "client_ext/ui/stdlib/prop_checks.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "runtime/values/dump.hpp"
 #include "runtime/values/enums.hpp"
@@ -79,6 +81,16 @@ Rule member(const EnumType& type) {
 
 Rule non_empty_text() {
   return Rule("a non-empty text", is_non_empty_text);
+}
+
+Rule one_of(std::initializer_list<std::string_view> names) {
+  std::vector<std::string> allowed(names.begin(), names.end());
+  std::string want;
+  for (std::size_t i = 0; i < allowed.size(); ++i)
+    want += (i == 0 ? "" : i + 1 == allowed.size() ? " or " : ", ") + ("\"" + allowed[i] + "\"");
+  return Rule(want, [allowed = std::move(allowed)](const Value& v) {
+    return v.is_text() && std::find(allowed.begin(), allowed.end(), v.text()) != allowed.end();
+  });
 }
 
 Rule any_text() {

@@ -49,6 +49,8 @@ Rule color();
 Rule vector();
 Rule member(const EnumType& type);
 Rule non_empty_text();
+// One of the texts `names` ("\"a\", \"b\" or \"c\"").
+Rule one_of(std::initializer_list<std::string_view> names);
 Rule any_text();
 Rule flag();
 Rule expression_object();

@@ -18,11 +18,7 @@ constexpr double kMinTextHeight = 64;
 constexpr double kFontSize = 18;
 
 Rule state_name() {
-  return Rule("\"active\" or \"hidden\"",
-              [](const Value& v) {
-                return v.is_text() && (v.text() == "active" || v.text() == "hidden");
-              })
-      .or_live();
+  return one_of({"active", "hidden"}).or_live();
 }
 
 Value default_completion_mode() {

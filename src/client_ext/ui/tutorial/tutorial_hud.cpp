@@ -25,12 +25,7 @@ Value default_state() {
 // A literal false counts as given: only absence takes the default state.
 Value state_of(const Checker& check) {
   const Value& state = check.when_present(
-      "state", Rule("\"disabled\", \"hidden\" or \"active\"",
-                    [](const Value& v) {
-                      return v.is_text() && (v.text() == "disabled" || v.text() == "hidden" ||
-                                             v.text() == "active");
-                    }).or_live() |
-                   flag());
+      "state", one_of({"disabled", "hidden", "active"}).or_live() | flag());
   return present(state) ? state : default_state();
 }
 

@@ -18,11 +18,7 @@ using namespace prop_checks;
 namespace {
 
 Rule shape_name() {
-  return Rule("\"square\" or \"rectangular\"",
-              [](const Value& v) {
-                return v.is_text() && (v.text() == "square" || v.text() == "rectangular");
-              })
-      .or_live();
+  return one_of({"square", "rectangular"}).or_live();
 }
 
 Rule picture() {

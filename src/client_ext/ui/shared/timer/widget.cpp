@@ -18,11 +18,7 @@ Rule control_node() {
 }
 
 Rule state_name() {
-  return Rule("\"animate\" or \"stop\"",
-              [](const Value& v) {
-                return v.is_text() && (v.text() == "animate" || v.text() == "stop");
-              })
-      .or_live();
+  return one_of({"animate", "stop"}).or_live();
 }
 
 Node count_states(const Value& state) {
