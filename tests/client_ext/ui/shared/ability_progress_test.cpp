@@ -50,11 +50,7 @@ class Gauges {
   }
   // The drawn items of the control at `query`, in paint order.
   std::vector<draw::DrawItem> items_of(std::string_view query) {
-    const Control* c = &s.get(query);
-    std::vector<draw::DrawItem> out;
-    for (const draw::DrawItem& item : draw().items)
-      if (item.control == c) out.push_back(item);
-    return out;
+    return shared_test::items_of(draw(), s.get(query));
   }
   Session s;
 };

@@ -56,13 +56,9 @@ class Widgets {
     return s.runtime().eval(s.get(query), state_var(std::string(name)));
   }
   std::vector<draw::DrawItem> items_of(std::string_view query) {
-    const Control* c = &s.get(query);
     Control& screen = *s.screens().front();
     const draw::EngineGeometry geo(*s.scene().engine_of(screen));
-    std::vector<draw::DrawItem> out;
-    for (const draw::DrawItem& item : draw::build_draw_list(s.runtime(), screen, geo).items)
-      if (item.control == c) out.push_back(item);
-    return out;
+    return shared_test::items_of(draw::build_draw_list(s.runtime(), screen, geo), s.get(query));
   }
   Session s;
 };
