@@ -570,19 +570,9 @@ Value draw_item_report(const draw::DrawItem& item, const draw::DrawList& drawn) 
   r.set("kind", std::string(draw::item_kind_name(item.kind)));
   if (item.control && !item.control->name().empty()) r.set("control", item.control->name());
   r.set("color", hex_color(item.color));
-  // The bounds on screen of a rectangle under the item's transform.
   const auto bounds = [&](const draw::Rect& b) {
-    const Vec2 corners[] = {
-        item.transform.apply({b.x, b.y}), item.transform.apply({b.right(), b.y}),
-        item.transform.apply({b.x, b.bottom()}), item.transform.apply({b.right(), b.bottom()})};
-    double x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-    for (const Vec2& p : corners) {
-      x0 = std::min(x0, p.x);
-      x1 = std::max(x1, p.x);
-      y0 = std::min(y0, p.y);
-      y1 = std::max(y1, p.y);
-    }
-    return Value(list(pt(x0), pt(y0), pt(x1 - x0), pt(y1 - y0)));
+    const draw::Rect s = item.transform.bounds(b);
+    return Value(list(pt(s.x), pt(s.y), pt(s.w), pt(s.h)));
   };
   r.set("rect", bounds(item.rect));
   if (item.sprite && !item.sprite->white_fill()) {

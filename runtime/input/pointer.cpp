@@ -166,16 +166,7 @@ std::optional<Rect> Input::screen_rect(const Control& c) {
   r->y += s.y;
   const Affine t = scene_->transform(c);
   if (t.is_identity()) return r;
-  const Vec2 corners[] = {t.apply({r->x, r->y}), t.apply({r->right(), r->y}),
-                          t.apply({r->x, r->bottom()}), t.apply({r->right(), r->bottom()})};
-  double x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-  for (const Vec2& p : corners) {
-    x0 = std::min(x0, p.x);
-    x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y);
-    y1 = std::max(y1, p.y);
-  }
-  return Rect{x0, y0, x1 - x0, y1 - y0};
+  return t.bounds(*r);
 }
 
 namespace {

@@ -39,6 +39,19 @@ std::optional<Affine> Affine::inverse() const {
   return r;
 }
 
+Rect Affine::bounds(const Rect& r) const {
+  const Vec2 corners[] = {apply({r.x, r.y}), apply({r.right(), r.y}), apply({r.x, r.bottom()}),
+                          apply({r.right(), r.bottom()})};
+  double x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+  for (const Vec2& p : corners) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
 namespace {
 
 using Rule = AxisSize::Rule;

@@ -43,6 +43,8 @@ struct Affine {
   // This map after `inner` (inner applied first).
   Affine operator*(const Affine& inner) const;
   std::optional<Affine> inverse() const;
+  // The screen rectangle that holds `r` as mapped.
+  Rect bounds(const Rect& r) const;
   bool is_identity() const { return *this == Affine{}; }
   bool mirrors() const { return xx * yy - xy * yx < 0; }
   friend bool operator==(const Affine&, const Affine&) = default;
