@@ -364,11 +364,16 @@ class Engine::Impl {
       bool shown = true;
       for (const Box* p = &b; p && shown; p = p->parent) shown = p->shown;
       if (!shown) continue;
-      const std::shared_ptr<const Props> before = b.props;
-      read(b);
-      if (!same_transform(*before, *b.props)) restructure();
-      mark_up(b);
+      reread(b);
     }
+  }
+
+  // A new transform changes more than the box's own rectangle.
+  void reread(Box& b) {
+    const std::shared_ptr<const Props> before = b.props;
+    read(b);
+    if (!same_transform(*before, *b.props)) restructure();
+    mark_up(b);
   }
 
   void sync(Box& b) {
@@ -379,12 +384,7 @@ class Engine::Impl {
       restructure();
     }
     if (!b.shown) return;
-    if (b.props_dirty) {
-      const std::shared_ptr<const Props> before = b.props;
-      read(b);
-      if (!same_transform(*before, *b.props)) restructure();
-      mark_up(b);
-    }
+    if (b.props_dirty) reread(b);
     const auto& children = c.children();
     bool same = children.size() == b.kids.size();
     for (std::size_t i = 0; same && i < children.size(); ++i)
