@@ -301,6 +301,14 @@ class Engine::Impl {
     return n;
   }
 
+  // A callback, for a watch that may outlive the engine, that hands the box's id to `f` while
+  // the engine lives. It takes and ignores whatever the watch passes.
+  auto for_box(InstanceId id, void (Impl::*f)(InstanceId)) const {
+    return [token = std::weak_ptr<Impl*>(token_), id, f](const auto&...) {
+      if (auto t = token.lock(); t && *t) ((*t)->*f)(id);
+    };
+  }
+
   Box* make_box(Control& c, Box* parent) {
     Box& b = boxes_[c.id()];
     b.control = &c;
@@ -308,20 +316,10 @@ class Engine::Impl {
     b.parent = parent;
     b.shown = c.shown();
     b.props = empty_props_;
-    if ((b.marker = markers::placement_of(c))) {
-      std::weak_ptr<Impl*> token = token_;
-      const InstanceId id = b.id;
-      b.marker_watch = markers::on_placement_change(c, [token, id] {
-        if (auto t = token.lock(); t && *t) (*t)->moved(id);
-      });
-    }
-    if ((b.turn = hud::turn_of(c))) {
-      std::weak_ptr<Impl*> token = token_;
-      const InstanceId id = b.id;
-      b.turn_watch = hud::on_turn_change(c, [token, id] {
-        if (auto t = token.lock(); t && *t) (*t)->moved(id);
-      });
-    }
+    if ((b.marker = markers::placement_of(c)))
+      b.marker_watch = markers::on_placement_change(c, for_box(b.id, &Impl::moved));
+    if ((b.turn = hud::turn_of(c)))
+      b.turn_watch = hud::on_turn_change(c, for_box(b.id, &Impl::moved));
     return &b;
   }
 
@@ -422,11 +420,7 @@ class Engine::Impl {
       if (std::find(b_.watched.begin(), b_.watched.end(), &field) != b_.watched.end())
         return impl_.rt_.eval(c, field);
       b_.watched.push_back(&field);
-      std::weak_ptr<Impl*> token = impl_.token_;
-      const InstanceId id = b_.id;
-      return impl_.rt_.watch(c, field, [token, id](const Value&) {
-        if (auto t = token.lock(); t && *t) (*t)->props_changed(id);
-      });
+      return impl_.rt_.watch(c, field, impl_.for_box(b_.id, &Impl::props_changed));
     }
 
    private:
@@ -851,15 +845,11 @@ class Engine::Impl {
     Control& c = *b.control;
     if (!b.map_watched) {
       b.map_watched = true;
-      std::weak_ptr<Impl*> token = token_;
-      const InstanceId id = b.id;
       UiRuntime& rt = rt_;
       rt_.watch_with(
           c,
           [&rt, &c](ReadRecorder* rec) { return maps::fingerprint(maps::read_marker(rt, c, rec)); },
-          [token, id](const Value&) {
-            if (auto t = token.lock(); t && *t) (*t)->props_changed(id);
-          });
+          for_box(b.id, &Impl::props_changed));
     }
     b.map_angle = 0;
     const maps::MarkerInputs in = maps::read_marker(rt_, c, nullptr);
