@@ -70,6 +70,11 @@ double number_field(UiRuntime& rt, const Control& c, std::size_t i, std::string_
 void raise_named(UiRuntime& rt, Control& c, std::size_t component, std::string_view field,
                  const Value& standard);
 
+// The world action that the component's `world_name` and the action named by `field` address,
+// sent by the control; none unless the world name is text and the action name is not empty.
+std::optional<WorldActionOut> world_action_for(UiRuntime& rt, const Control& c, std::size_t i,
+                                               std::string_view field);
+
 bool has_kind(const Control& c, std::string_view kind);
 
 // A component state that sees every touch its control takes, whatever else takes it too (a

@@ -146,29 +146,19 @@ void JoystickState::send_move(UiRuntime& rt, const Control& c, std::size_t i, Ve
   if (move.x == report.move.x && move.y == report.move.y && report.sent_move) return;
   report.move = move;
   report.sent_move = true;
-  const Value world = rt.field(c, i, "world_name");
-  const Value action = rt.field(c, i, "move_action");
-  if (!world.is_text() || !action.is_text() || action.text().empty()) return;
-  WorldActionOut a;
-  a.world = world.text();
-  a.action = action.text();
-  a.analog_vector = move;
-  a.sender = c.id();
-  rt.port().world_action(a);
+  std::optional<WorldActionOut> a = world_action_for(rt, c, i, "move_action");
+  if (!a) return;
+  a->analog_vector = move;
+  rt.port().world_action(*a);
 }
 
 void JoystickState::send_mode(UiRuntime& rt, const Control& c, std::size_t i, JoystickMode mode) {
   if (mode == report.mode) return;
   report.mode = mode;
-  const Value world = rt.field(c, i, "world_name");
-  const Value action = rt.field(c, i, "move_mode_action");
-  if (!world.is_text() || !action.is_text() || action.text().empty()) return;
-  WorldActionOut a;
-  a.world = world.text();
-  a.action = action.text();
-  a.digital = static_cast<double>(mode);
-  a.sender = c.id();
-  rt.port().world_action(a);
+  std::optional<WorldActionOut> a = world_action_for(rt, c, i, "move_mode_action");
+  if (!a) return;
+  a->digital = static_cast<double>(mode);
+  rt.port().world_action(*a);
 }
 
 void JoystickState::drive_parts(UiRuntime& rt, Control& c) {

@@ -9,16 +9,11 @@ namespace {
 
 void send(UiRuntime& rt, const Control& c, std::size_t i, std::string_view field,
           std::optional<Vec2> analog) {
-  const Value world = rt.field(c, i, "world_name");
-  const Value action = rt.field(c, i, field);
-  if (!world.is_text() || world.text().empty() || !action.is_text() || action.text().empty())
-    return;
-  WorldActionOut a;
-  a.world = world.text();
-  a.action = action.text();
-  a.analog_vector = analog;
-  a.sender = c.id();
-  rt.port().world_action(a);
+  std::optional<WorldActionOut> a = world_action_for(rt, c, i, field);
+  // A camera turns only in a world that has a name.
+  if (!a || a->world.empty()) return;
+  a->analog_vector = analog;
+  rt.port().world_action(*a);
 }
 
 struct LookState final : TouchFollower {

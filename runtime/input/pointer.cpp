@@ -801,6 +801,18 @@ double number_field(UiRuntime& rt, const Control& c, std::size_t i, std::string_
   return v.is_number() && std::isfinite(v.number()) ? v.number() : fallback;
 }
 
+std::optional<WorldActionOut> world_action_for(UiRuntime& rt, const Control& c, std::size_t i,
+                                               std::string_view field) {
+  const Value world = rt.field(c, i, "world_name");
+  const Value action = rt.field(c, i, field);
+  if (!world.is_text() || !action.is_text() || action.text().empty()) return std::nullopt;
+  WorldActionOut a;
+  a.world = world.text();
+  a.action = action.text();
+  a.sender = c.id();
+  return a;
+}
+
 void raise_named(UiRuntime& rt, Control& c, std::size_t component, std::string_view field,
                  const Value& standard) {
   const Value name = rt.field(c, component, field);
