@@ -586,15 +586,15 @@ class Builder {
   std::size_t depth_ = 0;
 };
 
-std::string hex(Color c) {
+}  // namespace
+
+std::string hex_color(Color c) {
   static constexpr char digits[] = "0123456789abcdef";
   const std::uint32_t v = c.to_rgba();
   std::string s = "#";
   for (int shift = 28; shift >= 0; shift -= 4) s += digits[(v >> shift) & 0xF];
   return s;
 }
-
-}  // namespace
 
 bool SpriteRef::white_fill() const {
   return path == kWhiteFill;
@@ -640,7 +640,7 @@ Color effective_color(UiRuntime& rt, const Control& c) {
 std::string describe(const DrawItem& item) {
   std::ostringstream out;
   out << item_kind_name(item.kind) << ' ' << (item.control ? item.control->path() : "?") << ' '
-      << hex(item.color);
+      << hex_color(item.color);
   if (!item.material.empty()) out << ' ' << item.material;
   out << " [" << format_number(item.rect.x) << ' ' << format_number(item.rect.y) << ' '
       << format_number(item.rect.w) << ' ' << format_number(item.rect.h) << ']';

@@ -60,6 +60,8 @@ class Geometry {
 // effect file (the stand-in has no particles to draw, so painters show a placeholder).
 enum class ItemKind { Rect, NinePatch, Radial, Polygon, Chart, Text, Particles };
 std::string_view item_kind_name(ItemKind k);
+// A colour as reports write it: "#rrggbbaa".
+std::string hex_color(Color c);
 
 // A region that clips an item: a control's rectangle under that control's transform.
 struct ClipRegion {

@@ -556,20 +556,12 @@ bool within(const Control* c, const Control& top) {
   return false;
 }
 
-std::string hex_color(Color c) {
-  static constexpr char digits[] = "0123456789abcdef";
-  const std::uint32_t v = c.to_rgba();
-  std::string out = "#";
-  for (int shift = 28; shift >= 0; shift -= 4) out += digits[(v >> shift) & 0xF];
-  return out;
-}
-
 Value draw_item_report(const draw::DrawItem& item, const draw::DrawList& drawn) {
   auto pt = [](double v) { return std::round(v * 100) / 100; };
   Record r;
   r.set("kind", std::string(draw::item_kind_name(item.kind)));
   if (item.control && !item.control->name().empty()) r.set("control", item.control->name());
-  r.set("color", hex_color(item.color));
+  r.set("color", draw::hex_color(item.color));
   const auto bounds = [&](const draw::Rect& b) {
     const draw::Rect s = item.transform.bounds(b);
     return Value(list(pt(s.x), pt(s.y), pt(s.w), pt(s.h)));
