@@ -70,6 +70,7 @@ void DependencyIndex::remove(BindingId id) {
   if (id >= slots_.size() || !slots_[id].live) return;
   Slot& s = slots_[id];
   unlink(id, s.reads);
+  prune(s.reads);
   s.reads = {};
   s.live = false;
   unset_dirty(s);
@@ -193,6 +194,7 @@ void DependencyIndex::Recording::commit() {
   index_->commit(id_, reads_);
 }
 
+// Takes the binding off the readers of the places it read, freeing nothing.
 void DependencyIndex::unlink(BindingId id, std::vector<Read>& reads) {
   for (const Read& read : reads) {
     auto& r = read.trie->readers;
@@ -202,7 +204,6 @@ void DependencyIndex::unlink(BindingId id, std::vector<Read>& reads) {
       r.pop_back();
     }
   }
-  prune(reads);
 }
 
 // Frees the trie nodes among `reads` that nobody reads any more, and the places above them that
@@ -255,21 +256,14 @@ void DependencyIndex::commit(BindingId id, std::vector<Read>& reads) {
   Slot& s = slots_[id];
   std::vector<Read> old = std::move(s.reads);
   s.reads = std::move(reads);
-  // Linked before the old ones go, so that places read before and now stay in the trie.
   std::vector<TrieNode*> places;
   places.reserve(s.reads.size());
   for (const Read& r : s.reads) places.push_back(r.trie);
   std::sort(places.begin(), places.end());
   places.erase(std::unique(places.begin(), places.end()), places.end());
-  for (const Read& r : old) {
-    auto& readers = r.trie->readers;
-    auto it = std::find(readers.begin(), readers.end(), id);
-    if (it != readers.end()) {
-      *it = readers.back();
-      readers.pop_back();
-    }
-  }
+  unlink(id, old);
   for (TrieNode* n : places) n->readers.push_back(id);
+  // Pruned once the new reads are linked, so that places read before and now stay in the trie.
   prune(old);
   mark_clean(id);
 }
