@@ -38,12 +38,6 @@ bool covered_by_blocker(UiRuntime& rt, const Control& c) {
 
 namespace {
 
-bool has_shortcut(const Control& c) {
-  for (std::size_t i = 0; i < c.component_count(); ++i)
-    if (c.component(i).kind_name() == "KeyboardShortcut") return true;
-  return false;
-}
-
 bool has_shortcut_for(UiRuntime& rt, const Control& c, EnumValue key) {
   for (std::size_t i = 0; i < c.component_count(); ++i)
     if (c.component(i).kind_name() == "KeyboardShortcut" && rt.field(c, i, "key") == Value(key))
@@ -54,7 +48,8 @@ bool has_shortcut_for(UiRuntime& rt, const Control& c, EnumValue key) {
 // Whether a shown control inside `c` carries a keyboard shortcut.
 bool holds_shortcuts(const Control& c) {
   for (const auto& child : c.children())
-    if (child->shown() && (has_shortcut(*child) || holds_shortcuts(*child))) return true;
+    if (child->shown() && (child->find_component("KeyboardShortcut") || holds_shortcuts(*child)))
+      return true;
   return false;
 }
 
