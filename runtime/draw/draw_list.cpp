@@ -179,10 +179,15 @@ Inherited faded(Inherited in, double alpha) {
   return in;
 }
 
+// What a control hands its children: the colour above under its tints, at its alpha.
+Inherited handed_on(const Inherited& above, const Tints& tints, double alpha) {
+  return faded(tints.tints_nothing() ? above : above.under(tints.handed()), alpha);
+}
+
 Inherited inherited_at(UiRuntime& rt, const Control& c) {
   const Inherited above = c.parent() ? inherited_at(rt, *c.parent()) : Inherited{};
   const Tints tints = tints_of(rt, c);
-  return faded(tints.tints_nothing() ? above : above.under(tints.handed()), action_alpha(rt, c));
+  return handed_on(above, tints, action_alpha(rt, c));
 }
 
 const ComponentTemplate* first_of(const Control& c, std::string_view kind) {
@@ -281,10 +286,7 @@ class Builder {
     }
     const Tints tints = tints_of(rt_, c);
     const double fade = action_alpha(rt_, c);
-    Context ctx{
-        faded(tints.tints_nothing() ? outer.inherited : outer.inherited.under(tints.handed()),
-              fade),
-        outer.clips};
+    Context ctx{handed_on(outer.inherited, tints, fade), outer.clips};
     // The base of the control's own shapes and labels: what it inherits under its own tints.
     const Inherited base = faded(outer.inherited.under(tints.own), fade);
     // A label's own inheritance mode, on a control without tints of its own, acts as the
