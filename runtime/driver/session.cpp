@@ -594,9 +594,9 @@ Value Session::draw(std::string_view query) {
   input::LayoutScene& laid = scene();
   const std::vector<Control*> open = screens();
   const layout::Engine* first = open.empty() ? nullptr : laid.engine_of(*open.front());
-  const layout::SpriteSizes shipped =
-      first ? layout::SpriteSizes() : layout::SpriteSizes::shipped();
-  const SceneGeometry geometry(runtime(), laid, first ? first->sprites() : shipped);
+  const std::shared_ptr<const layout::SpriteSizes> shipped =
+      first ? nullptr : layout::SpriteSizes::shared_shipped();
+  const SceneGeometry geometry(runtime(), laid, first ? first->sprites() : *shipped);
   const draw::DrawList drawn = draw::build_draw_list(runtime(), open, geometry);
   List items;
   for (const draw::DrawItem& item : drawn.items)
