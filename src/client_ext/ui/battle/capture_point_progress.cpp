@@ -1,5 +1,6 @@
 #include "client_ext/ui/battle/capture_point_progress.hpp"
 
+#include "client_ext/ui/battle/styles.hpp"
 #include "client_ext/ui/stdlib.hpp"
 
 namespace ui::battle {
@@ -61,9 +62,7 @@ Node capture_point_progress(const Record& p, const Site& site) {
                           Align({{"align", Alignment.CENTER | Alignment.MIDDLE}}),
                           Visibility({{"visible", p["show_label"]}}),
                       })),
-      texture_rect({{"sprite", p["icon"]},
-                    {"atlas", "/client_ext/sprites/battle/__dir__.atlas"},
-                    {"draw_mode", DrawMode.FIT}})({
+      texture_rect({{"sprite", p["icon"]}, {"atlas", BATTLE_ATLAS}, {"draw_mode", DrawMode.FIT}})({
           {"name", "icon"},
           Size({{"fill", 0.6}}),
           Anchor({{"center", 0}}),

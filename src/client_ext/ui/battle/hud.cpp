@@ -37,10 +37,10 @@ constexpr std::string_view CONTROLS_AND_FIRST_PICK =
 
 // The tutorial battle teaches by its own means, and the flow may switch the intro's teaching off:
 // neither shows the backdrop.
-constexpr std::string_view TUTORIAL_HUD_STATE =
-    "if battle_tutorial.is_tutorial_battle || "
-    "tutorial.battle_tutorial_state == BattleTutorialUIState.HIDDEN then \"disabled\" "
-    "else if battle.state == BattleState.BATTLE_INTRO then \"active\" else \"hidden\"";
+std::string tutorial_hud_state() {
+  return "if battle_tutorial.is_tutorial_battle then \"disabled\" else " +
+         std::string(TUTORIAL_HUD_DEFAULT_STATE);
+}
 
 Node world_context(std::string_view name, std::string_view world, std::string_view type) {
   return DBComponentGroup({{"name", name}, {"world_name", world}, {"component_type", type}});
@@ -73,7 +73,7 @@ Node fills_safe_area() {
 }  // namespace
 
 Node hud() {
-  return tutorial_hud_root({{"state", bind(std::string(TUTORIAL_HUD_STATE))}})({
+  return tutorial_hud_root({{"state", bind(tutorial_hud_state())}})({
       {"name", "hud"},
       Focus({{"auto_focus", true}}),
       InputForwarder({{"world", "BattleWorld"}, {"default", true}}),

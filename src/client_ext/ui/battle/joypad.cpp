@@ -18,11 +18,11 @@ Value descr(const char* field) {
 
 // The hint's state: in a tutorial battle it follows the battle tutorial's own flag for the
 // joypad, otherwise the HUD hints' default rule.
-constexpr const char* kHintState =
-    "if battle_tutorial.is_tutorial_battle then "
-    "(if battle_tutorial.hints.joy then \"active\" else \"hidden\") "
-    "else if tutorial.battle_tutorial_state == BattleTutorialUIState.HIDDEN then \"disabled\" "
-    "else if battle.state == BattleState.BATTLE_INTRO then \"active\" else \"hidden\"";
+std::string hint_state() {
+  return "if battle_tutorial.is_tutorial_battle then "
+         "(if battle_tutorial.hints.joy then \"active\" else \"hidden\") else " +
+         std::string(TUTORIAL_HUD_DEFAULT_STATE);
+}
 
 }  // namespace
 
@@ -52,7 +52,7 @@ Node joypad(const Record& props, const Site& site) {
       }),
       hud_hint({{"text", bind(R"(tr("tutor_control_part1"))")},
                 {"offset", 10},
-                {"state", bind(kHintState)}})({
+                {"state", bind(hint_state())}})({
           hud_layout::position("joypad"),
           Size({{"children_sum", 1}}),
           joypad_visual_prototype()({

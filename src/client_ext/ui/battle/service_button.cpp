@@ -1,9 +1,9 @@
 #include "client_ext/ui/battle/service_button.hpp"
 
 #include "client_ext/ui/battle/hud_layout.hpp"
+#include "client_ext/ui/battle/styles.hpp"
 #include "client_ext/ui/sounds.hpp"
 #include "client_ext/ui/stdlib.hpp"
-#include "client_ext/ui/tutorial/tutorial_hud.hpp"
 
 namespace ui::battle {
 

@@ -5,11 +5,19 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "client_ext/ui/fonts.hpp"
 #include "client_ext/ui/stdlib/consts.hpp"
 #include "runtime/values/record.hpp"
 #include "runtime/values/value.hpp"
+
+namespace ui {
+
+// The atlas that holds the battle HUD's sprites, for pictures whose sprite name comes from data.
+inline constexpr std::string_view BATTLE_ATLAS = "/client_ext/sprites/battle/__dir__.atlas";
+
+}  // namespace ui
 
 namespace ui::battle {
 

@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "client_ext/ui/battle/styles.hpp"
 #include "client_ext/ui/fonts.hpp"
 #include "client_ext/ui/stdlib.hpp"
 #include "client_ext/ui/stdlib/prop_checks.hpp"
@@ -12,8 +13,6 @@ namespace ui::shared::ability_progress {
 using namespace prop_checks;
 
 namespace {
-
-constexpr std::string_view kBattleAtlas = "/client_ext/sprites/battle/__dir__.atlas";
 
 constexpr double kTop = -std::numbers::pi / 2;
 constexpr double kFullTurn = 2 * std::numbers::pi;
@@ -35,7 +34,7 @@ Record values(Record defaults, const Record& props) {
 
 Node battle_sprite(const Value& color) {
   return control()({Value(
-      TextureRect({{"sprite", bind("thumbnail")}, {"atlas", kBattleAtlas}, {"color", color}}))});
+      TextureRect({{"sprite", bind("thumbnail")}, {"atlas", BATTLE_ATLAS}, {"color", color}}))});
 }
 
 Value state_of_member() {

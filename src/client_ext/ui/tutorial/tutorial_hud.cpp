@@ -1,5 +1,6 @@
 #include "client_ext/ui/tutorial/tutorial_hud.hpp"
 
+#include "client_ext/ui/battle/styles.hpp"
 #include "client_ext/ui/fonts.hpp"
 #include "client_ext/ui/stdlib.hpp"
 #include "client_ext/ui/stdlib/prop_checks.hpp"
@@ -17,15 +18,13 @@ constexpr Color kHintHidden(1.0, 0.87, 0.0, 0.0);
 constexpr double kHintSize = 18;
 
 Value default_state() {
-  return bind(
-      R"(if tutorial.battle_tutorial_state == BattleTutorialUIState.HIDDEN then "disabled" )"
-      R"(else if battle.state == BattleState.BATTLE_INTRO then "active" else "hidden")");
+  return bind(std::string(TUTORIAL_HUD_DEFAULT_STATE));
 }
 
 // A literal false counts as given: only absence takes the default state.
 Value state_of(const Checker& check) {
-  const Value& state = check.when_present(
-      "state", one_of({"disabled", "hidden", "active"}).or_live() | flag());
+  const Value& state =
+      check.when_present("state", one_of({"disabled", "hidden", "active"}).or_live() | flag());
   return present(state) ? state : default_state();
 }
 

@@ -28,9 +28,12 @@ namespace ui {
 inline constexpr std::string_view HUD_APPEAR_ANIMATION = "/client_ext/ui/tutorial/hud_appear.act";
 inline constexpr std::string_view HUD_DISAPPEAR_ANIMATION =
     "/client_ext/ui/tutorial/hud_disappear.act";
+// The default state's rule, for screens that put a case of their own before it.
+inline constexpr std::string_view TUTORIAL_HUD_DEFAULT_STATE =
+    "if tutorial.battle_tutorial_state == BattleTutorialUIState.HIDDEN then \"disabled\" "
+    "else if battle.state == BattleState.BATTLE_INTRO then \"active\" else \"hidden\"";
 inline constexpr std::string_view TUTORIAL_HUD_PICTURE =
     "/client_ext/sprites/battle/tutorial_gradient_bg.sprite";
-inline constexpr std::string_view BATTLE_ATLAS = "/client_ext/sprites/battle/__dir__.atlas";
 
 // A `tutorial_root` in the state `state` (literal or live; the default state when absent) whose
 // first child "tutorial_hud_backdrop" draws the gradient backdrop stretched over it. It has no

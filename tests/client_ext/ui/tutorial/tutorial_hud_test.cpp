@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "client_ext/ui/battle/styles.hpp"
 #include "client_ext/ui/stdlib.hpp"
 #include "runtime/draw/draw_list.hpp"
 #include "runtime/states/states.hpp"

@@ -14,7 +14,6 @@ namespace ui::battle::avatar_markers {
 
 namespace {
 
-constexpr std::string_view BATTLE_ATLAS = "/client_ext/sprites/battle/__dir__.atlas";
 constexpr std::string_view CROWN_SPRITE = "/client_ext/sprites/battle/markers_team_lead.sprite";
 const auto& AM = S.AVATAR_MARKER;
 

@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "client_ext/ui/battle/styles.hpp"
 #include "runtime/values/node.hpp"
 
 namespace ui::battle::feed {
@@ -12,7 +13,6 @@ namespace ui::battle::feed {
 inline constexpr std::string_view KILLFEED_CELL_KEY = "client_ext.ui.battle.feed.killfeed_cell";
 inline constexpr std::string_view TEAM_LEAD_CROWN_SPRITE =
     "/client_ext/sprites/battle/markers_team_lead.sprite";
-inline constexpr std::string_view BATTLE_ATLAS = "/client_ext/sprites/battle/__dir__.atlas";
 
 Node killfeed_cell();
 

@@ -47,7 +47,7 @@ Node icon() {
       }),
       Size({{"fixed", GM.GRENADE_MARKER_SIZE}}),
       TextureRect({{"sprite", bind("item.sprite_path")},
-                   {"atlas", "/client_ext/sprites/battle/__dir__.atlas"},
+                   {"atlas", BATTLE_ATLAS},
                    {"color", state_var("icon_color")},
                    {"color_inherit", ColorInherit.MULTIPLY}}),
       glow(),

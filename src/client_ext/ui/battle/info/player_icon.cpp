@@ -1,5 +1,6 @@
 #include "client_ext/ui/battle/info/player_icon.hpp"
 
+#include "client_ext/ui/battle/styles.hpp"
 #include "client_ext/ui/stdlib.hpp"
 #include "runtime/registry/registry.hpp"
 
@@ -10,7 +11,6 @@ namespace {
 constexpr double kSide = 46;
 constexpr double kFrame = 2;
 constexpr double kStatusInset = 5;
-constexpr std::string_view kAtlas = "/client_ext/sprites/battle/__dir__.atlas";
 
 Record inset(double by) {
   return {{"left", by}, {"right", by}, {"top", by}, {"bottom", by}};
@@ -62,7 +62,7 @@ Node status_icon() {
 }
 
 Node player_picture() {
-  return texture_rect({{"sprite", bind("item.icon")}, {"atlas", std::string(kAtlas)}})({
+  return texture_rect({{"sprite", bind("item.icon")}, {"atlas", BATTLE_ATLAS}})({
       {"name", "player_icon"},
       Size({{"fill", 1}}),
       Visibility({{"visible", bind(R"(item.icon != "" && item.icon != false)")}}),

@@ -49,7 +49,7 @@ Node life_states() {
 Node picture(int frame, const char* color, const Value& inherit) {
   return texture_rect({
       {"sprite", state_var("icon")},
-      {"atlas", MARKERS_ATLAS},
+      {"atlas", BATTLE_ATLAS},
       {"frame", frame},
       {"color", state_var(color)},
       {"color_inherit", inherit},

@@ -4,12 +4,12 @@
 
 #include <string_view>
 
+#include "client_ext/ui/battle/styles.hpp"
 #include "runtime/values/node.hpp"
 
 namespace ui::battle::map {
 
 inline constexpr std::string_view MARKER_KEY = "client_ext.ui.battle.map.marker";
-inline constexpr std::string_view MARKERS_ATLAS = "/client_ext/sprites/battle/__dir__.atlas";
 
 // Control "map_marker", for an `AvatarMarkersComponent` as `item`. Two state holders: the
 // relation ("me_copy", "me", "squadmate", "ally", "enemy"; variable `color`) and the life

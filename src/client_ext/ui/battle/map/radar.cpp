@@ -32,7 +32,7 @@ Node radar() {
               {"sprite", bind("map.sprite_path")},
               {"sampler", Sampler.COLOR},
               {"texcoord_set", 0},
-              {"atlas", MARKERS_ATLAS},
+              {"atlas", BATTLE_ATLAS},
               {"downsampling_mode", DownsamplingMode.FIXED},
               {"downsampling_multiplier", Vec2{256, 256}},
           }),

@@ -1,8 +1,8 @@
 #include "client_ext/ui/battle/player/bar.hpp"
 
+#include "client_ext/ui/battle/styles.hpp"
 #include "client_ext/ui/stdlib.hpp"
 #include "client_ext/ui/stdlib/prop_checks.hpp"
-#include "client_ext/ui/tutorial/tutorial_hud.hpp"
 
 namespace ui::battle {
 

@@ -10,8 +10,6 @@ namespace ui::battle::team_lead {
 
 namespace {
 
-constexpr std::string_view BATTLE_ATLAS = "/client_ext/sprites/battle/__dir__.atlas";
-
 Node bar_states() {
   return StateHolder({
       {"state", bind(R"(if is_me then "me" else if is_squadmate then "squadmate" else "neutral")")},

@@ -6,7 +6,6 @@
 #include "client_ext/ui/battle/styles.hpp"
 #include "client_ext/ui/stdlib.hpp"
 #include "client_ext/ui/stdlib/prop_checks.hpp"
-#include "client_ext/ui/tutorial/tutorial_hud.hpp"
 #include "runtime/registry/registry.hpp"
 
 namespace ui::battle::weapon {
