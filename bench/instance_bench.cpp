@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/control_count.hpp"
 #include "bench/heap.hpp"
 #include "bench/null_port.hpp"
 #include "client_ext/ui/stdlib/anchor.hpp"
@@ -27,7 +28,7 @@ namespace {
 
 using bench::NullPort;
 
-constexpr int kControls = 505;
+constexpr int kControls = bench::kInstanceScreenControls;
 
 enum Extra { kPlain, kOneBinding, kTwoStates };
 

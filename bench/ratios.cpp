@@ -1,5 +1,6 @@
 #include "bench/ratios.hpp"
 
+#include "bench/control_count.hpp"
 #include "bench/expr_cases.hpp"
 
 namespace ui::bench {
@@ -11,7 +12,7 @@ namespace {
 constexpr double kQtOneBindingPerSecond = 168e3;
 constexpr double kQtTwoStatesPerSecond = 39e3;
 constexpr double kQtPlainBytes = 1021, kQtOneBindingBytes = 1823, kQtTwoStatesBytes = 8677;
-constexpr double kControls = 505;
+constexpr double kControls = kInstanceScreenControls;
 
 }  // namespace
 

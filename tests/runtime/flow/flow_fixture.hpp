@@ -18,6 +18,12 @@ inline Node vm_in_scope() {
   return view_in_scope("vm", "test_view");
 }
 
+// "BattleWorld pointer down vec2(200, 100)", "BattleWorld key press SPACE".
+inline std::string describe(const ForwardedInputOut& f) {
+  return f.world + " " + f.input + " " + f.phase + " " +
+         (f.input == "key" ? f.key : dump_scalar(Value(f.at)));
+}
+
 // One line per thing sent, in order: "flow back>owner[Home]", "sound click",
 // "action BattleWorld/reload once=true digital=2", "write view.path=3".
 inline std::string describe(const SentRecord& r) {
@@ -49,9 +55,7 @@ inline std::string describe(const SentRecord& r) {
       return "moved " + m.id + " by " + dump_scalar(Value(m.by));
     }
     std::string operator()(const ForwardedRecord& r) const {
-      const ForwardedInputOut& f = r.input;
-      return "forwarded " + f.world + " " + f.input + " " + f.phase + " " +
-             (f.input == "key" ? f.key : dump_scalar(Value(f.at)));
+      return "forwarded " + describe(r.input);
     }
   };
   return std::visit(Describe{}, r);

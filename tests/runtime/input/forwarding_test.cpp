@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/flow/keys.hpp"
+#include "tests/runtime/flow/flow_fixture.hpp"
 #include "tests/runtime/input/fixture.hpp"
 
 namespace ui::input_test {
@@ -15,11 +16,7 @@ class InputForwarding : public InputTest {
   Strings forwarded() {
     Strings out;
     const auto& all = client.forwarded();
-    for (std::size_t i = seen_; i < all.size(); ++i) {
-      const ForwardedInputOut& f = all[i].input;
-      out.push_back(f.world + " " + f.input + " " + f.phase + " " +
-                    (f.input == "key" ? f.key : dump_scalar(Value(f.at))));
-    }
+    for (std::size_t i = seen_; i < all.size(); ++i) out.push_back(testing::describe(all[i].input));
     seen_ = all.size();
     return out;
   }
