@@ -135,7 +135,7 @@ Node hud_button_base(const Record& props, const Site& site) {
   const Checker check("hud_button_base", props, site);
   check.when_present("event_mode", member(ButtonEventMode.type));
   check.when_holds("icon_scale", number().or_live());
-  check.when_holds("threshold", number());
+  check.when_holds("threshold", number().or_live());
   Record hint;
   hint.set("text", props["hint"]);
   hint.set("offset", props["hint_offset"]);

@@ -4,6 +4,7 @@
 #include "client_ext/ui/battle/map/map.hpp"
 #include "client_ext/ui/battle/player/panel.hpp"
 #include "client_ext/ui/battle/weapon/panel.hpp"
+#include "client_ext/ui/battle/world_context.hpp"
 #include "client_ext/ui/fonts.hpp"
 #include "client_ext/ui/shared/ability_progress.hpp"
 #include "client_ext/ui/stdlib.hpp"
@@ -15,15 +16,13 @@ namespace {
 
 constexpr const char* kControlsShown = "hud.show_controls && battle.player_is_alive";
 
-Node world_context(std::string_view name, std::string_view type) {
-  return DBComponentGroup(
-      {{"name", name}, {"world_name", "BattleWorld"}, {"component_type", type}});
-}
+}  // namespace
 
-Node stockpile() {
+Node ability_stockpile() {
   return control()({
       {"name", "holder"},
       Size({{"hfill", 1}, {"vfill", 1}}),
+      Colorize({{"color_inherit", ColorInherit.MULTIPLY}}),
       text({
           {"text", bind("ability.stockpile")},
           {"font", FontSpec{.face_set = FACE_SET_BATTLE, .size = 22, .color = COLOR.WHITE}},
@@ -38,8 +37,6 @@ Node stockpile() {
       }),
   });
 }
-
-}  // namespace
 
 Node hud_pc() {
   namespace ap = shared::ability_progress;
@@ -67,7 +64,7 @@ Node hud_pc() {
           Colorize({{"color", hud_layout::color("ability")}}),
           hud_layout::position("ability"),
           Visibility({{"visible", bind(kControlsShown)}}),
-          stockpile(),
+          ability_stockpile(),
       }),
       player::panel()({
           hud_layout::placement("hp_ap"),

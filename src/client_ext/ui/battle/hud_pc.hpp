@@ -16,4 +16,9 @@ inline constexpr std::string_view HUD_PC_KEY = "client_ext.ui.battle.hud_pc";
 // and `battle` from the root.
 Node hud_pc();
 
+// The ability gauge's stock count: a control "holder" filling its parent, multiplying its tint,
+// with the text "stockpile" of `ability.stockpile` 15 points from the right edge, centred
+// vertically. The touch layer's ability button shows it too.
+Node ability_stockpile();
+
 }  // namespace ui::battle

@@ -16,14 +16,6 @@ Value descr(const char* field) {
   return bind(std::string("hud.layout_descr.") + field);
 }
 
-// The hint's state: in a tutorial battle it follows the battle tutorial's own flag for the
-// joypad, otherwise the HUD hints' default rule.
-std::string hint_state() {
-  return "if battle_tutorial.is_tutorial_battle then "
-         "(if battle_tutorial.hints.joy then \"active\" else \"hidden\") else " +
-         std::string(TUTORIAL_HUD_DEFAULT_STATE);
-}
-
 }  // namespace
 
 const Node& joypad_visual_prototype() {
@@ -52,7 +44,7 @@ Node joypad(const Record& props, const Site& site) {
       }),
       hud_hint({{"text", bind(R"(tr("tutor_control_part1"))")},
                 {"offset", 10},
-                {"state", bind(hint_state())}})({
+                {"state", bind(battle_hint_state_rule("joy"))}})({
           hud_layout::position("joypad"),
           Size({{"children_sum", 1}}),
           joypad_visual_prototype()({

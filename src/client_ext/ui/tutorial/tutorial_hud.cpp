@@ -148,4 +148,17 @@ Node hud_hint(const Record& props, const Site& site) {
   });
 }
 
+std::string battle_hint_state_rule(std::string_view control) {
+  const bool fine =
+      !control.empty() && control.find_first_not_of(
+                              "abcdefghijklmnopqrstuvwxyz"
+                              "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") == std::string_view::npos;
+  if (!fine)
+    throw std::invalid_argument("a battle control name is letters, digits and underscores, got \"" +
+                                std::string(control) + "\"");
+  return "if battle_tutorial.is_tutorial_battle then (if battle_tutorial.hints." +
+         std::string(control) + " then \"active\" else \"hidden\") else " +
+         std::string(TUTORIAL_HUD_DEFAULT_STATE);
+}
+
 }  // namespace ui

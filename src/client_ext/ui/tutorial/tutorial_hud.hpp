@@ -17,6 +17,7 @@
 // contexts `tutorial` and `battle`.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "runtime/values/node.hpp"
@@ -40,6 +41,12 @@ inline constexpr std::string_view TUTORIAL_HUD_PICTURE =
 // visibility switch: what the second call puts inside shows in every state; only the backdrop
 // fades.
 Node tutorial_hud_root(const Record& props = {}, const Site& site = Site::current());
+
+// The binding text of the state of a battle control's hint, `control` naming its flags in the
+// battle tutorial (`battle_tutorial.hints.<control>`): in a tutorial battle "active" while its
+// flag holds, else "hidden"; in other battles the default state. Reads `battle_tutorial`,
+// `tutorial` and `battle`. `control` is letters, digits and underscores.
+std::string battle_hint_state_rule(std::string_view control);
 
 // The hint text "hint_text", autotest-tagged with its own text. Props:
 //   text    the hint (a translated text or a live binding)

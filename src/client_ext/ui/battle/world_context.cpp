@@ -1,0 +1,12 @@
+#include "client_ext/ui/battle/world_context.hpp"
+
+#include "client_ext/ui/stdlib.hpp"
+
+namespace ui::battle {
+
+Node world_context(std::string_view name, std::string_view type) {
+  return DBComponentGroup(
+      {{"name", name}, {"world_name", "BattleWorld"}, {"component_type", type}});
+}
+
+}  // namespace ui::battle
