@@ -340,6 +340,7 @@ void paint_item(cairo_t* cr, const DrawItem& item, const pango::TextShaper& shap
       paint_text(cr, item, shaper);
       break;
     case ItemKind::Particles:
+    case ItemKind::Prefab:
       placeholder(cr, *item.sprite, item.rect, item.color, shaper);
       break;
   }

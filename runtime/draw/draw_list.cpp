@@ -412,6 +412,18 @@ class Builder {
           out_.items.push_back(std::move(item));
         }
         last_shape = kNone;
+      } else if (kind == "PrefabInstance") {
+        if (std::string path = Fields(rt_, c, i).text("prefab"); !path.empty()) {
+          DrawItem item = make_item(c, i, rect, t, ctx);
+          item.kind = ItemKind::Prefab;
+          item.color = base.forced.value_or(base.color);
+          SpriteRef prefab;
+          prefab.path = std::move(path);
+          prefab.box = rect;
+          item.sprite = std::move(prefab);
+          out_.items.push_back(std::move(item));
+        }
+        last_shape = kNone;
       }
     }
   }
@@ -618,6 +630,8 @@ std::string_view item_kind_name(ItemKind k) {
       return "Text";
     case ItemKind::Particles:
       return "Particles";
+    case ItemKind::Prefab:
+      return "Prefab";
   }
   return "?";
 }

@@ -58,7 +58,9 @@ class Geometry {
 
 // Particles: a playing particle effect over the control's rectangle; its `sprite` names the
 // effect file (the stand-in has no particles to draw, so painters show a placeholder).
-enum class ItemKind { Rect, NinePatch, Radial, Polygon, Chart, Text, Particles };
+// Prefab: an instance of a prefab over the control's rectangle, its `sprite` naming the prefab
+// file; likewise a placeholder. A prefab instance given the empty path draws nothing.
+enum class ItemKind { Rect, NinePatch, Radial, Polygon, Chart, Text, Particles, Prefab };
 std::string_view item_kind_name(ItemKind k);
 // A colour as reports write it: "#rrggbbaa".
 std::string hex_color(Color c);

@@ -184,6 +184,15 @@ double clamp_pos(const AxisState& ax, double p) {
   return cycles(ax) ? p : std::clamp(p, 0.0, ax.max);
 }
 
+// On a cycling axis a position and that position a content length further stand for the same
+// place: the copy of `p` nearest the current position, so the area goes the short way round.
+double nearest_turn(UiRuntime& rt, Control& area, const AxisState& ax, int axis, double p) {
+  if (!cycles(ax)) return p;
+  const double len = content_size(rt, area, axis);
+  if (len <= 0) return p;
+  return p + std::round((ax.pos - p) / len) * len;
+}
+
 std::size_t scroll_index(const Control& area) {
   return *index_of(area, "Scroll");
 }
@@ -222,7 +231,8 @@ bool anchor_position(UiRuntime& rt, Control& area, ScrollAreaState& s, std::stri
     if (!r || !cr) return false;
     for (int a : {X, Y}) {
       const AxisState& ax = s.axis[a];
-      out[a] = ax.scrolls ? clamp_pos(ax, lead(*r, a) - lead(*cr, a)) : ax.pos;
+      out[a] = ax.scrolls ? nearest_turn(rt, area, ax, a, clamp_pos(ax, lead(*r, a) - lead(*cr, a)))
+                          : ax.pos;
     }
     return true;
   }
@@ -255,7 +265,7 @@ void settle_magnet(UiRuntime& rt, Control& area, ScrollAreaState& s) {
       // Content coordinates of the anchor's centre, against the magnet's centre in the area.
       const double centre = lead(*r, a) - lead(*cr, a) + size(*r, a) / 2;
       const double point = lead(*mr, a) - lead(*ar, a) + size(*mr, a) / 2;
-      to[a] = ax.scrolls ? clamp_pos(ax, centre - point) : ax.pos;
+      to[a] = ax.scrolls ? nearest_turn(rt, area, ax, a, clamp_pos(ax, centre - point)) : ax.pos;
       d += (to[a] - ax.pos) * (to[a] - ax.pos);
     }
     if (d < best) {

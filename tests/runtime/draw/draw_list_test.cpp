@@ -8,6 +8,7 @@
 #include "client_ext/ui/stdlib/align.hpp"
 #include "client_ext/ui/stdlib/color.hpp"
 #include "client_ext/ui/stdlib/consts.hpp"
+#include "client_ext/ui/stdlib/effects.hpp"
 #include "client_ext/ui/stdlib/order.hpp"
 #include "client_ext/ui/stdlib/shapes.hpp"
 #include "client_ext/ui/stdlib/text.hpp"
@@ -269,6 +270,25 @@ TEST_F(DrawTest, TheEmptyAssetPathDrawsNothing) {
   const DrawList list = draw();
   ASSERT_EQ(list.items.size(), 1u) << draw::describe(list);
   EXPECT_EQ(list.items[0].control->name(), "after");
+}
+
+TEST_F(DrawTest, APrefabInstanceDrawsItsPrefabOverTheControlUntilItsPathIsEmpty) {
+  geometry.rects["page"] = {10, 20, 200, 100};
+  vm().set("prefab", "/tests/offer.prefab");
+  open(control()({{"name", "screen"},
+                  testing::draw_vm_in_scope(),
+                  control()({{"name", "page"},
+                             PrefabInstance({{"prefab", bind("vm.prefab")}}),
+                             color_rect({{"color", kRed}})({{"name", "title"}})})}));
+  DrawList list = draw();
+  ASSERT_EQ(list.items.size(), 2u) << draw::describe(list);
+  EXPECT_EQ(draw::describe(list.items[0]),
+            "Prefab screen/page #ffffffff [10 20 200 100] sprite=/tests/offer.prefab");
+  EXPECT_EQ(list.items[1].control->name(), "title") << "children draw over the prefab";
+  vm().set("prefab", "");
+  list = draw();
+  ASSERT_EQ(list.items.size(), 1u) << draw::describe(list);
+  EXPECT_EQ(list.items[0].control->name(), "title");
 }
 
 TEST_F(DrawTest, AnAlignmentDeclaredBeforeTheTexturedRectangleWins) {

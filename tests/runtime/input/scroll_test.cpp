@@ -203,6 +203,43 @@ TEST_F(InputScroll, MagnetWritesTheAnchorItRestsOn) {
   EXPECT_EQ(input::magnet_anchor(rt(), *find("list").children().back()), "i2");
 }
 
+// Four 100-point pages in a cycling 100-point area, each its own anchor: the carousel form.
+TEST_F(InputScroll, OnACyclingAxisMagnetAndTargetGoTheShortWayRound) {
+  client.data().view_model("v").set("target", "");
+  Record pages;
+  for (int i = 0; i < 4; ++i)
+    pages.append(
+        scroll_anchor({{"id", "p" + std::to_string(i)}})({placed(0, 100.0 * i, 200, 100)}));
+  open_list({{"cycle_shift", true}, {"spring", false}, {"target_anchor", bind("v.target")}}, pages,
+            200, 400, {default_scroll_magnet({{"current_anchor", bind_write_back("v.current")}})});
+  frames(2);
+  // Pulled down 30 points past the first page, the last page's end shows above it; the first
+  // page is still the nearest, a content length round.
+  drag({100, 20}, {100, 50}, 10, 0.2);
+  frames(30);
+  EXPECT_NEAR(y(), 0, 0.01);
+  EXPECT_EQ(client.data().view_model("v").get("current"), Value("p0"));
+  struct Step {
+    std::string target;
+    double mid_low, mid_high;  // where the move stands halfway
+    double end;
+  };
+  const Step steps[] = {
+      {"p3", 300, 400, 300},  // back over the start, not forward through p1 and p2
+      {"p0", 300, 400, 0},    // on past the end and round to the start
+  };
+  for (const Step& st : steps) {
+    client.data().view_model("v").set("target", st.target);
+    settle();
+    frames(3);
+    EXPECT_GT(y(), st.mid_low) << st.target;
+    EXPECT_LT(y(), st.mid_high) << st.target;
+    frames(30);
+    EXPECT_NEAR(y(), st.end, 0.01) << st.target;
+    EXPECT_EQ(client.data().view_model("v").get("current"), Value(st.target));
+  }
+}
+
 TEST_F(InputScroll, IndicatorStartsHiddenShowsWhileScrollingAndHidesWhenIdle) {
   const auto bar = vscrollbar({{"min_size", 10}})({
       {"name", "bar"},
