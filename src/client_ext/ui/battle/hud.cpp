@@ -16,6 +16,7 @@
 #include "client_ext/ui/battle/follow_cam/panel.hpp"
 #include "client_ext/ui/battle/grenade_markers/overlay.hpp"
 #include "client_ext/ui/battle/hud_button_base.hpp"
+#include "client_ext/ui/battle/info/panel.hpp"
 #include "client_ext/ui/battle/kill_notifications/overlay.hpp"
 #include "client_ext/ui/battle/kills_score/overlay.hpp"
 #include "client_ext/ui/battle/kills_score/panel.hpp"
@@ -133,6 +134,7 @@ Node hud() {
       fills_safe_area()({
           {"name", "info"},
           feed::panel(),
+          info::panel(),
           bomb::action_progress_overlay(),
       }),
       fills_safe_area()({

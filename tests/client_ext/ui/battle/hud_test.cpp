@@ -125,11 +125,12 @@ TEST_F(BattleHud, EachPhaseShowsExactlyItsChildren) {
   }
 }
 
-TEST_F(BattleHud, TheInfoGroupHoldsTheFeedUnderTheBombProgress) {
+TEST_F(BattleHud, TheInfoGroupHoldsTheFeedTheInfoPanelAndTheBombProgress) {
   const auto& info = s.get("info").children();
-  ASSERT_EQ(info.size(), 2u);
+  ASSERT_EQ(info.size(), 3u);
   EXPECT_EQ(info[0]->name(), "killfeed");
-  EXPECT_EQ(info[1]->name(), "bomb_action_progress");
+  EXPECT_EQ(info[1]->name(), "battle_stats_panel");
+  EXPECT_EQ(info[2]->name(), "bomb_action_progress");
 }
 
 TEST_F(BattleHud, TheTutorialStateFollowsTheBattleAndTheFlowsTutorial) {
