@@ -39,7 +39,10 @@ Node main_news_cell(const Record&, const Site& site) {
       LinearLayoutHint(),
       EmitFlowEventToSelf({{"name", OPEN_MAIN_NEWS_EVENT}}),
       EmitSoundEvent({{"name", SOUNDS.CLICK}}),
-      texture_rect({{"sprite", bind("item.thumbnailPath")}, {"draw_mode", DrawMode.FILL}})({
+      // Filling keeps the aspect, so the picture overflows the cell; its own clip holds it in.
+      texture_rect({{"sprite", bind("item.thumbnailPath")},
+                    {"draw_mode", DrawMode.FILL},
+                    {"clip", true}})({
           {"name", "picture"},
           Size({{"fill", 1}}),
           Clip(),
