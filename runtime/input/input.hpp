@@ -232,6 +232,11 @@ bool write_back(UiRuntime& rt, const Control& c, const Value& target, const Valu
 // distance in points as an analog direction at every move of a touch it took, `hold_action` at
 // every stepped frame in which that touch did not move, and `end_action` when it lifts; an
 // absent or empty name sends nothing. One touch at a time turns the camera: the first.
+// With a `DragInterception` on the same control (and no scroll area there) the look input hears
+// a touch only once the interception takes it as a drag, past its threshold (centimetres, 0.2
+// when absent) in one of its directions: the buttons inside let go without a click, the first
+// look action carries the whole way from where the touch went down, and the lift sends the end
+// action. A tap below the threshold stays a tap of what it landed on and turns nothing.
 
 // Virtual joysticks: a `VirtualJoystick` on a control that takes touches (its own pointer input)
 // turns the touch it took into moves of an avatar, sent into `world_name`:

@@ -75,8 +75,9 @@ struct Sample {
 struct Touch {
   Vec2 start, last;
   std::vector<Receiver> receivers;
-  std::vector<Control*> areas;  // scroll areas that may take the drag, innermost first
-  Control* dragging = nullptr;  // the area that took it
+  // Scroll areas and drag followers that may take the drag, innermost first.
+  std::vector<Control*> areas;
+  Control* dragging = nullptr;  // the one that took it
   std::vector<Sample> samples;
   std::string forward;  // the world an input forwarder hands this touch to
 };
@@ -479,6 +480,13 @@ EnumValue event_mode(UiRuntime& rt, const Control& c, std::size_t button) {
                                                                      : ButtonEventMode.ON_RELEASE;
 }
 
+// A drag interception on a control without a scroll area hands the drag it takes to the
+// control's touch followers (a camera look surface): they hear the touch only from then on, so a
+// tap stays a tap of whatever lies inside.
+bool follows_drags(const Control& c) {
+  return !area_state(c) && has_kind(c, "DragInterception");
+}
+
 int dominant_axis(Vec2 d) {
   return std::abs(d.y) >= std::abs(d.x) ? Y : X;
 }
@@ -487,7 +495,7 @@ int dominant_axis(Vec2 d) {
 // takes from pressed buttons; a drag of nothing else it takes along any axis it scrolls.
 bool intercepts(UiRuntime& rt, Control& area, Vec2 moved, bool from_buttons) {
   const int axis = dominant_axis(moved);
-  if (!axis_scrolls(rt, area, axis)) return false;
+  if (!follows_drags(area) && !axis_scrolls(rt, area, axis)) return false;
   double threshold = kDefaultDragThreshold;
   if (auto i = index_of(area, "DragInterception")) {
     const Value dirs = rt.field(area, *i, "directions");
@@ -523,7 +531,7 @@ void follow_receivers(UiRuntime& rt, const std::vector<Receiver>& receivers, Tou
                       int pointer, Vec2 at, Vec2 last) {
   std::vector<Control*> controls;
   for (const Receiver& r : receivers)
-    if (r.control && !r.disabled) controls.push_back(r.control);
+    if (r.control && !r.disabled && !follows_drags(*r.control)) controls.push_back(r.control);
   for (Control* c : controls) follow_touch(rt, *c, phase, pointer, at, last);
 }
 
@@ -562,7 +570,8 @@ void Input::pointer_down(Vec2 at, int pointer) {
   }
   if (!hits.empty() && !hits.front().blocker) {
     for (Control* a = hits.front().control; a; a = a->parent())
-      if (area_state(*a) && (a == hits.front().control || has_kind(*a, "DragInterception")) &&
+      if (((area_state(*a) && (a == hits.front().control || has_kind(*a, "DragInterception"))) ||
+           follows_drags(*a)) &&
           !input_disabled(rt, *a))
         t.areas.push_back(a);
     // An area whose input overrides the others' is asked first.
@@ -644,7 +653,10 @@ void Input::pointer_move(Vec2 at, int pointer) {
   const Vec2 moved{at.x - t.start.x, at.y - t.start.y};
   forward_touch(rt, t, "move", at, pointer);
   if (t.dragging) {
-    drag_to(rt, *t.dragging, moved);
+    if (follows_drags(*t.dragging))
+      follow_touch(rt, *t.dragging, TouchPhase::Move, pointer, at, last);
+    else
+      drag_to(rt, *t.dragging, moved);
     return;
   }
   const bool from_buttons = std::any_of(
@@ -653,7 +665,11 @@ void Input::pointer_move(Vec2 at, int pointer) {
   for (Control* a : t.areas) {
     if (!intercepts(rt, *a, moved, from_buttons)) continue;
     t.dragging = a;
-    begin_drag(rt, *a);
+    const bool follower = follows_drags(*a);
+    if (follower)
+      follow_touch(rt, *a, TouchPhase::Down, pointer, t.start, t.start);
+    else
+      begin_drag(rt, *a);
     // The drag is the area's now: the pressed buttons let go without a click.
     for (std::size_t k = 0;; ++k) {
       auto again = impl_->touches.find(pointer);
@@ -668,8 +684,14 @@ void Input::pointer_move(Vec2 at, int pointer) {
       cache_valid_ = false;
     }
     auto again = impl_->touches.find(pointer);
-    if (again != impl_->touches.end() && again->second.dragging)
-      drag_to(rt, *again->second.dragging, moved);
+    if (again != impl_->touches.end() && again->second.dragging) {
+      // The first move a follower hears is the whole way from where the touch went down.
+      if (follower)
+        follow_touch(rt, *again->second.dragging, TouchPhase::Move, pointer, at,
+                     again->second.start);
+      else
+        drag_to(rt, *again->second.dragging, moved);
+    }
     return;
   }
   const double distance = std::hypot(moved.x, moved.y);
@@ -717,7 +739,12 @@ void Input::pointer_up(Vec2 at, int pointer) {
   impl_->touches.erase(it);
   follow_receivers(rt, t.receivers, TouchPhase::Up, pointer, at, at);
   forward_touch(rt, t, "up", at, pointer);
-  if (t.dragging) end_drag(rt, *t.dragging, velocity_of(t, rt.time()));
+  if (t.dragging) {
+    if (follows_drags(*t.dragging))
+      follow_touch(rt, *t.dragging, TouchPhase::Up, pointer, at, at);
+    else
+      end_drag(rt, *t.dragging, velocity_of(t, rt.time()));
+  }
   for (const Receiver& r : t.receivers)
     report_move(rt, r, {at.x - t.start.x, at.y - t.start.y}, true);
   ensure_cache(rt, *this, *impl_, cache_valid_);
@@ -753,7 +780,12 @@ void Input::pointer_cancel(int pointer) {
   impl_->touches.erase(it);
   follow_receivers(*rt_, t.receivers, TouchPhase::Up, pointer, t.last, t.last);
   forward_touch(*rt_, t, "cancel", t.last, pointer);
-  if (t.dragging) end_drag(*rt_, *t.dragging, {});
+  if (t.dragging) {
+    if (follows_drags(*t.dragging))
+      follow_touch(*rt_, *t.dragging, TouchPhase::Up, pointer, t.last, t.last);
+    else
+      end_drag(*rt_, *t.dragging, {});
+  }
   for (const Receiver& r : t.receivers)
     report_move(*rt_, r, {t.last.x - t.start.x, t.last.y - t.start.y}, true);
   for (Receiver& r : t.receivers) {

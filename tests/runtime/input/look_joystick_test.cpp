@@ -78,6 +78,75 @@ TEST_F(LookAndJoystick, OneFingerTurnsTheCameraAtATime) {
   EXPECT_EQ(sent(), (Sent{"look (5, 0)", "end"}));
 }
 
+// A look surface whose drag interception (the threshold in centimetres, 0.2 when absent: 12.6
+// points at 160 points per inch) tells a drag from a tap of the button filling it.
+Node intercepting_surface(const Record& interception = {}) {
+  return control()({
+      {"name", "surface"},
+      Size({{"hfixed", 400}, {"vfixed", 300}}),
+      kind_root("PointerInput")(),
+      kind_root("CameraLookInput")({{"world_name", "BackgroundFxWorld"},
+                                    {"look_action", "rotate"},
+                                    {"end_action", "end_rotate"}}),
+      kind_root("DragInterception")(interception),
+      probe("tap", 0, 0, 400, 300),
+  });
+}
+
+TEST_F(LookAndJoystick, ADragInterceptionTellsADragOfTheLookSurfaceFromATapOfItsButton) {
+  open({intercepting_surface()});
+  down(100, 100);
+  move(105, 100);
+  move(110, 102);  // still within the threshold
+  frame();
+  up(110, 102);
+  EXPECT_EQ(sent(), Sent{}) << "a tap turns nothing";
+  EXPECT_EQ(heard(), (std::vector<std::string>{"tap:press", "tap:release", "tap:click"}));
+
+  down(100, 100);
+  move(110, 100);
+  move(120, 100);  // past it: the look surface takes the drag from the button
+  frame();
+  move(130, 95);
+  frame();
+  up(130, 95);
+  EXPECT_EQ(sent(), (Sent{"rotate (20, 0)", "rotate (10, -5)", "end_rotate"}))
+      << "the first turn carries the whole way from where the touch went down";
+  EXPECT_EQ(heard(), (std::vector<std::string>{"tap:press", "tap:release"}))
+      << "the button lets go without a click";
+}
+
+TEST_F(LookAndJoystick, AnInterceptionTakesOnlyDragsInItsDirections) {
+  open({intercepting_surface(
+      {{"directions", DragDirection.LEFT | DragDirection.RIGHT}, {"threshold", 0.1}})});
+  drag({100, 100}, {100, 200});
+  EXPECT_EQ(sent(), Sent{});
+  EXPECT_EQ(heard(), (std::vector<std::string>{"tap:press", "tap:release", "tap:click"}))
+      << "an upright drag stays the button's";
+  drag({100, 100}, {180, 100}, 4);
+  EXPECT_EQ(sent(), (Sent{"rotate (20, 0)", "rotate (20, 0)", "rotate (20, 0)", "rotate (20, 0)",
+                          "end_rotate"}));
+  EXPECT_EQ(heard(), (std::vector<std::string>{"tap:press", "tap:release"}));
+}
+
+TEST_F(LookAndJoystick, ALookSurfaceWithAnInterceptionAndNoButtonWaitsForTheDragToo) {
+  open({control()({
+      {"name", "surface"},
+      Size({{"fill", 1}}),
+      kind_root("PointerInput")(),
+      kind_root("CameraLookInput")({{"world_name", "BackgroundFxWorld"},
+                                    {"look_action", "rotate"},
+                                    {"end_action", "end_rotate"}}),
+      kind_root("DragInterception")(),
+  })});
+  down(100, 100);
+  move(104, 100);
+  up(104, 100);
+  EXPECT_EQ(sent(), Sent{});
+  drag({100, 100}, {140, 100}, 2);
+  EXPECT_EQ(sent(), (Sent{"rotate (20, 0)", "rotate (20, 0)", "end_rotate"}));
+}
+
 // A 300-point holder with a 200-point visual at (50, 50): centre (200, 200), radius 100.
 Record joystick(const Record& settings) {
   Record fields{

@@ -149,5 +149,37 @@ TEST_F(ButtonStateSwitchRuntime, ABoundNameChangeShowsAtOnce) {
   EXPECT_EQ(current_state(screen), "selected");
 }
 
+// A look holder that the switch drives and a mode holder bound to data, on one control: each
+// mode names the looks the switch shows for it through its own state variables.
+TEST_F(ButtonStateSwitchRuntime, ASecondHolderNamesTheLooksItDrives) {
+  model("m").set("mode", "play");
+  Control& screen = open(control()({
+      view_model("m", "m"),
+      StateHolder({{"state", "normal"},
+                   StateList({{"normal", StateEntry({{"sprite", "play"}})},
+                              {"normal_leave", StateEntry({{"sprite", "leave"}})},
+                              {"pressed", StateEntry({{"sprite", "play_dark"}})},
+                              {"pressed_leave", StateEntry({{"sprite", "leave_dark"}})},
+                              {"disabled", StateEntry({{"sprite", "grey"}})}})}),
+      StateHolder({{"state", bind("m.mode")},
+                   StateList({{"play", StateEntry({{"normal_look", "normal"},
+                                                   {"pressed_look", "pressed"}})},
+                              {"leave", StateEntry({{"normal_look", "normal_leave"},
+                                                    {"pressed_look", "pressed_leave"}})}})}),
+      ButtonStateSwitch({{"normal_state", state_var("normal_look")},
+                         {"pressed_state", state_var("pressed_look")}}),
+  }));
+  EXPECT_EQ(state_names(screen), (std::vector<std::string>{"normal", "play"}));
+  rt.raise(screen, Trigger.PRESS);
+  EXPECT_EQ(var(screen, "sprite"), Value("play_dark"));
+  // A mode change while pressed shows the new mode's pressed look at once.
+  model("m").set("mode", "leave");
+  rt.step(0);
+  EXPECT_EQ(state_names(screen), (std::vector<std::string>{"pressed_leave", "leave"}));
+  rt.raise(screen, Trigger.RELEASE);
+  EXPECT_EQ(var(screen, "sprite"), Value("leave"));
+  EXPECT_EQ(data.diagnostics().size(), 0u);
+}
+
 }  // namespace
 }  // namespace ui
