@@ -5,6 +5,7 @@
 #include "client_ext/ui/fonts.hpp"
 #include "client_ext/ui/lobby/base/badge.hpp"
 #include "client_ext/ui/lobby/bonus_label.hpp"
+#include "client_ext/ui/lobby/main/battle_pass_tile.hpp"
 #include "client_ext/ui/lobby/main/shared_tiles.hpp"
 #include "client_ext/ui/lobby/main/titled_tile.hpp"
 #include "client_ext/ui/lobby/social/squad_create_button.hpp"

@@ -14,8 +14,6 @@ inline constexpr std::string_view EXIT_GAME_DIALOG_EVENT = "lobby.exit_game_dial
 inline constexpr std::string_view SWITCH_WEAPON_EVENT = "switch_weapon";
 inline constexpr std::string_view BACKGROUND_FX_WORLD = "BackgroundFxWorld";
 inline constexpr std::string_view SQUAD_MARKER_KEY = "client_ext.ui.lobby.main.marker";
-inline constexpr std::string_view BATTLE_PASS_TILE_KEY =
-    "client_ext.ui.lobby.main.battle_pass_tile";
 
 // The widget mountpoints, each appending what the flow injects.
 inline constexpr std::string_view EXPERIENCE_RACE_WIDGET_MOUNTPOINT =
