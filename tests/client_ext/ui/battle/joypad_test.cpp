@@ -1,17 +1,18 @@
-// The joypad in the HUD host: its joystick's settings from the HUD layout, its visual sized and
-// placed by the layout, the lock icon drawn in the touch layer's lock layer, and its hint.
+// The joypad in the touch layer, in the HUD host: its joystick's settings from the HUD layout,
+// its visual sized and placed by the layout, the lock icon drawn in the layer's lock layer, and
+// its hint.
 #include "client_ext/ui/battle/joypad.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "client_ext/ui/battle/hud_touchscreen.hpp"
 #include "runtime/driver/session.hpp"
 #include "runtime/input/input.hpp"
 #include "runtime/json/json.hpp"
 #include "runtime/values/dump.hpp"
 #include "tests/fixtures/hud_host.hpp"
-#include "tests/fixtures/joypad_layer.hpp"
 
 namespace ui::battle {
 namespace {
@@ -34,7 +35,7 @@ class Joypad : public ::testing::Test {
     w.single("BattleStateInfoSingleComponent").set("player_is_alive", Value(true));
     w.single("BattleTutorialUISingleComponent").set("controls", parse_json(R"({"joy": true})"));
     session.open(fixtures::kHudHost, "HUD");
-    session.inject(fixtures::kJoypadLayer, "touchscreen_mountpoint");
+    session.inject(HUD_TOUCHSCREEN_KEY, "touchscreen_mountpoint");
     session.frame(0);
   }
   void set(const std::string& path, const char* json) {
