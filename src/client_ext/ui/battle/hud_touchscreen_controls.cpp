@@ -81,9 +81,6 @@ class Generator {
   Value live(std::string_view expression, Value sample) const {
     return fake_data_ ? std::move(sample) : bind(std::string(expression));
   }
-  Value shown_while(std::string_view expression, bool sample) const {
-    return live(expression, sample);
-  }
   Value hint_state(std::string_view control) const {
     return live(battle_hint_state_rule(control), "disabled");
   }
@@ -104,7 +101,7 @@ class Generator {
     props.set("size", hud_layout::size(layout_id));
     props.set("color", hud_layout::color(layout_id));
     more.append(hud_layout::position(layout_id));
-    more.append(Visibility({{"visible", shown_while(visible, sample)}}));
+    more.append(Visibility({{"visible", live(visible, sample)}}));
     const Node placed = wrapped(std::move(props), Site::current())(more);
     return present(tag) ? placed({AutotestTag(tag)}) : placed;
   }
@@ -122,9 +119,10 @@ class Generator {
     return {{"event_mode", ButtonEventMode.CONTINUOUS}, {"down_action_name", action}};
   }
 
-  static Record merged(Record a, const Record& b) {
-    a.merge(b);
-    return a;
+  template <typename... More>
+  static Record merged(Record props, const More&... more) {
+    (props.merge(more), ...);
+    return props;
   }
 
   Node hologram_shade() const {
@@ -175,84 +173,73 @@ class Generator {
     const Value fire_right_padding = bind("hud.layout_descr.controls.fire_right.padding");
     return list(
         button("fire_left",
-               merged(merged({{"id", "fire_left"},
-                              {"icon", "/client_ext/sprites/battle/fire-alt.sprite"},
-                              {"icon_scale", 0.7},
-                              {"event_mode", ButtonEventMode.CONTINUOUS},
-                              {"padding", fire_left_padding}},
-                             hint("tutor_control_part2", 0, "fire")),
-                      fire_actions("left")),
+               merged({{"id", "fire_left"},
+                       {"icon", "/client_ext/sprites/battle/fire-alt.sprite"},
+                       {"icon_scale", 0.7},
+                       {"event_mode", ButtonEventMode.CONTINUOUS},
+                       {"padding", fire_left_padding}},
+                      hint("tutor_control_part2", 0, "fire"), fire_actions("left")),
                "hud.show_fire_button && (hud.show_cancel_button == false) && "
                "battle_tutorial.controls.fire",
                true, "fire_left"),
         button("fire_right",
-               merged(merged({{"id", "fire_right"},
-                              {"icon", bind("hud.right_fire_button_icon")},
-                              {"icon_scale", 0.7},
-                              {"event_mode", ButtonEventMode.CONTINUOUS},
-                              {"threshold", bind("hud.right_fire_button_threshold")},
-                              {"padding", fire_right_padding}},
-                             hint("tutor_control_part14", 0, "fire")),
-                      fire_actions("right")),
+               merged({{"id", "fire_right"},
+                       {"icon", bind("hud.right_fire_button_icon")},
+                       {"icon_scale", 0.7},
+                       {"event_mode", ButtonEventMode.CONTINUOUS},
+                       {"threshold", bind("hud.right_fire_button_threshold")},
+                       {"padding", fire_right_padding}},
+                      hint("tutor_control_part14", 0, "fire"), fire_actions("right")),
                "hud.show_fire_button && battle_tutorial.controls.fire", true, "fire_right"),
         button("fire_left",
-               merged(merged({{"id", "fire_left"},
-                              {"icon", "/client_ext/sprites/battle/cancel.sprite"}},
-                             hint("tutor_control_part15", 0, "fire")),
-                      on_press("fire_cancel")),
+               merged({{"id", "fire_left"}, {"icon", "/client_ext/sprites/battle/cancel.sprite"}},
+                      hint("tutor_control_part15", 0, "fire"), on_press("fire_cancel")),
                "hud.show_cancel_button && battle_tutorial.controls.fire", false, Value()),
         button("aim",
-               merged({{"id", "aim"},
-                       {"icon", "/client_ext/sprites/battle/aim.sprite"},
-                       {"hint", bind(std::string(kAimHint))},
-                       {"hint_offset", kHintOffset},
-                       {"hint_width", kAimHintWidth},
-                       {"hint_state", hint_state("aim")},
-                       {"event_mode", ButtonEventMode.ON_PRESS},
-                       {"threshold", bind("hud.aim_threshold")},
-                       {"press_action_name", bind("hud.aim_press_action")},
-                       {"down_action_name", bind("hud.aim_down_action")},
-                       {"release_action_name", bind("hud.aim_release_action")}},
-                      {}),
+               Record{{"id", "aim"},
+                      {"icon", "/client_ext/sprites/battle/aim.sprite"},
+                      {"hint", bind(std::string(kAimHint))},
+                      {"hint_offset", kHintOffset},
+                      {"hint_width", kAimHintWidth},
+                      {"hint_state", hint_state("aim")},
+                      {"event_mode", ButtonEventMode.ON_PRESS},
+                      {"threshold", bind("hud.aim_threshold")},
+                      {"press_action_name", bind("hud.aim_press_action")},
+                      {"down_action_name", bind("hud.aim_down_action")},
+                      {"release_action_name", bind("hud.aim_release_action")}},
                "hud.aim_button_visibility == HudAimButtonVisibility.VISIBLE && "
                "battle_tutorial.controls.aim",
                true, "aim"),
-        button(
-            "reload",
-            merged(merged({{"id", "reload"}, {"icon", "/client_ext/sprites/battle/reload.sprite"}},
-                          hint("tutor_control_part6", kHintOffset, "reload")),
-                   on_press("reload")),
-            "battle_tutorial.controls.reload", true, "reload"),
+        button("reload",
+               merged({{"id", "reload"}, {"icon", "/client_ext/sprites/battle/reload.sprite"}},
+                      hint("tutor_control_part6", kHintOffset, "reload"), on_press("reload")),
+               "battle_tutorial.controls.reload", true, "reload"),
         button("jump",
-               merged(merged({{"id", "jump"}, {"icon", "/client_ext/sprites/battle/jump.sprite"}},
-                             hint("tutor_control_part4", kHintOffset, "jump")),
-                      on_press("jump")),
+               merged({{"id", "jump"}, {"icon", "/client_ext/sprites/battle/jump.sprite"}},
+                      hint("tutor_control_part4", kHintOffset, "jump"), on_press("jump")),
                "battle_tutorial.controls.jump && battle.controlling_flying_avatar == false", true,
                "jump"),
-        button("crouch",
-               merged(merged({{"id", "crouch"}, {"icon", bind("hud.crouch_button_icon")}},
-                             hint("tutor_control_part5", kHintOffset, "crouch")),
-                      on_press("crouch_trigger")),
-               "battle_tutorial.controls.crouch && battle.controlling_flying_avatar == false", true,
-               "crouch"),
+        button(
+            "crouch",
+            merged({{"id", "crouch"}, {"icon", bind("hud.crouch_button_icon")}},
+                   hint("tutor_control_part5", kHintOffset, "crouch"), on_press("crouch_trigger")),
+            "battle_tutorial.controls.crouch && battle.controlling_flying_avatar == false", true,
+            "crouch"),
         button("jump",
-               merged(merged({{"id", "fly_up"}, {"icon", bind("hud.crouch_button_icon")}},
-                             hint("tutor_control_part5", kHintOffset, "jump")),
-                      continuous("fly_up")),
+               merged({{"id", "fly_up"}, {"icon", bind("hud.crouch_button_icon")}},
+                      hint("tutor_control_part5", kHintOffset, "jump"), continuous("fly_up")),
                "battle.controlling_flying_avatar", false, "fly_up"),
         button("crouch",
-               merged(merged({{"id", "fly_down"}, {"icon", bind("hud.crouch_button_icon")}},
-                             hint("tutor_control_part5", kHintOffset, "crouch")),
-                      continuous("fly_down")),
+               merged({{"id", "fly_down"}, {"icon", bind("hud.crouch_button_icon")}},
+                      hint("tutor_control_part5", kHintOffset, "crouch"), continuous("fly_down")),
                "battle.controlling_flying_avatar", false, "fly_down"),
         button("emote",
-               merged(merged({{"id", "emote"}, {"icon", "/client_ext/sprites/battle/emote.sprite"}},
-                             hint("tutor_control_emote", kHintOffset, "emote")),
-                      on_press("emote_0")),
+               merged({{"id", "emote"}, {"icon", "/client_ext/sprites/battle/emote.sprite"}},
+                      hint("tutor_control_emote", kHintOffset, "emote"), on_press("emote_0")),
                "battle_tutorial.controls.emote", true, "emote"),
         button("ping",
-               merged(merged({{"id", "ping"}, {"icon", bind("hud.ping_button_icon")}},
-                             hint("tutor_control_ping", kHintOffset, "ping")),
+               merged({{"id", "ping"}, {"icon", bind("hud.ping_button_icon")}},
+                      hint("tutor_control_ping", kHintOffset, "ping"),
                       on_press("ping_emit_context_dependent")),
                "battle_tutorial.controls.ping", true, "ping"),
         // Shown as written: the label is not translated.
@@ -260,21 +247,19 @@ class Generator {
                merged({{"id", "person_mode"}, {"text", "FPP"}}, on_press("switch_person_mode")),
                "hud.show_person_mode_button", true, "person_mode"),
         button("hologram",
-               merged(merged({{"id", "hologram"},
-                              {"icon", "/client_ext/sprites/battle/hologram_icon.sprite"},
-                              {"enabled",
-                               bind("weapon.hologram_launcher_cooldown_in_progress == false")},
-                              {"content", hologram_shade()}},
-                             hint("tutor_control_hologram", kHintOffset, "hologram")),
+               merged({{"id", "hologram"},
+                       {"icon", "/client_ext/sprites/battle/hologram_icon.sprite"},
+                       {"enabled", bind("weapon.hologram_launcher_cooldown_in_progress == false")},
+                       {"content", hologram_shade()}},
+                      hint("tutor_control_hologram", kHintOffset, "hologram"),
                       continuous("select_hologram_weapon")),
                "battle_tutorial.controls.hologram", true, "smile",
                list(world_context("weapon", "WeaponInfoSingleComponent"))),
         button("ability",
-               merged(merged({{"id", "ability"},
-                              {"on_release_flow_event_name", "ability_button_released"},
-                              {"content", ability_content()}},
-                             hint("tutor_control_part8", kHintOffset, "ability")),
-                      continuous("ability")),
+               merged({{"id", "ability"},
+                       {"on_release_flow_event_name", "ability_button_released"},
+                       {"content", ability_content()}},
+                      hint("tutor_control_part8", kHintOffset, "ability"), continuous("ability")),
                "battle_tutorial.controls.ability", true, "ability", list(ability_lesson())));
   }
 
@@ -316,7 +301,7 @@ class Generator {
         player::panel({{"hint_state", hint_state("hp_ap")}})({
             hud_layout::placement("hp_ap"),
             drag_handle("hp_ap"),
-            Visibility({{"visible", shown_while("battle_tutorial.controls.hp_ap", true)}}),
+            Visibility({{"visible", live("battle_tutorial.controls.hp_ap", true)}}),
         }),
         hud_hint({{"text", tr(Value("tutor_control_part7"))},
                   {"state", hint_state("weapons")},
@@ -325,7 +310,7 @@ class Generator {
         }),
         weapon::panel()({
             DBContext({{"no_input", no_input_}, {"expose_to_children", true}}),
-            Visibility({{"visible", shown_while("battle_tutorial.controls.weapons", true)}}),
+            Visibility({{"visible", live("battle_tutorial.controls.weapons", true)}}),
         }),
     });
   }
