@@ -6,6 +6,9 @@
 #include "client_ext/ui/lobby/base/badge.hpp"
 #include "client_ext/ui/lobby/bonus_label.hpp"
 #include "client_ext/ui/lobby/main/battle_pass_tile.hpp"
+#include "client_ext/ui/lobby/main/bundles_tile/tile.hpp"
+#include "client_ext/ui/lobby/main/events_tile/banner.hpp"
+#include "client_ext/ui/lobby/main/events_tile/tile.hpp"
 #include "client_ext/ui/lobby/main/shared_tiles.hpp"
 #include "client_ext/ui/lobby/main/titled_tile.hpp"
 #include "client_ext/ui/lobby/social/squad_create_button.hpp"
@@ -69,10 +72,36 @@ Node preview_holder() {
 
 // Exactly one of the slot's children shows: a running race takes the slot, else the featured
 // event's tile, else the banner that says there is none.
+Node events_tile() {
+  return tutorial_popup_right(
+      {{"lesson", "open_quests_event"},
+       {"completion_event", "lobby.events"},
+       {"enabled", bind("truthy(funnel.questsEventsLessonsEnabled)")},
+       {"state", bind(R"(if tutorial.lessons.open_quests_event then "active" else "hidden")")},
+       {"text", bind(R"(tr("tutor_open_quests_event"))")},
+       {"width", 512},
+       {"arrow_offset", -50}})({
+      {"name", "events_lesson"},
+      Size({{"hfill", 1}, {"vchildren_sum", 1}}),
+      events_tile::tile({{"view", bind("view.tileEvent")},
+                         {"visible", bind("truthy(view.tileEvent) && falsy(view.hasActiveRace)")}}),
+  });
+}
+
+Node bundles_tile(std::string_view name) {
+  return bundles_tile::tile(
+      {{"widget_name", name}, {"view", bind("view.tiles." + std::string(name))}})({
+      Size({{"hfill", 1}, {"vfixed", HOME_TILE_HEIGHT}}),
+  });
+}
+
 Node events_slot() {
   return vbox()({
       {"name", "events_slot"},
       Size({{"hfill", 1}, {"vmax_child", 1}}),
+      events_tile(),
+      events_tile::banner(
+          {{"visible", bind("falsy(view.tileEvent) && falsy(view.hasActiveRace)")}}),
       control()({
           {"name", EXPERIENCE_RACE_WIDGET_MOUNTPOINT},
           Size({{"hfill", 1}, {"vmax_child", 1}}),
@@ -89,6 +118,8 @@ Node tiles_column() {
                {"trailing_safe_area_padding", true}})({
       {"name", "tiles_column"},
       Size({{"hfixed", D.TILE_ROW_WIDTH}, {"vfill", 1}}),
+      bundles_tile("life_time_offers"),
+      bundles_tile("bundles"),
       events_slot(),
       control()({
           {"name", PIGGY_BANK_WIDGET_MOUNTPOINT},
@@ -216,6 +247,7 @@ Node right_column() {
       spring()({Size({{"vfixed", 0}, {"vmax", D.HOME_CONTENT_PADDING - HOME_SHOP_LABEL_GAP}})}),
       battle_pass_block(),
       first_purchase_tile(),
+      bundles_tile("roulettes"),
       spring()({{"name", "column_spring"}}),
       create_squad_button(),
       game_modes_tile()({

@@ -20,7 +20,7 @@ Node carousel() {
                   {"max_velocity", 500},
                   {"drag_threshold", 0.25},
                   {"scroll_duration_ms", bind("view.scrollDurationMs")},
-                  {"target_anchor", bind(R"(format("{:.0fn}", view.currentBundle))")}})({
+                  {"target_anchor", bind(R"(format("{:.0fn}", [view.currentBundle]))")}})({
       {"name", "carousel"},
       Size({{"fill", 1}}),
       Clip(),
