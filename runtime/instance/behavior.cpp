@@ -12,11 +12,12 @@ void BehaviorTable::add(std::string_view kind_name, std::unique_ptr<Behavior> b)
 }
 
 const Behavior* BehaviorTable::find(const NodeKind& kind) const {
-  auto k = by_kind_.find(&kind);
-  if (k != by_kind_.end()) return k->second;
+  if (kind.index < by_kind_.size() && by_kind_[kind.index].known)
+    return by_kind_[kind.index].behavior;
   auto it = by_name_.find(std::string(kind.name));
   const Behavior* b = it == by_name_.end() ? nullptr : it->second.get();
-  by_kind_.emplace(&kind, b);
+  if (kind.index >= by_kind_.size()) by_kind_.resize(kind.index + 1);
+  by_kind_[kind.index] = {b, true};
   return b;
 }
 

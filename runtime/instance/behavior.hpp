@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "runtime/values/node.hpp"
 #include "runtime/values/value.hpp"
@@ -55,7 +56,13 @@ class BehaviorTable {
 
  private:
   std::unordered_map<std::string, std::unique_ptr<Behavior>> by_name_;
-  mutable std::unordered_map<const NodeKind*, const Behavior*> by_kind_;
+  // What `find` found for each kind, by the kind's index; instantiation asks for every component
+  // several times, so this is an array rather than a hash table.
+  struct Found {
+    const Behavior* behavior = nullptr;
+    bool known = false;
+  };
+  mutable std::vector<Found> by_kind_;
 };
 
 // The behaviours of every area, registered by the runtime when it starts.

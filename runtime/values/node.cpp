@@ -31,7 +31,7 @@ const NodeKind& node_kind(std::string_view name, NodeCategory category) {
     }
   }
   t.names.emplace_back(name);
-  t.kinds.push_back(NodeKind{t.names.back(), category});
+  t.kinds.push_back(NodeKind{t.names.back(), category, static_cast<std::uint32_t>(t.kinds.size())});
   return t.kinds.back();
 }
 

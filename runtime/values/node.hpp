@@ -6,6 +6,7 @@
 // number of declarations.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -29,6 +30,9 @@ enum class NodeCategory : std::uint8_t {
 struct NodeKind {
   std::string_view name;
   NodeCategory category;
+  // Kinds are numbered from 0 in the order they were made, so that tables keyed by kind can be
+  // plain arrays.
+  std::uint32_t index;
 };
 
 // The kind named `name`, made on first request. Asking for an existing name with another
