@@ -369,6 +369,21 @@ TEST_F(TouchLayer, TheControlsDrawInOneMaterialAndTheLockIconAboveThem) {
   EXPECT_EQ(layer.back()->name(), "lock_icon_layer") << "drawn after every button";
 }
 
+// The ready ability's effect leaves the one-packet controls layer for the root's particle layer,
+// the last of the HUD's children, so nothing of the HUD covers it.
+TEST_F(TouchLayer, TheReadyAbilitysEffectDrawsAboveTheWholeHud) {
+  set("AbilityInfoSingleComponent.state", R"({"$enum": "AbilityButtonState.READY_TO_USE"})");
+  s.set("worlds.BattleWorld.FollowCamInfoSingleComponent.active", true);
+  s.frame(kFrame);
+  const auto items = s.draw("hud").get("items").record().positional();
+  ASSERT_FALSE(items.empty());
+  EXPECT_EQ(items.back().get("kind"), Value("Particles")) << to_json(items.back());
+  EXPECT_EQ(items.back().get("control"), Value("effect"));
+  for (const Value& line : s.take_output())
+    EXPECT_FALSE(line.get("diagnostic").is_text()) << to_json(line);
+  EXPECT_EQ(s.get("hud").children().back()->name(), "particles_layer");
+}
+
 // The layout editor's preview: sample data, movable elements, nothing sent.
 class TouchControlsPreview : public TouchSession {
  protected:
