@@ -9,6 +9,7 @@ void register_binding_behaviors(BehaviorTable& table) {
   bindings_detail::add_child_factory_behaviors(table);
   bindings_detail::add_set_value_behaviors(table);
   bindings_detail::add_event_repeater_behaviors(table);
+  bindings_detail::add_placeholder_behaviors(table);
 }
 
 }  // namespace ui

@@ -37,6 +37,10 @@ class Slots {
   ContextEntry entry(std::string name, const Datum& first);
   // The entry under which any name not handed over yet reads absent, until it is.
   ContextEntry open_entry() const;
+  // The entry of `name` that this slots handed to `root`, or null.
+  ContextEntry* entry_on(Control& root, std::string_view name) const {
+    return root.own_context(name, tree_.get());
+  }
   // Hands `d` over under `name` on the instance root that carries this slots' entry of it; adds
   // the entry first when the root has none.
   void hand_over(Control& root, const std::string& name, const Datum& d);
@@ -87,9 +91,17 @@ struct DataContextState final : ComponentState {
 // another element must not show what was written for the one before.
 void restore_declared_values(UiRuntime& rt, Control& root);
 
+enum class SwapResult { Swapped, Failed, NotMine };
+
 // The per-instance state of a facility that keeps instances for reuse.
 struct KeepsSpares : ComponentState {
   virtual std::size_t spare_count() const = 0;
+  // Puts an instance of `key` in the place of `root`, one of the facility's live instances,
+  // handing it what `root` was handed (a placeholder's swap).
+  virtual SwapResult swap_cell(UiRuntime& /*rt*/, Control& /*host*/, std::size_t /*component*/,
+                               Control& /*root*/, const std::string& /*key*/) {
+    return SwapResult::NotMine;
+  }
 };
 
 // Names a component in diagnostics: its kind and its control's path.

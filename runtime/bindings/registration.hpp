@@ -10,5 +10,6 @@ void add_repeater_behaviors(BehaviorTable& table);
 void add_child_factory_behaviors(BehaviorTable& table);
 void add_set_value_behaviors(BehaviorTable& table);
 void add_event_repeater_behaviors(BehaviorTable& table);
+void add_placeholder_behaviors(BehaviorTable& table);
 
 }  // namespace ui::bindings_detail

@@ -50,11 +50,20 @@ Value token(const Datum& d) {
   return d.value;
 }
 
+// The name under which cells see their element or key: the renamed one, else the standard one.
+std::string name_of(const Control& c, std::size_t i, std::string_view prop,
+                    std::string_view fallback) {
+  const Value& v = c.component(i).field(prop);
+  return v.is_text() ? v.text() : std::string(fallback);
+}
+
 struct RepeaterState final : KeepsSpares {
   std::vector<std::unique_ptr<Cell>> cells;  // in use, in order
   std::vector<std::unique_ptr<Cell>> spares;
-  std::string key;  // the prototype the cells are made of
+  std::string key;  // the prototype the cells are made of (a placeholder may swap some)
   std::size_t spare_count() const override { return spares.size(); }
+  SwapResult swap_cell(UiRuntime& rt, Control& host, std::size_t i, Control& root,
+                       const std::string& to) override;
 };
 
 class RepeaterBehavior final : public Behavior {
@@ -85,12 +94,6 @@ class RepeaterBehavior final : public Behavior {
   }
 
  private:
-  static std::string name_of(const Control& c, std::size_t i, std::string_view prop,
-                             std::string_view fallback) {
-    const Value& v = c.component(i).field(prop);
-    return v.is_text() ? v.text() : std::string(fallback);
-  }
-
   static void start(UiRuntime& rt, Control& c, std::size_t i, RepeaterState& s, const Value& key) {
     std::string fault;
     s.key = prototype_key_of(key, fault);
@@ -253,6 +256,28 @@ class RepeaterBehavior final : public Behavior {
     }
   }
 };
+
+SwapResult RepeaterState::swap_cell(UiRuntime& rt, Control& host, std::size_t i, Control& root,
+                                    const std::string& to) {
+  const auto it = std::find_if(cells.begin(), cells.end(),
+                               [&](const auto& cell) { return cell->live == &root; });
+  if (it == cells.end()) return SwapResult::NotMine;
+  Cell& cell = **it;
+  std::vector<ContextEntry> passed;
+  for (const std::string& name : {name_of(host, i, "item_context_param", "item"),
+                                  name_of(host, i, "key_context_param", "key")})
+    if (const ContextEntry* e = cell.slots->entry_on(root, name)) passed.push_back(*e);
+  auto next = make_instance(rt, host, to, std::move(passed), describe(host, i));
+  if (!next) return SwapResult::Failed;
+  const auto& kids = host.children();
+  const auto at =
+      std::find_if(kids.begin(), kids.end(), [&](const auto& k) { return k.get() == &root; }) -
+      kids.begin();
+  rt.remove(root);
+  cell.live = &rt.adopt(host, std::move(next), static_cast<std::size_t>(at));
+  cell.key = to;
+  return SwapResult::Swapped;
+}
 
 }  // namespace
 

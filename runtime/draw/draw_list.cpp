@@ -106,7 +106,8 @@ struct Tints {
 };
 
 bool in_bundle(std::string_view kind) {
-  return kind == "Material" || kind == "Colorize" || kind == "SpriteImage";
+  return kind == "Material" || kind == "Colorize" || kind == "SpriteImage" ||
+         kind == "ShaderParameter";
 }
 
 Tints tints_of(UiRuntime& rt, const Control& c) {
@@ -378,6 +379,8 @@ class Builder {
         out_.items.push_back(std::move(item));
       } else if (kind == "Material" && last_shape != kNone) {
         out_.items[last_shape].material = Fields(rt_, c, i).text("path");
+      } else if (kind == "ShaderParameter" && last_shape != kNone) {
+        shader_param(out_.items[last_shape], Fields(rt_, c, i));
       } else if (kind == "SpriteImage" && last_shape != kNone) {
         // A mask picture read beside a colour picture cuts it; it does not replace it.
         DrawItem& item = out_.items[last_shape];
@@ -426,6 +429,17 @@ class Builder {
         last_shape = kNone;
       }
     }
+  }
+
+  static void shader_param(DrawItem& item, const Fields& f) {
+    const double set = f.number_or("texcoord_set", 1);
+    const Value v = f.get("value");
+    const std::optional<Vec2> value = as_vec2(v);
+    if (!value) {
+      if (present(v)) f.wrong("value", v, "a 2D vector");
+      return;
+    }
+    item.shader_params.emplace_back(static_cast<int>(set), *value);
   }
 
   std::optional<std::array<Color, 4>> gradient(const Control& c) {
@@ -661,6 +675,8 @@ std::string describe(const DrawItem& item) {
   out << " [" << format_number(item.rect.x) << ' ' << format_number(item.rect.y) << ' '
       << format_number(item.rect.w) << ' ' << format_number(item.rect.h) << ']';
   if (item.sprite) out << " sprite=" << item.sprite->path;
+  for (const auto& [set, v] : item.shader_params)
+    out << " param" << set << "=(" << format_number(v.x) << ' ' << format_number(v.y) << ')';
   if (item.kind == ItemKind::Text) out << " \"" << item.text.text << '"';
   if (!item.size_name.empty()) out << " size_name=" << item.size_name;
   if (!item.clips.empty()) out << " clips=" << item.clips.size();

@@ -14,7 +14,9 @@
 // picture beside a colour picture on one shape does not replace it. A textured shape whose
 // sprite is the empty asset path (or a variable that no state sets) has no picture and makes no
 // item. A control's shapes and a text without a colour of its own draw in the control's tint; a
-// text's own colour combines with it by the text's inheritance mode.
+// text's own colour combines with it by the text's inheritance mode. A `ShaderParameter` in a
+// bundle hands its shape's material a 2D value on a texture-coordinate set (`texcoord_set`,
+// `value`), which a live value or a state variable may drive.
 // A control without any tint hands its parent's colour on unchanged, and a shape's own tint
 // (inside its bundle) on such a control meets that colour by its inheritance mode.
 //
@@ -143,6 +145,9 @@ struct DrawItem {
   Affine transform;
   std::vector<ClipRegion> clips;  // all apply
   std::string material;
+  // Per-vertex shader parameters (`ShaderParameter`) by texture-coordinate set, for materials
+  // that read a value beside the picture (a grayscale amount); in declaration order.
+  std::vector<std::pair<int, Vec2>> shader_params;
   Color color;  // effective colour
   // Corner colours (effective colour times the gradient's corners): tl, tr, bl, br.
   std::optional<std::array<Color, 4>> corners;

@@ -578,6 +578,12 @@ Value draw_item_report(const draw::DrawItem& item, const draw::DrawList& drawn) 
     if (item.text.font.bold) r.set("bold", true);
   }
   if (!item.material.empty()) r.set("material", item.material);
+  if (!item.shader_params.empty()) {
+    List params;
+    for (const auto& [set, v] : item.shader_params)
+      params.append(Value(Record{{"texcoord_set", static_cast<double>(set)}, {"value", list(pt(v.x), pt(v.y))}}));
+    r.set("shader_params", std::move(params));
+  }
   // The innermost render layer the item is composited in.
   const std::size_t at = static_cast<std::size_t>(&item - drawn.items.data());
   const Control* layer = nullptr;

@@ -58,6 +58,8 @@ using Affine = layout::Affine;
 inline constexpr double kPointsPerCm = 160.0 / 2.54;
 inline constexpr double kDefaultDragThreshold = 0.2;  // centimetres
 
+class Input;
+
 // Where the open screens are.
 class Scene {
  public:
@@ -84,7 +86,10 @@ class LayoutScene final : public Scene {
   LayoutScene(UiRuntime& rt, layout::Device device, RootsFn roots, layout::Options options = {});
   ~LayoutScene() override;
 
-  // Lays out every open screen: a new one gets its engine, a closed one's engine goes.
+  // Lays out every open screen: a new one gets its engine, a closed one's engine goes. Then
+  // carries out the swaps of off-screen placeholders (runtime/bindings/placeholders.hpp) that
+  // the layout and the scroll positions ask for, and lays out again after them, when this scene
+  // is the one the runtime's input reads.
   void update();
   void set_device(layout::Device device);
   const layout::Device& device() const { return device_; }
@@ -98,6 +103,9 @@ class LayoutScene final : public Scene {
   bool moved_since(std::uint64_t revision, std::vector<const Control*>& out) const override;
 
  private:
+  void lay_out();
+  bool swap_placeholders_in_view();
+  std::optional<bool> in_view(Input& in, const Control& c) const;
   void restructured();
   UiRuntime& rt_;
   layout::Device device_;
@@ -111,6 +119,7 @@ class LayoutScene final : public Scene {
   std::vector<std::pair<std::uint64_t, const Control*>> moves_;
   static constexpr std::size_t kMovesKept = 8192;
   std::uint64_t driven_revision_ = 0;
+  std::pair<std::uint64_t, std::uint64_t> swaps_checked_{0, 0};  // revision, scroll moves
 };
 
 // One control that a touch reached.
@@ -156,6 +165,12 @@ class Input final : public UiRuntime::Service {
   // Called by behaviours: a control with input is going away; something moved.
   void forget(const Control& c);
   void invalidate() { cache_valid_ = false; }
+  // A scroll area moved its content; counted for whatever follows where controls lie on screen.
+  void note_scrolled() {
+    ++scrolled_;
+    invalidate();
+  }
+  std::uint64_t scrolled() const { return scrolled_; }
   // Whether a touch holds the control's button down now (pressed and not cancelled).
   bool held(const Control& c) const;
 
@@ -167,6 +182,7 @@ class Input final : public UiRuntime::Service {
   const Scene* scene_ = nullptr;
   std::unique_ptr<Impl> impl_;
   bool cache_valid_ = false;
+  std::uint64_t scrolled_ = 0;
 };
 
 // The runtime's input (made on first use).

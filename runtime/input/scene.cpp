@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <set>
 
+#include "runtime/bindings/placeholders.hpp"
 #include "runtime/flow/driven.hpp"
 #include "runtime/input/input.hpp"
+#include "runtime/input/internal.hpp"
 
 namespace ui::input {
 namespace {
@@ -13,6 +15,20 @@ const Control& top_of(const Control& c) {
   return *at;
 }
 
+bool overlaps(const Rect& a, const Rect& b) {
+  return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
+Rect intersection(const Rect& a, const Rect& b) {
+  const double x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+  return Rect{x, y, std::max(0.0, std::min(a.right(), b.right()) - x),
+              std::max(0.0, std::min(a.bottom(), b.bottom()) - y)};
+}
+
+// A swap lays out again, and a new cell may bring more into view; past this many rounds in one
+// update the rest waits for the next.
+constexpr int kSwapRounds = 8;
+
 }  // namespace
 
 LayoutScene::LayoutScene(UiRuntime& rt, layout::Device device, RootsFn roots,
@@ -22,6 +38,44 @@ LayoutScene::LayoutScene(UiRuntime& rt, layout::Device device, RootsFn roots,
 LayoutScene::~LayoutScene() = default;
 
 void LayoutScene::update() {
+  for (int round = 0;; ++round) {
+    lay_out();
+    if (round == kSwapRounds || !swap_placeholders_in_view()) return;
+    rt_.settle();
+  }
+}
+
+bool LayoutScene::swap_placeholders_in_view() {
+  if (!has_placeholders(rt_)) return false;
+  Input& in = input(rt_);
+  if (in.scene() != this) return false;
+  // Only a new layout or a scroll can bring a control into view or take it out.
+  if (revision_ == swaps_checked_.first && in.scrolled() == swaps_checked_.second) return false;
+  swaps_checked_ = {revision_, in.scrolled()};
+  return swap_placeholders(rt_, [this, &in](const Control& c) { return in_view(in, c); }) > 0;
+}
+
+std::optional<bool> LayoutScene::in_view(Input& in, const Control& c) const {
+  if (!c.visible()) return std::nullopt;
+  std::optional<Rect> r = rect(c);
+  if (!r) return std::nullopt;
+  const Vec2 shift = in.scroll_shift(c);
+  r->x += shift.x;
+  r->y += shift.y;
+  Rect view{0, 0, device_.width, device_.height};
+  for (const Control* a = c.parent(); a; a = a->parent()) {
+    if (!detail::area_state(*a)) continue;
+    std::optional<Rect> area = rect(*a);
+    if (!area) return std::nullopt;
+    const Vec2 s = in.scroll_shift(*a);
+    area->x += s.x;
+    area->y += s.y;
+    view = intersection(view, *area);
+  }
+  return overlaps(*r, view);
+}
+
+void LayoutScene::lay_out() {
   const std::vector<Control*> now = roots_();
   std::set<InstanceId> open;
   bool changed = false, restructure = false;

@@ -121,7 +121,7 @@ void apply_shift(UiRuntime& rt, Control& area, ScrollAreaState& s) {
   }
   if (shift.x == s.shift.x && shift.y == s.shift.y) return;
   s.shift = shift;
-  input(rt).invalidate();
+  input(rt).note_scrolled();
   note_input(rt, area);
 }
 

@@ -10,6 +10,7 @@
 #include "client_ext/ui/stdlib/consts.hpp"
 #include "client_ext/ui/stdlib/effects.hpp"
 #include "client_ext/ui/stdlib/order.hpp"
+#include "client_ext/ui/stdlib/render.hpp"
 #include "client_ext/ui/stdlib/shapes.hpp"
 #include "client_ext/ui/stdlib/text.hpp"
 #include "client_ext/ui/stdlib/utils.hpp"
@@ -216,6 +217,30 @@ TEST_F(DrawTest, PolygonPointsAreFractionsOfTheRectanglePlusOffsets) {
   const DrawList list = draw();
   ASSERT_EQ(list.items.size(), 1u);
   EXPECT_EQ(list.items[0].points, (std::vector<Vec2>{{10, 20}, {105, 22}, {60, 70}}));
+}
+
+TEST_F(DrawTest, AShaderParameterReachesItsShapesMaterialAndFollowsItsBinding) {
+  vm().set("amount", Value(list(1.0, 0.8)));
+  open(control()({{"name", "screen"},
+                  testing::draw_vm_in_scope(),
+                  control()({{"name", "picture"},
+                             TextureRect({{"sprite", "/thumb.sprite"}, {"material", "/gray.mat"}}),
+                             ShaderParameter({{"value", bind("vm.amount")}}),
+                             ColorRect({{"color", kRed}})})}));
+  DrawList drawn = draw();
+  ASSERT_EQ(drawn.items.size(), 2u) << draw::describe(drawn);
+  EXPECT_EQ(drawn.items[0].material, "/gray.mat");
+  ASSERT_EQ(drawn.items[0].shader_params.size(), 1u);
+  EXPECT_EQ(drawn.items[0].shader_params[0].first, 1);
+  EXPECT_EQ(drawn.items[0].shader_params[0].second, (Vec2{1.0, 0.8}));
+  EXPECT_TRUE(drawn.items[1].shader_params.empty()) << "a parameter belongs to its own shape";
+  vm().set("amount", Value(list(0.0, 0.0)));
+  drawn = draw();
+  EXPECT_EQ(drawn.items[0].shader_params[0].second, (Vec2{0, 0}));
+  vm().set("amount", Value("grey"));
+  drawn = draw();
+  EXPECT_TRUE(drawn.items[0].shader_params.empty());
+  EXPECT_TRUE(reported("`value` must be a 2D vector"));
 }
 
 // ---- Sprites ---------------------------------------------------------------------------------

@@ -127,6 +127,20 @@ Node DBForEach(const Record& props, const Site& site) {
   });
 }
 
+Node OffscreenPlaceholder(const Record& props, const Site& site) {
+  TraceScope frame(site);
+  const Checker check("OffscreenPlaceholder", props, site);
+  return kind_root("OffscreenPlaceholder")(
+      {{"prototype_key", check.required("prototype_key", prototype_key())}});
+}
+
+Node CreateOnDemand(const Record& props, const Site& site) {
+  TraceScope frame(site);
+  const Checker check("CreateOnDemand", props, site);
+  return kind_root("CreateOnDemand")(
+      {{"prototype_key", check.required("prototype_key", prototype_key())}});
+}
+
 Node DBChildFactory(const Record& props, const Site& site) {
   TraceScope frame(site);
   const Checker check("DBChildFactory", props, site);

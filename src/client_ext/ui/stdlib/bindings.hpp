@@ -39,6 +39,13 @@ Node DBJavaScriptContext(const Record& props, const Site& site = Site::current()
 // yields. Every prop is handed on only when present.
 Node DBForEach(const Record& props, const Site& site = Site::current());
 
+// Off-screen placeholders of a repeater's cells (runtime/bindings/placeholders.hpp), each with
+// the required `prototype_key` (a key, or live) of what stands in: on a full cell's root,
+// `OffscreenPlaceholder` names the bare placeholder it becomes once it leaves the screen; on a
+// placeholder's root, `CreateOnDemand` names the cell it becomes once it comes into view.
+Node OffscreenPlaceholder(const Record& props, const Site& site = Site::current());
+Node CreateOnDemand(const Record& props, const Site& site = Site::current());
+
 // One child whose prototype the expression object `prototype_expression` chooses.
 Node DBChildFactory(const Record& props, const Site& site = Site::current());
 

@@ -37,4 +37,13 @@ Node SpriteImage(const Record& props, const Site& site) {
   });
 }
 
+Node ShaderParameter(const Record& props, const Site& site) {
+  TraceScope frame(site);
+  const Checker check("ShaderParameter", props, site);
+  return kind_root("ShaderParameter")({
+      {"texcoord_set", or_default(check.when_holds("texcoord_set", whole(0)), 1)},
+      {"value", check.required("value", vector().or_live())},
+  });
+}
+
 }  // namespace ui

@@ -23,4 +23,9 @@ Node RenderLayer(const Record& props = {}, const Site& site = Site::current());
 // are handed on when present.
 Node SpriteImage(const Record& props, const Site& site = Site::current());
 
+// A "ShaderParameter" component: a 2D `value` (required; a vector or a live value) that the
+// shape of its bundle hands its material on the texture-coordinate set `texcoord_set` (default
+// 1), beside the picture on set 0.
+Node ShaderParameter(const Record& props, const Site& site = Site::current());
+
 }  // namespace ui
