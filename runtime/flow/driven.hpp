@@ -33,6 +33,8 @@ class DrivenParts final : public UiRuntime::Service {
 
   // Drops whatever was set for the control (which may be gone already).
   void forget(InstanceId id);
+  // Drops only the shown decision, for a facility that drives nothing else of the part.
+  void forget_shown(InstanceId id) { shown_.erase(id); }
 
  private:
   std::unordered_map<InstanceId, Vec2> offsets_;

@@ -235,8 +235,15 @@ AnimationManifest parse_animation(std::string_view text, std::string_view source
     } else if (op == "sound") {
       arity(2, "sound TIME NAME");
       m.sounds.push_back({p.time(w[1]), w[2]});
+    } else if (op == "show" || op == "hide") {
+      arity(1, op + " TIME");
+      const double t = p.time(w[1]);
+      for (const AnimationVisibility& v : m.visibility)
+        if (v.time == t) p.fail("the control is shown or hidden a second time at " + w[1]);
+      m.visibility.push_back({t, op == "show"});
     } else {
-      p.fail("unknown statement \"" + op + "\" (expected duration, loop, key or sound)");
+      p.fail("unknown statement \"" + op +
+             "\" (expected duration, loop, key, sound, show or hide)");
     }
   }
   const LineParser end(source, last_line);
@@ -253,6 +260,11 @@ AnimationManifest parse_animation(std::string_view text, std::string_view source
       [](const AnimationSound& a, const AnimationSound& b) { return a.time < b.time; });
   if (!m.sounds.empty() && late(m.sounds.back().time))
     end.fail("the sound " + m.sounds.back().name + " lies past the duration");
+  std::sort(
+      m.visibility.begin(), m.visibility.end(),
+      [](const AnimationVisibility& a, const AnimationVisibility& b) { return a.time < b.time; });
+  if (!m.visibility.empty() && late(m.visibility.back().time))
+    end.fail("a show or hide lies past the duration");
   return m;
 }
 

@@ -4,7 +4,8 @@
 // manifest is a small text file under the assets folder at that path (format in README.md):
 // a duration, keys that place variables at points in time, optional sounds, optional looping.
 // A path without a manifest plays the default: every number, colour and vector moves linearly
-// from its start value to its end value over kDefaultDuration seconds.
+// from its start value to its end value over kDefaultDuration seconds. A file may also show or
+// hide the control it plays on.
 #pragma once
 
 #include <map>
@@ -42,6 +43,13 @@ struct AnimationSound {
   std::string name;
 };
 
+// From `time` on, the control whose transition plays the file is shown or hidden, whatever its
+// visibility switches say.
+struct AnimationVisibility {
+  double time = 0;
+  bool shown = true;
+};
+
 struct AnimationManifest {
   static constexpr double kDefaultDuration = 0.25;
 
@@ -49,7 +57,8 @@ struct AnimationManifest {
   bool loop = false;
   // Keys by variable, sorted by time; "*" holds the keys of every variable without its own.
   std::map<std::string, std::vector<AnimationKey>, std::less<>> keys;
-  std::vector<AnimationSound> sounds;  // sorted by time
+  std::vector<AnimationSound> sounds;           // sorted by time
+  std::vector<AnimationVisibility> visibility;  // sorted by time, at most one a time
 
   const std::vector<AnimationKey>* keys_of(std::string_view variable) const;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/flow/driven.hpp"
 #include "runtime/values/dump.hpp"
 #include "runtime/values/trace.hpp"
 
@@ -80,6 +81,7 @@ std::shared_ptr<const HolderDef> read_holder(const ComponentTemplate& t, Diagnos
       }
       td.animation = tr.field("animation");
       td.speed = tr.field("speed");
+      td.end_visible = tr.field("end_visible");
       if (ok) def->transitions.push_back(std::move(td));
     }
   }
@@ -143,6 +145,20 @@ void play_sounds_until(UiRuntime& rt, HolderState::Playback& p, double time) {
     rt.port().sound(sounds[p.next_sound++].name);
 }
 
+void drive_shown(UiRuntime& rt, Control& c, HolderState& st, bool shown) {
+  st.drove_visibility = true;
+  rt.service<DrivenParts>().set_shown(rt, c, shown);
+}
+
+void show_or_hide_until(UiRuntime& rt, Control& c, HolderState& st, double time) {
+  HolderState::Playback& p = st.play;
+  const auto& marks = p.manifest->visibility;
+  std::optional<bool> last;
+  while (p.next_visibility < marks.size() && marks[p.next_visibility].time <= time)
+    last = marks[p.next_visibility++].shown;
+  if (last) drive_shown(rt, c, st, *last);
+}
+
 void tick(UiRuntime& rt, Control& c, std::size_t i) {
   HolderState* st = holder_at(c, i);
   if (!st || !st->play.active) return;
@@ -155,22 +171,61 @@ void tick(UiRuntime& rt, Control& c, std::size_t i) {
     if (cycle > p.cycle) {
       // A frame that spans whole runs plays the rest of the run it left, not every run between.
       play_sounds_until(rt, p, m.duration);
+      show_or_hide_until(rt, c, *st, m.duration);
       p.cycle = cycle;
       p.next_sound = 0;
+      p.next_visibility = 0;
     }
     local = t - static_cast<double>(cycle) * m.duration;
   } else if (t >= m.duration) {
     play_sounds_until(rt, p, m.duration);
+    show_or_hide_until(rt, c, *st, m.duration);
+    // The declared end holds over the file: a missing or faulty file cannot leave the control
+    // shown (taking input) or hidden for good.
+    if (p.end_visible) drive_shown(rt, c, *st, *p.end_visible);
     switch_at_once(rt, c, i, *st);
     return;
   }
   play_sounds_until(rt, p, local);
+  show_or_hide_until(rt, c, *st, local);
   const Values target = target_values(rt, c, i, *st);
   static const Value kAbsent;
   for (const auto& [var, end] : target) {
     auto from = p.from.find(var);
     write(*st, var, m.sample(var, local, from == p.from.end() ? kAbsent : from->second, end));
   }
+}
+
+std::optional<bool> declared_end_visibility(UiRuntime& rt, Control& c, const TransitionDef& td) {
+  const Value v = rt.eval(c, td.end_visible);
+  if (v.is_flag()) return v.flag();
+  if (present(v))
+    service(rt).report_once(rt.diagnostics(), "end_visible " + holder_source(c) + dump_scalar(v),
+                            holder_source(c),
+                            "a transition's `end_visible` is a flag, not " + dump_scalar(v) +
+                                "; the transition leaves the visibility to its file");
+  return std::nullopt;
+}
+
+// The file should end where the declaration says; it is told when it does not (or is missing),
+// and the declaration then holds at the end of the run.
+void check_end_visibility(UiRuntime& rt, const Control& c, const std::string& file, bool missing,
+                          const AnimationManifest& m, bool end_visible) {
+  const std::string want = end_visible ? "shown" : "hidden";
+  std::string problem;
+  if (missing)
+    problem = file.empty() ? "names no animation file" : "plays \"" + file + "\", which is missing";
+  else if (m.visibility.empty())
+    problem = "plays \"" + file + "\", which neither shows nor hides the control";
+  else if (m.visibility.back().shown != end_visible)
+    problem =
+        "plays \"" + file + "\", which leaves the control " + (end_visible ? "hidden" : "shown");
+  if (problem.empty()) return;
+  service(rt).report_once(rt.diagnostics(),
+                          "end visibility " + holder_source(c) + " " + want + " " + problem,
+                          holder_source(c),
+                          "a transition that ends with its control " + want + " " + problem +
+                              "; the control is " + want + " when the transition ends");
 }
 
 void start(UiRuntime& rt, Control& c, std::size_t i, HolderState& st, const std::string& from,
@@ -186,14 +241,19 @@ void start(UiRuntime& rt, Control& c, std::size_t i, HolderState& st, const std:
         "an animation file is a path, not " + dump_scalar(anim) + "; playing the default");
   }
   std::shared_ptr<const AnimationManifest> manifest = s.fallback;
+  bool missing = true;
   if (!file.empty()) {
     const AnimationLibrary::Lookup& found = s.animations.find(file);
-    if (found.manifest)
+    if (found.manifest) {
       manifest = found.manifest;
-    else if (!found.error.empty())
+      missing = false;
+    } else if (!found.error.empty()) {
       s.report_once(rt.diagnostics(), "manifest " + file, file,
                     found.error + "; playing the default");
+    }
   }
+  const std::optional<bool> end_visible = declared_end_visibility(rt, c, td);
+  if (end_visible) check_end_visibility(rt, c, file, missing, *manifest, *end_visible);
   double speed = 1;
   const Value sp = rt.eval(c, td.speed);
   if (sp.is_number() && sp.number() > 0 && std::isfinite(sp.number())) {
@@ -203,7 +263,8 @@ void start(UiRuntime& rt, Control& c, std::size_t i, HolderState& st, const std:
                   "a transition's speed must be a number above 0, not " + dump_scalar(sp) +
                       "; playing at speed 1");
   }
-  st.play = HolderState::Playback{true, std::move(manifest), rt.time(), speed, st.shown, 0, 0};
+  st.play = HolderState::Playback{true, std::move(manifest), rt.time(), speed, st.shown, 0, 0,
+                                  0,    end_visible};
   s.log.push_back({c.id(), c.path(), i, from, to, file, rt.time()});
   if (!st.ticking) {
     st.ticking = true;
@@ -312,6 +373,7 @@ void detach_holder(UiRuntime& rt, Control& c, std::size_t i) {
   HolderState* st = holder_at(c, i);
   if (!st || !st->tree) return;
   st->play.active = false;
+  if (st->drove_visibility) rt.service<DrivenParts>().forget_shown(c.id());
   std::vector<std::string> names;
   const DataNode& root = st->tree->root();
   for (std::size_t k = 0; k < root.size(); ++k) names.push_back(root.at(k)->segment());

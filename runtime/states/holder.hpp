@@ -28,6 +28,9 @@ struct EntryDef {
 struct TransitionDef {
   std::optional<std::string> from, to;  // none: any state
   Value animation, speed;
+  // Whether the control is shown when the transition has played (a flag), for a transition whose
+  // file shows or hides it: so that it ends right even when the file is missing.
+  Value end_visible;
 };
 
 // A holder's state lists read once per declaration.
@@ -52,6 +55,8 @@ class HolderState final : public ComponentState, public StateVarSource, public S
     Values from;
     std::size_t next_sound = 0;
     std::uint64_t cycle = 0;
+    std::size_t next_visibility = 0;
+    std::optional<bool> end_visible;
   };
 
   std::shared_ptr<const HolderDef> def;
@@ -62,6 +67,7 @@ class HolderState final : public ComponentState, public StateVarSource, public S
   std::optional<std::string> assumed;
   bool bound = false;
   bool ticking = false;
+  bool drove_visibility = false;  // a transition has shown or hidden the control
   // Latest values of the live variables of entries, by entry index; watched from first use.
   std::unordered_map<std::size_t, Values> live;
   Playback play;

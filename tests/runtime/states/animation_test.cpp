@@ -107,7 +107,20 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"key 0 t =\"open", "a text is not closed"},
                       BadCase{"key 0 x =nan", "a value must be a number"},
                       BadCase{"duration 0\nloop", "a looping animation needs a duration"},
-                      BadCase{"loop extra", "expected \"loop\""}));
+                      BadCase{"loop extra", "expected \"loop\""},
+                      BadCase{"show", "expected \"show TIME\""},
+                      BadCase{"duration 1\nshow 0.5\nhide 0.5",
+                              "bad.act:3: the control is shown or hidden a second time at 0.5"},
+                      BadCase{"duration 1\nhide 2", "a show or hide lies past the duration"}));
+
+TEST(AnimationManifest, ShowAndHideInTimeOrder) {
+  const AnimationManifest m = parse_animation("duration 1\nhide 1\nshow 0", "blink.act");
+  ASSERT_EQ(m.visibility.size(), 2u);
+  EXPECT_EQ(m.visibility[0].time, 0);
+  EXPECT_TRUE(m.visibility[0].shown);
+  EXPECT_EQ(m.visibility[1].time, 1);
+  EXPECT_FALSE(m.visibility[1].shown);
+}
 
 class AnimationFiles : public ::testing::Test {
  protected:

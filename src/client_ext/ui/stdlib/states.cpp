@@ -78,6 +78,8 @@ Node StateTransition(const Record& props, const Site& site) {
     fields.set(key, check.when_present(key, props[key], state_name()));
   fields.set("animation", props["animation"]);
   fields.set("speed", props["speed"]);
+  fields.set("end_visible", check.when_present("end_visible", props["end_visible"],
+                                               prop_checks::flag().or_live()));
   return state_transition_root()(fields);
 }
 

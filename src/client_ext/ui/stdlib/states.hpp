@@ -42,8 +42,11 @@ Node StateList(const Record& entries = {}, const Site& site = Site::current());
 Node StateEntry(const Record& variables = {}, const Site& site = Site::current());
 
 // A state transition. Reads `from` and `to` (state names; an absent one matches any state, so a
-// transition with neither plays on every change), `animation` (the animation file) and `speed`
-// (playback speed factor of the file); each handed on only when present.
+// transition with neither plays on every change), `animation` (the animation file), `speed`
+// (playback speed factor of the file) and `end_visible` (a flag: whether the control is shown
+// once the transition has played, for a file that shows or hides it; it holds at the end even
+// when the file is missing or says otherwise, which is reported); each handed on only when
+// present.
 Node StateTransition(const Record& props = {}, const Site& site = Site::current());
 
 }  // namespace ui
