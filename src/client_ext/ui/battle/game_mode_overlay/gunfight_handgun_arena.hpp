@@ -1,0 +1,15 @@
+// The handgun arena page: one picture.
+#pragma once
+
+#include <string_view>
+
+#include "runtime/values/node.hpp"
+
+namespace ui::battle::game_mode_overlay {
+
+inline constexpr std::string_view GUNFIGHT_HANDGUN_ARENA_KEY =
+    "client_ext.ui.battle.game_mode_overlay.gunfight_handgun_arena";
+
+Node gunfight_handgun_arena_page();
+
+}  // namespace ui::battle::game_mode_overlay
