@@ -142,10 +142,15 @@ void Client::clear_records() {
   lessons_.clear();
   hud_moves_.clear();
   forwarded_.clear();
+  screen_regions_.clear();
 }
 
 void Client::input_forwarded(const ForwardedInputOut& f) {
   forwarded_.push_back({f, ++seq_});
+}
+
+void Client::screen_region(const ScreenRegionOut& r) {
+  screen_regions_.push_back({r, ++seq_});
 }
 
 void Client::flow_event(const FlowEventOut& e) {

@@ -73,6 +73,12 @@ struct ForwardedRecord {
   std::uint64_t seq = 0;
 };
 
+// A screen region link's rectangle as it changed (see ScreenRegionOut).
+struct ScreenRegionRecord {
+  ScreenRegionOut region;
+  std::uint64_t seq = 0;
+};
+
 // One thing a screen sent.
 using SentRecord = std::variant<FlowEventRecord, WorldActionRecord, SoundRecord, ModelWriteRecord,
                                 LessonRecord, HudMoveRecord, ForwardedRecord>;
@@ -125,6 +131,8 @@ class Client final : public ClientPort {
   const std::vector<HudMoveRecord>& hud_moves() const { return hud_moves_; }
   // Pointer and key input that input forwarders handed to their worlds.
   const std::vector<ForwardedRecord>& forwarded() const { return forwarded_; }
+  // Every change of a linked screen region, in order; the worlds lay out by the last of each.
+  const std::vector<ScreenRegionRecord>& screen_regions() const { return screen_regions_; }
 
   // A stand-in for the client's HUD layout editor: while attached, a finger dragging a movable
   // HUD element moves the position of that id in the player's layout
@@ -145,6 +153,7 @@ class Client final : public ClientPort {
   void model_write(std::string_view model, std::string_view path, const Value& v) override;
   void hud_element_moved(const HudElementMoveOut& m) override;
   void input_forwarded(const ForwardedInputOut& f) override;
+  void screen_region(const ScreenRegionOut& r) override;
 
  private:
   void dispatch() { flow_.dispatch(); }
@@ -158,6 +167,7 @@ class Client final : public ClientPort {
   std::vector<LessonRecord> lessons_;
   std::vector<HudMoveRecord> hud_moves_;
   std::vector<ForwardedRecord> forwarded_;
+  std::vector<ScreenRegionRecord> screen_regions_;
   bool hud_editor_ = false;
   // Where each element dragged now stood when its finger went down, by sender.
   std::map<InstanceId, Vec2> hud_drag_starts_;

@@ -695,6 +695,14 @@ void Session::collect() {
         },
         r);
   }
+  for (const ScreenRegionRecord& r : client_.screen_regions()) {
+    if (r.seq <= sent_seen_) continue;
+    last = std::max(last, r.seq);
+    const ScreenRegionOut& g = r.region;
+    Record line{{"world", g.world}, {"control", g.control}};
+    if (g.has_rect) line.set("rect", list(g.origin.x, g.origin.y, g.size.x, g.size.y));
+    lines_.push_back(Record{{"screen_region", std::move(line)}});
+  }
   sent_seen_ = last;
   auto take_new = [&](const Diagnostics& d, std::size_t& seen) {
     const std::vector<Diagnostic> all = d.all();

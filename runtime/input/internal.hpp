@@ -94,6 +94,10 @@ void add_scroll_behaviors(BehaviorTable& table);
 void add_text_field_behaviors(BehaviorTable& table);
 void add_look_behaviors(BehaviorTable& table);
 void add_joystick_behaviors(BehaviorTable& table);
+void add_region_behaviors(BehaviorTable& table);
+
+// Tells the client port of every screen region link whose rectangle changed (region.cpp).
+void publish_screen_regions(UiRuntime& rt);
 std::optional<std::size_t> index_of(const Control& c, std::string_view kind);
 
 }  // namespace ui::input::detail

@@ -112,6 +112,8 @@ void LayoutScene::lay_out() {
   }
   if (!changed) return;
   ++revision_;
+  // The links measure through the input's view of the scene, which must be this one.
+  if (input(rt_).scene() == this) detail::publish_screen_regions(rt_);
   if (restructure) return restructured();
   for (auto& [id, entry] : engines_)
     for (const Control* c : entry.second->last_update().moved) moves_.emplace_back(revision_, c);

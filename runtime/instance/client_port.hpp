@@ -52,6 +52,17 @@ struct ForwardedInputOut {
   std::string key;    // key: the KeyCode member's name
 };
 
+// The rectangle on screen of a control that a world lays something out by (a 3D scene placing
+// its characters in it), sent whenever it changes; without a rectangle when the control has none
+// any more (hidden, or gone).
+struct ScreenRegionOut {
+  std::string world;
+  std::string control;  // the control's name
+  bool has_rect = false;
+  Vec2 origin, size;  // screen points
+  InstanceId sender = 0;
+};
+
 class ClientPort {
  public:
   virtual ~ClientPort() = default;
@@ -65,6 +76,8 @@ class ClientPort {
   virtual void hud_element_moved(const HudElementMoveOut&) {}
   // Input handed on to a world by an input forwarder.
   virtual void input_forwarded(const ForwardedInputOut&) {}
+  // A screen region link's rectangle, each time it changes.
+  virtual void screen_region(const ScreenRegionOut&) {}
 };
 
 }  // namespace ui

@@ -210,6 +210,17 @@ TEST(Home, TheColumnsShareTheScreenBesideTheSideMenu) {
   EXPECT_DOUBLE_EQ(bottom.w, 300) << "as wide as the developer row";
   EXPECT_DOUBLE_EQ(laid.must("characters_preview").w, home.w);
   EXPECT_DOUBLE_EQ(laid.must("piggy_bank_widget_mountpoint").h, 80);
+  // The 3D scene places the characters in the room between the columns.
+  const layout::Rect between = laid.must("characters_preview_bg");
+  EXPECT_DOUBLE_EQ(between.x, tiles.x + tiles.w);
+  EXPECT_DOUBLE_EQ(between.x + between.w, home.x + home.w - 27);
+  ASSERT_FALSE(s.client().screen_regions().empty());
+  const ScreenRegionOut& told = s.client().screen_regions().back().region;
+  EXPECT_EQ(told.world, "BackgroundFxWorld");
+  EXPECT_EQ(told.control, "characters_preview_bg");
+  EXPECT_DOUBLE_EQ(told.origin.x, between.x);
+  EXPECT_DOUBLE_EQ(told.size.x, between.w);
+  EXPECT_DOUBLE_EQ(told.size.y, between.h);
 }
 
 }  // namespace
