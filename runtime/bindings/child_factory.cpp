@@ -17,7 +17,7 @@ struct ChildFactoryBehavior final : Behavior {
   void ready(UiRuntime& rt, Control& c, std::size_t i) const override {
     c.set_state(i, std::make_unique<FactoryState>());
     const Value choice = live_form(c.component(i).field("prototype_expression"));
-    const Value first = rt.watch(c, choice, [&rt, &c, i](const Value& v) { choose(rt, c, i, v); });
+    const Value first = rt.watch(c, choice, i, choose);
     choose(rt, c, i, first);
   }
 

@@ -198,8 +198,11 @@ void DependencyIndex::Recording::commit() {
 void DependencyIndex::unlink(BindingId id, std::vector<Read>& reads) {
   for (const Read& read : reads) {
     auto& r = read.trie->readers;
-    auto it = std::find(r.begin(), r.end(), id);
-    if (it != r.end()) {
+    // From the end: a place read by many (one field behind a whole screen) loses its readers
+    // newest first as a tree goes, so the one sought is mostly the last. An id is among a
+    // place's readers once, so either way finds the same one.
+    auto it = std::find(r.rbegin(), r.rend(), id);
+    if (it != r.rend()) {
       *it = r.back();
       r.pop_back();
     }
@@ -256,13 +259,14 @@ void DependencyIndex::commit(BindingId id, std::vector<Read>& reads) {
   Slot& s = slots_[id];
   std::vector<Read> old = std::move(s.reads);
   s.reads = std::move(reads);
-  std::vector<TrieNode*> places;
-  places.reserve(s.reads.size());
+  auto& places = places_;
+  places.clear();
   for (const Read& r : s.reads) places.push_back(r.trie);
   std::sort(places.begin(), places.end());
   places.erase(std::unique(places.begin(), places.end()), places.end());
   unlink(id, old);
   for (TrieNode* n : places) n->readers.push_back(id);
+  if (places.capacity() > kKeptDirtyBuffer) places = {};
   // Pruned once the new reads are linked, so that places read before and now stay in the trie.
   prune(old);
   mark_clean(id);

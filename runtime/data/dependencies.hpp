@@ -139,6 +139,8 @@ class DependencyIndex {
   int recording_ = 0;
   // prune's work list, kept to spare an allocation per binding removed.
   std::vector<std::pair<std::size_t, TrieNode*>> waiting_;
+  // commit's list of the places a binding read, kept likewise.
+  std::vector<TrieNode*> places_;
 };
 
 }  // namespace ui

@@ -68,7 +68,9 @@ class VisibilitySwitch final : public Behavior {
   void attach(UiRuntime& rt, Control& c, std::size_t i) const override {
     const Value& visible = c.component(i).field("visible");
     const Value now =
-        rt.watch(c, visible, [&rt, &c, i](const Value& v) { set_switch(rt, c, i, truthy(v)); });
+        rt.watch(c, visible, i, [](UiRuntime& rt, Control& c, std::size_t i, const Value& v) {
+          set_switch(rt, c, i, truthy(v));
+        });
     // Without `visible` the switch keeps its default: shown.
     set_switch(rt, c, i, visible.is_absent() || truthy(now));
   }

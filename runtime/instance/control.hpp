@@ -155,7 +155,11 @@ class Control {
   std::unique_ptr<RootInfo> root_info_;
   std::vector<ContextEntry> contexts_;
   std::vector<const StateVarSource*> state_sources_;
-  std::vector<BindingId> watches_;
+  // The control's watches, in the order they were made: a chain through the runtime's watch
+  // table, so that a control holds no list of its own.
+  static constexpr BindingId kNoWatch = ~BindingId{0};
+  BindingId first_watch_ = kNoWatch;
+  BindingId last_watch_ = kNoWatch;
   bool exposes_ = false;
   bool shown_ = true;
   bool may_draw_elsewhere_ = false;

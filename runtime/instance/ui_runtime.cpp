@@ -1,6 +1,7 @@
 #include "runtime/instance/ui_runtime.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <set>
 
 #include "runtime/registry/registry.hpp"
@@ -111,18 +112,22 @@ void UiRuntime::detach_tree(Control& c) {
   const ControlTemplate& decl = c.decl();
   for (std::size_t i = decl.components.size(); i-- > 0;)
     if (const Behavior* b = behaviors_.find(*decl.components[i].kind)) b->detach(*this, c, i);
-  for (BindingId id : c.watches_) {
-    watches_[id] = Watch{};
-    computes_.erase(id);
+  const bool watched = c.first_watch_ != Control::kNoWatch;
+  for (BindingId id = c.first_watch_; id != Control::kNoWatch;) {
+    Watch& w = watches_[id];
+    const BindingId next = w.next;
+    if (w.computed) computes_.erase(id);
+    w = Watch{};
     deps_.remove(id);
+    id = next;
   }
-  if (!c.watches_.empty() && watches_.size() > deps_.id_limit()) {
+  c.first_watch_ = c.last_watch_ = Control::kNoWatch;
+  if (watched && watches_.size() > deps_.id_limit()) {
     // The ids past the limit are free: the table gives their room back.
     watches_.resize(deps_.id_limit());
     if (watches_.capacity() > 2 * watches_.size() + 1024) watches_.shrink_to_fit();
     if (computes_.bucket_count() > 4 * computes_.size() + 1024) computes_.rehash(0);
   }
-  c.watches_.clear();
   tickers_.erase(c.id());
 }
 
@@ -336,7 +341,7 @@ Value UiRuntime::evaluate_watch(BindingId id, Watch& w) {
     ControlScope scope(*this, *w.control);
     ++evaluations_;
     v = to_value(evaluate_datum(*w.expr, scope, env_, &recording), &recording);
-  } else if (w.source.is_absent()) {
+  } else if (w.computed) {
     // Elements of an unordered map stay in place when it grows, as watches are added meanwhile.
     v = computes_.at(id)(&recording);
   } else {
@@ -348,34 +353,54 @@ Value UiRuntime::evaluate_watch(BindingId id, Watch& w) {
 
 UiRuntime::Watch& UiRuntime::add_watch(BindingId id, Control& c) {
   if (watches_.size() <= id) watches_.resize(id + 1);
-  c.watches_.push_back(id);
+  if (c.last_watch_ == Control::kNoWatch)
+    c.first_watch_ = id;
+  else
+    watches_[c.last_watch_].next = id;
+  c.last_watch_ = id;
   Watch& w = watches_[id];
   w.control = &c;
   return w;
 }
 
-Value UiRuntime::watch(Control& c, const Value& v, WatchFn on_change) {
-  if (!v.is_live()) return v;
-  const BindingId id = deps_.add();
-  {
-    Watch& w = add_watch(id, c);
-    w.on_change = std::move(on_change);
-    if (v.is_binding() || v.is_expr_object()) w.expr = compile(v, use_of(v)).get();
-    // A text that does not compile is watched as it stands: it evaluates to absent.
-    if (!w.expr) w.source = v;
-  }
+void UiRuntime::set_source(Watch& w, const Value& v) {
+  if (v.is_binding() || v.is_expr_object()) w.expr = compile(v, use_of(v)).get();
+  // A text that does not compile is watched as it stands: it evaluates to absent.
+  if (!w.expr) w.source = v;
+}
+
+Value UiRuntime::first_value(BindingId id) {
   Value now = evaluate_watch(id, watches_[id]);
   watches_[id].last = now;
   return now;
 }
 
+Value UiRuntime::watch(Control& c, const Value& v, WatchFn on_change) {
+  if (!v.is_live()) return v;
+  const BindingId id = deps_.add();
+  Watch& w = add_watch(id, c);
+  w.on_change = std::move(on_change);
+  set_source(w, v);
+  return first_value(id);
+}
+
+Value UiRuntime::watch(Control& c, const Value& v, std::size_t component, Notify notify) {
+  if (!v.is_live()) return v;
+  const BindingId id = deps_.add();
+  Watch& w = add_watch(id, c);
+  w.notify = notify;
+  w.component = static_cast<std::uint32_t>(component);
+  set_source(w, v);
+  return first_value(id);
+}
+
 Value UiRuntime::watch_with(Control& c, ComputeFn compute, WatchFn on_change) {
   const BindingId id = deps_.add();
-  add_watch(id, c).on_change = std::move(on_change);
+  Watch& w = add_watch(id, c);
+  w.on_change = std::move(on_change);
+  w.computed = true;
   computes_[id] = std::move(compute);
-  Value now = evaluate_watch(id, watches_[id]);
-  watches_[id].last = now;
-  return now;
+  return first_value(id);
 }
 
 std::size_t UiRuntime::settle() {
@@ -396,6 +421,10 @@ std::size_t UiRuntime::settle() {
       Watch& w = watches_[id];
       if (!w.control || v == w.last) continue;
       w.last = v;
+      if (w.notify) {
+        w.notify(*this, *w.control, w.component, v);
+        continue;
+      }
       // The callback may add or end watches (and so move the table); take a copy of it.
       WatchFn fn = w.on_change;
       if (fn) fn(v);
@@ -405,6 +434,11 @@ std::size_t UiRuntime::settle() {
   // The buffer of a frame that evaluated very many bindings is not kept for ordinary ones.
   if (dirty_.capacity() > 4096) dirty_ = {};
   return evaluated;
+}
+
+std::size_t UiRuntime::next_service_index() {
+  static std::atomic<std::size_t> next{0};
+  return next.fetch_add(1, std::memory_order_relaxed);
 }
 
 void UiRuntime::raise(Control& c, const Value& trigger) {

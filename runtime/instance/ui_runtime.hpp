@@ -104,6 +104,10 @@ class UiRuntime {
   Value watch(Control& c, const Value& v, WatchFn on_change);
   // The same for a computation of the control's own (a repeater's list walk): `compute` reads
   // through the recorder it is given, and runs again whenever something it read changes.
+  // The same with a plain function told the runtime, the control and a component index, for the
+  // many components whose callback needs no more: nothing is allocated for it.
+  using Notify = void (*)(UiRuntime&, Control&, std::size_t component, const Value&);
+  Value watch(Control& c, const Value& v, std::size_t component, Notify notify);
   using ComputeFn = std::function<Value(ReadRecorder*)>;
   Value watch_with(Control& c, ComputeFn compute, WatchFn on_change);
   // Re-evaluates every watch whose reads changed. Returns how many were evaluated.
@@ -128,9 +132,13 @@ class UiRuntime {
   template <class T>
   T& service() {
     static_assert(std::is_base_of_v<Service, T>);
-    std::unique_ptr<Service>& slot = services_[std::type_index(typeid(T))];
-    if (!slot) slot = std::make_unique<T>();
-    return static_cast<T&>(*slot);
+    static const std::size_t index = next_service_index();
+    if (index >= services_.size()) services_.resize(index + 1);
+    if (!services_[index]) {
+      auto made = std::make_unique<T>();
+      services_[index] = std::move(made);
+    }
+    return static_cast<T&>(*services_[index]);
   }
 
  private:
@@ -142,6 +150,10 @@ class UiRuntime {
     Value source;  // what is watched when it is not compiled (a state variable reference)
     Value last;
     WatchFn on_change;
+    Notify notify = nullptr;  // in place of `on_change`
+    std::uint32_t component = 0;
+    bool computed = false;               // its computation is in `computes_`
+    BindingId next = Control::kNoWatch;  // the control's next watch
   };
   std::unique_ptr<Control> make(std::shared_ptr<const ControlTemplate> decl, Control* parent);
   void attach_tree(Control& c);
@@ -149,6 +161,8 @@ class UiRuntime {
   void detach_tree(Control& c);
   Value evaluate_watch(BindingId id, Watch& w);
   Watch& add_watch(BindingId id, Control& c);
+  Value first_value(BindingId id);
+  void set_source(Watch& w, const Value& v);
   Datum resolve(const Control& owner, const ContextEntry& e, ReadRecorder* rec);
   void report_unexposed(const Control& from, std::string_view name);
 
@@ -172,8 +186,10 @@ class UiRuntime {
   InstanceId next_id_ = 1;
   double time_ = 0;
   std::uint64_t evaluations_ = 0;
-  // Last, so that services go first: they may refer to controls but never own them.
-  std::map<std::type_index, std::unique_ptr<Service>> services_;
+  // Last, so that services go first: they may refer to controls but never own them. By an index
+  // each service type takes on first use, process-wide, so that finding one costs no search.
+  static std::size_t next_service_index();
+  std::vector<std::unique_ptr<Service>> services_;
 };
 
 }  // namespace ui

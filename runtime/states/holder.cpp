@@ -364,8 +364,7 @@ void attach_holder(UiRuntime& rt, Control& c, std::size_t i) {
   }
   const Value& field = t.field("state");
   st.bound = field.is_live();
-  const Value first =
-      rt.watch(c, field, [&rt, &c, i](const Value& v) { follow_bound_state(rt, c, i, v); });
+  const Value first = rt.watch(c, field, i, follow_bound_state);
   request_state(rt, c, i, state_name_of(rt, c, first, "state"));
 }
 

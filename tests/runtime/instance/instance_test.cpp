@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "client_ext/ui/stdlib/controls.hpp"
 #include "runtime/instance/ui_runtime.hpp"
 #include "runtime/values/dump.hpp"
@@ -236,12 +240,56 @@ TEST_F(Runtime, WatchesReevaluateOnlyWhenWhatTheyReadChanges) {
   EXPECT_EQ(b_seen.size(), 1u);
 }
 
+// What plain-function watches were told: control name, component index and value.
+std::vector<std::tuple<std::string, std::size_t, Value>>& notified() {
+  static std::vector<std::tuple<std::string, std::size_t, Value>> seen;
+  return seen;
+}
+
+TEST_F(Runtime, EveryWatchOfAControlFiresUntilTheControlGoesWhateverItsCallbackForm) {
+  DataTree& vm = data.view_model("matchmaking_view");
+  vm.set("active", true);
+  vm.set("time", 3);
+  testing::add_view_in_scope(rt);
+  auto screen = open(control()({testing::view_in_scope("view", "matchmaking_view"),
+                                control()({{"name", "a"}}), control()({{"name", "b"}})}));
+  Control& a = *screen->child("a");
+  Control& b = *screen->child("b");
+  notified().clear();
+  const UiRuntime::Notify note = [](UiRuntime&, Control& c, std::size_t i, const Value& v) {
+    notified().emplace_back(c.name(), i, v);
+  };
+  std::vector<Value> fn_seen;
+  EXPECT_EQ(rt.watch(a, bind("view.time * 2"), 3, note), Value(6));
+  rt.watch(a, bind("view.time"), [&](const Value& v) { fn_seen.push_back(v); });
+  EXPECT_EQ(rt.watch(a, bind("view.active"), 5, note), Value(true));
+  rt.watch(b, bind("view.time + 1"), 1, note);
+  EXPECT_EQ(rt.watch(a, Value(7), 2, note), Value(7));  // not live: never told
+  vm.set("time", 4);
+  vm.set("active", false);
+  rt.step(0.1);
+  using Seen = std::tuple<std::string, std::size_t, Value>;
+  EXPECT_EQ(notified(), (std::vector<Seen>{Seen{"a", 3, Value(8)}, Seen{"b", 1, Value(5)},
+                                           Seen{"a", 5, Value(false)}}));
+  EXPECT_EQ(fn_seen, (std::vector<Value>{Value(4)}));
+  // Every watch of `a` ends with it; `b`'s goes on.
+  rt.remove(a);
+  notified().clear();
+  vm.set("time", 5);
+  vm.set("active", true);
+  rt.step(0.1);
+  EXPECT_EQ(notified(), (std::vector<Seen>{Seen{"b", 1, Value(6)}}));
+  EXPECT_EQ(fn_seen.size(), 1u);
+  EXPECT_EQ(rt.deps().binding_count(), 1u);
+}
+
 TEST_F(Runtime, ChildrenTakenOutTogetherComeBackInTheOrderAskedAndOthersStay) {
   DataTree& vm = data.view_model("matchmaking_view");
   vm.set("time", 3);
   testing::add_view_in_scope(rt);
   Record kids;
-  for (const char* n : {"a", "b", "c", "d", "e"}) kids.append(control()({{"name", std::string(n)}}));
+  for (const char* n : {"a", "b", "c", "d", "e"})
+    kids.append(control()({{"name", std::string(n)}}));
   auto screen = open(control()({testing::view_in_scope("view", "matchmaking_view"), Value(kids)}));
   Control* a = screen->child("a");
   Control* c = screen->child("c");
