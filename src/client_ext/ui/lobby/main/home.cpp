@@ -70,8 +70,6 @@ Node preview_holder() {
   });
 }
 
-// Exactly one of the slot's children shows: a running race takes the slot, else the featured
-// event's tile, else the banner that says there is none.
 Node events_tile() {
   return tutorial_popup_right(
       {{"lesson", "open_quests_event"},
@@ -95,6 +93,8 @@ Node bundles_tile(std::string_view name) {
   });
 }
 
+// Exactly one of the slot's children shows: a running race takes the slot, else the featured
+// event's tile, else the banner that says there is none.
 Node events_slot() {
   return vbox()({
       {"name", "events_slot"},
