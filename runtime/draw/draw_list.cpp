@@ -6,6 +6,7 @@
 #include <numbers>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "runtime/effects/particles.hpp"
 #include "runtime/flow/layers.hpp"
@@ -244,9 +245,36 @@ Rect picture_box(const Rect& r, Vec2 n, EnumValue mode, EnumValue align) {
   return align_box(r, n.x * s, n.y * s, align);
 }
 
+bool inside(const Control* c, const Control& top) {
+  for (; c; c = c->parent())
+    if (c == &top) return true;
+  return false;
+}
+
+// The controls of one subtree moved by an offset, everything else where it is.
+class Shifted final : public Geometry {
+ public:
+  Shifted(const Geometry& base, const Control& top, Vec2 by) : base_(base), top_(top), by_(by) {}
+  std::optional<Rect> rect(const Control& c) const override {
+    std::optional<Rect> r = base_.rect(c);
+    if (r && inside(&c, top_)) {
+      r->x += by_.x;
+      r->y += by_.y;
+    }
+    return r;
+  }
+  Affine transform(const Control& c) const override { return base_.transform(c); }
+  Vec2 sprite_size(std::string_view path) const override { return base_.sprite_size(path); }
+
+ private:
+  const Geometry& base_;
+  const Control& top_;
+  Vec2 by_;
+};
+
 class Builder {
  public:
-  Builder(UiRuntime& rt, const Geometry& geo) : rt_(rt), geo_(geo) {}
+  Builder(UiRuntime& rt, const Geometry& geo) : rt_(rt), geo_(&geo), scene_geo_(geo) {}
 
   void screen(const Control& root) {
     Context ctx;
@@ -272,7 +300,7 @@ class Builder {
     std::vector<ClipRegion> clips;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
       if (has(**it, "Clip"))
-        if (auto r = geo_.rect(**it)) clips.push_back({*r, geo_.transform(**it), *it});
+        if (auto r = geo_->rect(**it)) clips.push_back({*r, geo_->transform(**it), *it});
     return clips;
   }
 
@@ -294,8 +322,8 @@ class Builder {
     // control's tint, straight on what the parent hands down (a label that multiplies takes
     // its hue).
     const Inherited handed_down = tints.declares_own ? base : faded(outer.inherited, fade);
-    const std::optional<Rect> rect = geo_.rect(c);
-    const Affine transform = geo_.transform(c);
+    const std::optional<Rect> rect = geo_->rect(c);
+    const Affine transform = geo_->transform(c);
 
     std::optional<std::size_t> group;
     if (has(c, "RenderLayer")) {
@@ -312,6 +340,13 @@ class Builder {
       moved.inherited = r->parent() ? inherited_at(rt_, *r->parent()) : Inherited{};
       moved.clips = placement && !placement->reset_clip_rect ? declared_clips(*r) : ctx.clips;
       visit(*r, moved, true);
+      for (const auto& [top, by] : repeats_around(*r)) {
+        const Shifted shifted(scene_geo_, *top, by);
+        const Geometry* was = std::exchange(geo_, &shifted);
+        moved.clips = placement && !placement->reset_clip_rect ? declared_clips(*r) : ctx.clips;
+        visit(*r, moved, true);
+        geo_ = was;
+      }
     }
     if (group) {
       out_.groups[*group].end = out_.items.size();
@@ -319,6 +354,22 @@ class Builder {
       check_single_packet(c, out_.groups[*group]);
     }
     active_.erase(&c);
+    if (geo_ == &scene_geo_)
+      for (const Vec2 by : scene_geo_.repeats(c)) {
+        const Shifted shifted(scene_geo_, c, by);
+        geo_ = &shifted;
+        visit(c, outer, as_redirect);
+        geo_ = &scene_geo_;
+      }
+  }
+
+  // A control drawn in a layer away from a repeated subtree it belongs to shows again with it.
+  std::vector<std::pair<const Control*, Vec2>> repeats_around(const Control& r) {
+    std::vector<std::pair<const Control*, Vec2>> out;
+    if (geo_ != &scene_geo_) return out;
+    for (const Control* a = r.parent(); a && out.empty(); a = a->parent())
+      for (const Vec2 by : scene_geo_.repeats(*a)) out.emplace_back(a, by);
+    return out;
   }
 
   // A render layer that must fit one draw packet asks one material of everything in it. An
@@ -559,7 +610,7 @@ class Builder {
                                                     .member("draw_mode", DrawMode.type)
                                                     .value_or(DrawMode.STRETCH_LONGER_SIDE)
                                               : DrawMode.STRETCH_BOTH;
-    s.natural = s.path.empty() ? Vec2{} : geo_.sprite_size(s.path);
+    s.natural = s.path.empty() ? Vec2{} : geo_->sprite_size(s.path);
     s.box = s.white_fill() ? item.rect : picture_box(item.rect, s.natural, s.draw_mode, align);
     item.sprite = std::move(s);
   }
@@ -571,7 +622,7 @@ class Builder {
     SpriteRef s;
     s.path = hud::achievement_picture(f.get("achievement_type"));
     s.draw_mode = DrawMode.NATURAL_SIZE_ALIGNED;
-    s.natural = geo_.sprite_size(s.path);
+    s.natural = geo_->sprite_size(s.path);
     s.box = align_box(item.rect, s.natural.x, s.natural.y, Alignment.CENTER | Alignment.MIDDLE);
     item.sprite = std::move(s);
   }
@@ -608,7 +659,8 @@ class Builder {
   }
 
   UiRuntime& rt_;
-  const Geometry& geo_;
+  const Geometry* geo_;
+  const Geometry& scene_geo_;  // geo_ unless a repeated subtree is being drawn
   DrawList out_;
   std::set<const Control*> active_;
   std::size_t depth_ = 0;

@@ -56,6 +56,9 @@ class Geometry {
   virtual Affine transform(const Control&) const { return {}; }
   // A sprite file's natural size in points.
   virtual Vec2 sprite_size(std::string_view path) const = 0;
+  // The offsets at which the control and its subtree show again beside where they are (the
+  // content of a cycling scroll area past its end); none by default.
+  virtual std::vector<Vec2> repeats(const Control&) const { return {}; }
 };
 
 // Particles: a playing particle effect over the control's rectangle; its `sprite` names the

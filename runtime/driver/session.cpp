@@ -543,6 +543,7 @@ class SceneGeometry final : public draw::Geometry {
   }
   draw::Affine transform(const Control& c) const override { return scene_.transform(c); }
   Vec2 sprite_size(std::string_view path) const override { return sprites_.size(path); }
+  std::vector<Vec2> repeats(const Control& c) const override { return input::cycle_copies(rt_, c); }
 
  private:
   UiRuntime& rt_;

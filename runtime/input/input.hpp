@@ -213,6 +213,11 @@ struct IndicatorThumb {
 std::optional<IndicatorThumb> indicator_thumb(UiRuntime& rt, const Control& indicator);
 // The anchor id the area's magnet rests on now ("" when none).
 std::string magnet_anchor(UiRuntime& rt, const Control& magnet);
+// On a cycling axis the start of the content follows its end: while the area sees past the
+// content's end, the content shows again one content length further on. The offsets, from where
+// the content is, of each further copy in view now; none for a control that is no scroll area's
+// content, or while no copy is in view.
+std::vector<Vec2> cycle_copies(UiRuntime& rt, const Control& content);
 
 // Text fields.
 struct TextFieldReport {

@@ -219,6 +219,7 @@ class Builder {
     if (!(as_redirect ? c.visible() : c.shown())) return;
     if (!as_redirect && layer_placement(rt_, c)) return;
     if (!impl_.active.insert(&c).second) return;
+    const Vec2 given = shift;
     if (c.parent())
       if (const ScrollAreaState* s = area_state(*c.parent()); s && content_of(*c.parent()) == &c) {
         shift.x += s->shift.x;
@@ -299,11 +300,19 @@ class Builder {
       visit(r, rclip, r.parent() ? in_.scroll_shift(*r.parent()) : Vec2{}, true);
     }
     impl_.active.erase(&c);
+    // The copies of a cycling area's content in view take touches as the content does.
+    if (!copying_)
+      for (const Vec2 by : cycle_copies(rt_, c)) {
+        copying_ = true;
+        visit(c, clip, Vec2{given.x + by.x, given.y + by.y}, as_redirect);
+        copying_ = false;
+      }
   }
 
   UiRuntime& rt_;
   Input& in_;
   Input::Impl& impl_;
+  bool copying_ = false;
 };
 
 bool clip_contains(const std::vector<ClipRegion>& clips, int at, Vec2 p) {
@@ -449,10 +458,12 @@ void Input::forget(const Control& c) {
 
 namespace {
 
-const Entry* entry_of(const Input::Impl& impl, const Control* c) {
+// Whether the point lies on the control where it takes touches (a control shown twice, in a
+// cycling area's copy, takes them at both places).
+bool touches_at(const Input::Impl& impl, const Control* c, Vec2 p) {
   for (const Entry& e : impl.entries)
-    if (e.control == c && !e.blocker) return &e;
-  return nullptr;
+    if (e.control == c && !e.blocker && entry_contains(impl.clips, e, p)) return true;
+  return false;
 }
 
 // Whether the point lies inside the control's own rectangle or a descendant's.
@@ -716,8 +727,7 @@ void Input::pointer_move(Vec2 at, int pointer) {
       }
     }
     ensure_cache(rt, *this, *impl_, cache_valid_);
-    const Entry* e = entry_of(*impl_, &c);
-    const bool inside = e && entry_contains(impl_->clips, *e, at);
+    const bool inside = touches_at(*impl_, &c, at);
     if (inside == r.inside) continue;
     r.inside = inside;
     set_button_condition(rt, c,
@@ -751,8 +761,7 @@ void Input::pointer_up(Vec2 at, int pointer) {
   // Where each receiver stands is decided before any trigger runs.
   std::vector<bool> inside;
   for (const Receiver& r : t.receivers) {
-    const Entry* e = r.control ? entry_of(*impl_, r.control) : nullptr;
-    inside.push_back(e && entry_contains(impl_->clips, *e, at));
+    inside.push_back(r.control && touches_at(*impl_, r.control, at));
   }
   // A trigger may end a receiver further on; forget() reaches them here.
   impl_->releasing = &t.receivers;

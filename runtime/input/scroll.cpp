@@ -625,6 +625,28 @@ std::optional<IndicatorThumb> indicator_thumb(UiRuntime& rt, const Control& indi
   return IndicatorThumb{share * (track - length), length};
 }
 
+std::vector<Vec2> cycle_copies(UiRuntime& rt, const Control& content) {
+  const Control* area = content.parent();
+  const ScrollAreaState* s = area ? area_state(*area) : nullptr;
+  const Scene* scene = scene_of(rt);
+  if (!s || content_of(*area) != &content || !scene) return {};
+  const std::optional<Rect> ar = scene->rect(*area);
+  const std::optional<Rect> cr = scene->rect(content);
+  if (!ar || !cr) return {};
+  std::vector<Vec2> out;
+  for (int a : {X, Y}) {
+    const AxisState& ax = s->axis[a];
+    const double len = size(*cr, a);
+    if (!cycles(ax) || !ax.scrolls || len <= 0) continue;
+    if (ax.pos + size(*ar, a) > len + 1e-9) {
+      Vec2 at;
+      (a == X ? at.x : at.y) = len;
+      out.push_back(at);
+    }
+  }
+  return out;
+}
+
 std::string magnet_anchor(UiRuntime&, const Control& magnet) {
   const auto i = index_of(magnet, "ScrollMagnet");
   const auto* s = i ? magnet.state_as<MagnetState>(*i) : nullptr;

@@ -58,6 +58,9 @@ class Screens final : public ui::draw::Geometry {
       if (e->rect(c)) return e->transform(c);
     return {};
   }
+  std::vector<ui::Vec2> repeats(const ui::Control& c) const override {
+    return ui::input::cycle_copies(*runtime, c);
+  }
   ui::Vec2 sprite_size(std::string_view path) const override {
     return engines.empty() ? ui::layout::SpriteSizes::kDefaultSize
                            : engines.front()->sprites().size(path);

@@ -240,6 +240,23 @@ TEST_F(InputScroll, OnACyclingAxisMagnetAndTargetGoTheShortWayRound) {
   }
 }
 
+TEST_F(InputScroll, PastTheEndOfACyclingAreaTheStartShowsAgainAndTakesTouches) {
+  open_list({{"cycle_shift", true}, {"spring", false}},
+            {probe("first", 0, 0, 200, 100), probe("second", 0, 100, 200, 100)}, 200, 200);
+  frame();
+  EXPECT_TRUE(input::cycle_copies(rt(), *find("list").child("scroll_content")).empty())
+      << "at the start";
+  input::scroll_to(rt(), find("list"), {0, 150});
+  frame();
+  // The area shows the second item's lower half, then the first again below it.
+  EXPECT_EQ(input::cycle_copies(rt(), *find("list").child("scroll_content")),
+            (std::vector<Vec2>{Vec2{0, 200}}));
+  tap(100, 25);
+  tap(100, 75);
+  EXPECT_EQ(heard(), (Strings{"second:press", "second:release", "second:click", "first:press",
+                              "first:release", "first:click"}));
+}
+
 TEST_F(InputScroll, IndicatorStartsHiddenShowsWhileScrollingAndHidesWhenIdle) {
   const auto bar = vscrollbar({{"min_size", 10}})({
       {"name", "bar"},

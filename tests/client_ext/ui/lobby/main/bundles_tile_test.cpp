@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -229,6 +230,20 @@ TEST_F(BundlesTile, ASwipeThatComesToRestWritesTheAnchorItRestsOn) {
   EXPECT_EQ(sent(s, true),
             (std::vector<std::string>{write + R"(next_bundle"}})", write + R"(prev_bundle"}})"}))
       << "each rest written once, and no fault";
+  // Resting there the area shows the last page's end and, below it, the first page again,
+  // which a tap opens.
+  std::vector<double> first_page_tops;
+  for (const Value& item : s.draw("carousel").get("items").record().positional())
+    if (item.get("sprite") == Value("/offers/0.sprite"))
+      first_page_tops.push_back(item.get("rect").record().positional().at(1).number());
+  EXPECT_NE(std::find(first_page_tops.begin(), first_page_tops.end(), area.y + 5),
+            first_page_tops.end())
+      << to_json(s.draw("carousel"));
+  s.take_output();
+  s.click(Vec2{from.x, area.y + 60});
+  const std::vector<std::string> tap = sent(s);
+  ASSERT_FALSE(tap.empty());
+  EXPECT_NE(tap.front().find(R"("bundleID":0)"), std::string::npos) << tap.front();
 }
 
 TEST_F(BundlesTile, ALargeIndexStillFindsItsPage) {
