@@ -96,8 +96,9 @@ void add_look_behaviors(BehaviorTable& table);
 void add_joystick_behaviors(BehaviorTable& table);
 void add_region_behaviors(BehaviorTable& table);
 
-// Tells the client port of every screen region link whose rectangle changed (region.cpp).
-void publish_screen_regions(UiRuntime& rt);
+// Tells the client port of every screen region link whose rectangle or world changed
+// (region.cpp); `laid_out`: the scene changed since the last call.
+void publish_screen_regions(UiRuntime& rt, bool laid_out);
 std::optional<std::size_t> index_of(const Control& c, std::string_view kind);
 
 }  // namespace ui::input::detail

@@ -25,6 +25,8 @@ class ScreenRegionLinks final : public UiRuntime::Service {
   // Regions whose control went away, told at the next publication: a control is detached while
   // its screen closes, when the client may be going away too.
   std::vector<ScreenRegionOut> gone;
+  // A link's world changed since the last publication, which no layout change would bring.
+  bool world_changed = false;
 };
 
 ScreenRegionOut region_of(UiRuntime& rt, Input& in, const Control& c, std::size_t i) {
@@ -50,6 +52,8 @@ class RegionLinkBehavior final : public Behavior {
  public:
   void attach(UiRuntime& rt, Control& c, std::size_t i) const override {
     rt.service<ScreenRegionLinks>().links.push_back(Link{&c, i, false, {}});
+    rt.watch(c, c.component(i).field("world_name"),
+             [&rt](const Value&) { rt.service<ScreenRegionLinks>().world_changed = true; });
   }
   // A region that goes away is no place to lay anything out any more.
   void detach(UiRuntime& rt, Control& c, std::size_t i) const override {
@@ -66,9 +70,11 @@ class RegionLinkBehavior final : public Behavior {
 
 }  // namespace
 
-void publish_screen_regions(UiRuntime& rt) {
-  Input& in = input(rt);
+void publish_screen_regions(UiRuntime& rt, bool laid_out) {
   ScreenRegionLinks& all = rt.service<ScreenRegionLinks>();
+  if (!laid_out && !all.world_changed) return;
+  all.world_changed = false;
+  Input& in = input(rt);
   for (const ScreenRegionOut& g : std::exchange(all.gone, {})) rt.port().screen_region(g);
   for (Link& l : all.links) {
     ScreenRegionOut now = region_of(rt, in, *l.control, l.component);

@@ -110,10 +110,14 @@ void LayoutScene::lay_out() {
     driven_revision_ = driven;
     changed = restructure = true;
   }
-  if (!changed) return;
-  ++revision_;
   // The links measure through the input's view of the scene, which must be this one.
-  if (input(rt_).scene() == this) detail::publish_screen_regions(rt_);
+  const bool links_here = input(rt_).scene() == this;
+  if (!changed) {
+    if (links_here) detail::publish_screen_regions(rt_, false);
+    return;
+  }
+  ++revision_;
+  if (links_here) detail::publish_screen_regions(rt_, true);
   if (restructure) return restructured();
   for (auto& [id, entry] : engines_)
     for (const Control* c : entry.second->last_update().moved) moves_.emplace_back(revision_, c);

@@ -63,13 +63,16 @@ TEST_F(ScreenRegions, ALinkTellsItsWorldWhereItLiesEachTimeThatChanges) {
   EXPECT_EQ(told(), Told{"BackgroundFxWorld area none"}) << "nor one that is gone";
 }
 
-TEST_F(ScreenRegions, ALinkWithoutAWorldTellsNobody) {
+TEST_F(ScreenRegions, ALinkWithoutAWorldTellsNobodyUntilItHasOne) {
   model().set("w", 200);
   model().set("shown", true);
-  open({linked(Value())});
+  open({linked(bind("m.world"))});
   model().set("w", 120);
   settle();
   EXPECT_EQ(told(), Told{});
+  model().set("world", "BackgroundFxWorld");
+  settle();
+  EXPECT_EQ(told(), Told{"BackgroundFxWorld area 20 30 120 100"}) << "nothing moved, yet told";
 }
 
 }  // namespace

@@ -132,6 +132,10 @@ TEST(Home, ADragOverTheSceneTurnsTheCameraAndATapSwitchesTheWeapon) {
   EXPECT_EQ(sent(s), (Lines{world_line("rotate", "[20,-10]"), world_line("rotate", "[20,-10]"),
                             world_line("rotate", "[20,-10]"), world_line("end_rotate")}))
       << "one turn per move, one end, and no weapon switch";
+  // The columns lie over the scene: a drag on one of their buttons stays that button's.
+  const Vec2 squad = s.centre_of(s.get("create_squad_button"), "squad").value();
+  s.drag(squad, {squad.x + 60, squad.y}, 0.2, 3);
+  EXPECT_EQ(sent(s), (Lines{flow_line("lobby.squad"), sound_line("click")}));
 }
 
 TEST(Home, EscAndBackAskForTheExitDialogOnceEachWithoutASound) {

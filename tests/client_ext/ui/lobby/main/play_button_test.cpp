@@ -198,6 +198,23 @@ TEST(PlayButton, TheLookDrawsItsSpriteMaterialTintAndTextColour) {
   EXPECT_EQ(picture.material, MATERIALS.TEXTURE);
   EXPECT_EQ(picture.color, COLOR.WHITE);
   EXPECT_EQ(item_of(label).color, Color::rgba(0xFBF44CFF));
+
+  // Pressed, the shading darkens the button from the top down, its lower corners cut.
+  s.press("play_button");
+  const draw::DrawItem shading = item_of(s.get("play_button/pressed_shading"));
+  ASSERT_TRUE(shading.corners);
+  EXPECT_EQ((*shading.corners)[0], Color::rgba(0x00000070));
+  EXPECT_EQ((*shading.corners)[1], Color::rgba(0x00000070));
+  EXPECT_EQ((*shading.corners)[2], Color::rgba(0x00000030));
+  EXPECT_EQ((*shading.corners)[3], Color::rgba(0x00000030));
+  ASSERT_EQ(shading.points.size(), 6u);
+  const layout::Rect r = shading.rect;
+  EXPECT_DOUBLE_EQ(shading.points[0].x, r.x + 0.03 * r.w);
+  EXPECT_DOUBLE_EQ(shading.points[0].y, r.y + r.h);
+  EXPECT_DOUBLE_EQ(shading.points[2].y, r.y + 0.8 * r.h);
+  const layout::Rect button = s.scene().rect(s.get("play_button")).value();
+  EXPECT_DOUBLE_EQ(r.x, button.x + 7);
+  EXPECT_DOUBLE_EQ(r.h, button.h - 18);
 }
 
 // The builder on its own: a mode without an event plays the sound and sends nothing; without
