@@ -75,7 +75,8 @@ struct PageCase {
 
 const std::string kFolder = "/client_ext/sprites/battle/game_mode_overlay/";
 
-// Where no battle runs, every page stands with all its fixed parts and no diagnostic.
+// Where no battle runs, every page stands with all its fixed parts, and lays out and draws
+// without a diagnostic.
 TEST(GameModePages, EveryPageStandsInTheLobbyWithItsParts) {
   const PageCase cases[] = {
       {"beacon",
@@ -144,6 +145,8 @@ TEST(GameModePages, EveryPageStandsInTheLobbyWithItsParts) {
     for (const std::string& path : c.shown) EXPECT_TRUE(p.shown(path)) << path;
     for (const auto& [path, sprite] : c.sprites) EXPECT_EQ(p.sprite(p.get(path)), sprite) << path;
     for (const auto& [path, words] : c.texts) EXPECT_EQ(p.text(p.get(path)), words) << path;
+    EXPECT_FALSE(p.items(p.get("background")).empty()) << "drawn";
+    p.session.draw("/");
     EXPECT_EQ(p.diagnostics(), "");
   }
 }
