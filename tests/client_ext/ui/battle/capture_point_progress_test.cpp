@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "client_ext/ui/fonts.hpp"
 #include "client_ext/ui/stdlib.hpp"
 #include "tests/client_ext/ui/battle/battle_session.hpp"
@@ -55,6 +58,31 @@ TEST_F(CapturePointSquare, WithoutAStateTheFillTakesTheEnclosingHoldersColour) {
   EXPECT_EQ(session.find("bg_contour"), nullptr) << "no frame without a contour sprite";
   EXPECT_EQ(session.find("label"), nullptr) << "no label without its font";
   EXPECT_EQ(must_rect(get("icon")).w, 34 * 0.6);
+}
+
+TEST_F(CapturePointSquare, TheVariantsFillInTheirGivenColourOrTheirDefault) {
+  struct Case {
+    const char* name;
+    Record props;
+    Color fill;
+  };
+  const std::vector<Case> cases = {
+      {"v1", {{"state", "variant1"}}, COLOR.GREEN},
+      {"v1_red", {{"state", "variant1"}, {"variant1_color", COLOR.RED}}, COLOR.RED},
+      {"v2_yellow", {{"state", "variant2"}, {"variant2_color", COLOR.YELLOW}}, COLOR.YELLOW},
+  };
+  List squares;
+  for (const Case& c : cases) {
+    Record props = c.props;
+    props.set("progress", 1);
+    squares.append(battle::capture_point_progress(props)(
+        {{"name", std::string(c.name)}, Size({{"fixed", 34}})}));
+  }
+  session.client().open(control()({{"name", "root"}, Anchor({{"fill", 0}}), squares}),
+                        "tests.capture_point_variants", "Battle");
+  session.frame(0);
+  for (const Case& c : cases)
+    EXPECT_EQ(color(get(std::string(c.name) + "/fg/fill")), c.fill) << c.name;
 }
 
 TEST_F(CapturePointSquare, NeutralShowsNoFill) {
