@@ -79,6 +79,11 @@ std::vector<Ratio> ratios() {
                  "BM_RepeaterOpen/100000/iterations:1:bytes_per_cell", "", 4096});
   out.push_back({"show of a 100,000-element repeater vs 1 s target",
                  "BM_RepeaterShow/100000/iterations:1", "", 1e9});
+
+  // Off-screen placeholders: the selection dialog over 200 modes, three of them in view.
+  out.push_back(
+      {"selection dialog of 200 modes on a narrow screen: placeholders vs every cell made",
+       "BM_SelectionOpenPlaceholders", "BM_SelectionOpenAllCells"});
   return out;
 }
 

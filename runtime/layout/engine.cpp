@@ -635,9 +635,15 @@ class Engine::Impl {
       }
       case Props::Container::Flow: {
         const FlowProps& f = p.flow;
-        if (axis == H)
-          return sum + f.spacing[H] * (n - 1) + 2 * f.padding[H] +
+        if (axis == H) {
+          // Without a width, lines break only where the children's hints say: the flow is as
+          // wide as its widest line.
+          std::vector<Vec2> widths;
+          for (double w : sizes) widths.push_back({w, 0});
+          const Lines lines = break_lines(b, kids, widths, std::numeric_limits<double>::infinity());
+          return *std::max_element(lines.width.begin(), lines.width.end()) + 2 * f.padding[H] +
                  (f.leading_safe ? inset(H, true) : 0) + (f.trailing_safe ? inset(H, false) : 0);
+        }
         // Lines need the width; without one everything stands on one line.
         std::vector<Vec2> items;
         for (Box* k : kids) items.push_back(measure(*k, inner_other, std::nullopt));

@@ -359,6 +359,17 @@ TEST_F(LayoutTest, AFlowIsAsHighAsItsLines) {
   EXPECT_EQ(rect("flow"), (Rect{0, 0, 100, 40}));
 }
 
+TEST_F(LayoutTest, AFlowSizedByItsChildrenIsAsWideAsItsWidestLine) {
+  open(flowbox({{"static_spacing", 5}})(
+      {{"name", "flow"},
+       Size({{"hchildren_sum", 1}, {"vchildren_sum", 1}}),
+       tile()({{"name", "a"}}),
+       tile(40, 10, {FlowLayoutHint({{"break_after", true}})})({{"name", "b"}}),
+       tile()({{"name", "c"}})}));
+  EXPECT_EQ(rect("flow"), (Rect{0, 0, 75, 25})) << "two lines, the first 30 + 5 + 40 wide";
+  EXPECT_EQ(rect("c"), (Rect{0, 15, 30, 10}));
+}
+
 TEST_F(LayoutTest, AGridFillsCellsAlongItsAxis) {
   open(gridbox({{"column_count", 2}, {"column_spacing", 4}, {"row_spacing", 6}})(
       {{"name", "grid"},

@@ -1,0 +1,11 @@
+// The bare stand-in of a event mode cell off screen, of the cell's size; the cell is made in its
+// place once it comes into view.
+#pragma once
+
+#include "runtime/values/node.hpp"
+
+namespace ui::lobby::game_mode_selection {
+
+Node event_game_mode_placeholder();
+
+}  // namespace ui::lobby::game_mode_selection
