@@ -626,6 +626,8 @@ std::optional<IndicatorThumb> indicator_thumb(UiRuntime& rt, const Control& indi
 }
 
 std::vector<Vec2> cycle_copies(UiRuntime& rt, const Control& content) {
+  // Asked of every control that is drawn or hit-tested: most are no content at all.
+  if (content.name() != "scroll_content") return {};
   const Control* area = content.parent();
   const ScrollAreaState* s = area ? area_state(*area) : nullptr;
   const Scene* scene = scene_of(rt);
