@@ -31,6 +31,19 @@ TEST(Home, EachPartShowsByItsData) {
        "experience_race_widget_mountpoint", true},
       {"no race, no race widget", R"({"view_models.lobby_home_view.hasActiveRace": false})",
        "experience_race_widget_mountpoint", false},
+      {"a race hides the events tile", R"({"view_models.lobby_home_view.hasActiveRace": true,
+         "view_models.lobby_home_view.tileEvent": {"type": "DailyBonus"}})",
+       "events", false},
+      {"a race hides the banner", R"({"view_models.lobby_home_view.hasActiveRace": true})",
+       "no_events", false},
+      {"an event without a race: its tile", R"({"view_models.lobby_home_view.tileEvent":
+         {"type": "DailyBonus"}})",
+       "events", true},
+      {"an event without a race: no banner", R"({"view_models.lobby_home_view.tileEvent":
+         {"type": "DailyBonus"}})",
+       "no_events", false},
+      {"no event, no race: the banner", "{}", "no_events", true},
+      {"no event, no race: no tile", "{}", "events", false},
       {"no battle pass: the titled tile", R"({"view_models.lobby_home_view.activeBattlePass":
          {"events": []}})",
        "battle_pass/combat_pass", true},
