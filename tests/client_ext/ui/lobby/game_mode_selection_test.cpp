@@ -387,5 +387,38 @@ TEST(GameModeSelection, MapsByStateAndOnlyVisibleOnesMadeInANarrowBox) {
   EXPECT_EQ(draw::effective_color(d.s.runtime(), *row.children()[2]).a, 0.5);
 }
 
+TEST(GameModeSelection, ASectionsCellKindFollowsItsData) {
+  Dialog d;
+  d.open("[" + section("rating", kRating, modes(2)) + "]");
+  EXPECT_DOUBLE_EQ(d.rect("m0").h, 168);
+  d.view("gameModes.0.cellPrototype", std::string("\"") + kEvent + "\"");
+  d.s.frame(0);
+  EXPECT_DOUBLE_EQ(d.rect("m0").h, 341);
+}
+
+TEST(GameModeSelection, ANarrowScreenHoldsFullCellsOnlyWhereTheStripShowsThem) {
+  Dialog d;
+  d.s.set_device(Device{640, 720});
+  d.open("[" +
+         section("event", "client_ext.ui.lobby.game_mode_selection.event_game_mode_placeholder",
+                 modes(20)) +
+         "]");
+  const auto full = [&] {
+    std::vector<int> out;
+    const auto& cells = d.s.get("cells").children();
+    for (std::size_t k = 0; k < cells.size(); ++k)
+      if (cells[k]->prototype_key() == kEvent) out.push_back(static_cast<int>(k));
+    return out;
+  };
+  const double width = d.rect("cells").w;
+  EXPECT_EQ(full(), (std::vector<int>{0, 1, 2}));
+  const layout::Rect strip = *input::input(d.s.runtime()).screen_rect(d.s.get("game_modes"));
+  d.s.wheel(Vec2{strip.x + strip.w / 2, strip.y + strip.h / 2}, Vec2{2430, 0});
+  d.s.frame(1);
+  EXPECT_EQ(full(), (std::vector<int>{10, 11, 12}));
+  EXPECT_DOUBLE_EQ(d.rect("cells").w, width) << "swapping changes no width";
+  EXPECT_DOUBLE_EQ(width, 20 * 238 + 19 * 5);
+}
+
 }  // namespace
 }  // namespace ui
