@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
+#include <cstdint>
 #include <set>
 
 #include "runtime/registry/registry.hpp"
@@ -297,29 +299,73 @@ Datum UiRuntime::state_var(const Control& from, std::string_view variable, ReadR
   return Datum();
 }
 
-ExprPtr UiRuntime::compile(const Value& v, ExprUse use) {
+namespace {
+
+// Where an address starts its search in a table of `size` places (a power of two): the high bits
+// of a multiplicative hash, which every bit of the address reaches.
+std::size_t first_place(const void* key, std::size_t size) {
+  const auto h =
+      static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key)) * 0x9E3779B97F4A7C15ull;
+  return static_cast<std::size_t>(h >> (64 - std::countr_zero(size)));
+}
+
+}  // namespace
+
+const ExprPtr* UiRuntime::compiled_entry(const Value& v, ExprUse use) {
   const Expression& e = v.expression();
-  auto& known = compiled_[static_cast<std::size_t>(use)];
-  if (auto it = known.find(&e); it != known.end()) {
-    if (it->second.second) return it->second.second;
+  CompiledTable& table = compiled_[static_cast<std::size_t>(use)];
+  auto& slots = table.slots;
+  if (!slots.empty()) {
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t i = first_place(&e, slots.size());; i = (i + 1) & mask) {
+      if (slots[i].key == &e) return &slots[i].expr;
+      if (!slots[i].key) break;
+    }
   }
+  ExprPtr p;
   try {
-    ExprPtr p = exprs_.get(e, use);
-    // Facilities may make bindings as they go (one per instance): the table only speeds up
-    // what templates hold, so it starts again rather than growing without end.
-    if (known.size() >= kCompiledByIdentity) known.clear();
-    known.emplace(&e, std::make_pair(v, p));
-    return p;
+    p = exprs_.get(e, use);
   } catch (const CompileError& err) {
     // Not kept: every evaluation of a text that does not compile reports it, as before.
     diagnostics().add(e.text, err.what());
     return nullptr;
   }
+  // Facilities may make bindings as they go (one per instance): the table only speeds up what
+  // templates hold, so it starts again rather than growing without end.
+  if (table.used >= kCompiledByIdentity) {
+    slots.clear();
+    table.used = 0;
+  }
+  auto place = [](std::vector<CompiledByIdentity>& in, CompiledByIdentity entry) {
+    const std::size_t mask = in.size() - 1;
+    std::size_t i = first_place(entry.key, in.size());
+    while (in[i].key) i = (i + 1) & mask;
+    in[i] = std::move(entry);
+    return &in[i].expr;
+  };
+  if (2 * (table.used + 1) > slots.size()) {
+    std::vector<CompiledByIdentity> bigger(std::max<std::size_t>(64, 2 * slots.size()));
+    for (CompiledByIdentity& old : slots)
+      if (old.key) place(bigger, std::move(old));
+    slots.swap(bigger);
+  }
+  ++table.used;
+  return place(slots, CompiledByIdentity{&e, v, std::move(p)});
+}
+
+const CompiledExpr* UiRuntime::compiled(const Value& v, ExprUse use) {
+  const ExprPtr* p = compiled_entry(v, use);
+  return p ? p->get() : nullptr;
+}
+
+ExprPtr UiRuntime::compile(const Value& v, ExprUse use) {
+  const ExprPtr* p = compiled_entry(v, use);
+  return p ? *p : nullptr;
 }
 
 Datum UiRuntime::eval_datum(const Control& c, const Value& v, ReadRecorder* rec) {
   if (v.is_binding() || v.is_expr_object()) {
-    ExprPtr e = compile(v, use_of(v));
+    const CompiledExpr* e = compiled(v, use_of(v));
     if (!e) return Datum();
     ControlScope scope(*this, c);
     ++evaluations_;
@@ -364,7 +410,7 @@ UiRuntime::Watch& UiRuntime::add_watch(BindingId id, Control& c) {
 }
 
 void UiRuntime::set_source(Watch& w, const Value& v) {
-  if (v.is_binding() || v.is_expr_object()) w.expr = compile(v, use_of(v)).get();
+  if (v.is_binding() || v.is_expr_object()) w.expr = compiled(v, use_of(v));
   // A text that does not compile is watched as it stands: it evaluates to absent.
   if (!w.expr) w.source = v;
 }

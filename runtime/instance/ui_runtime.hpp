@@ -179,8 +179,23 @@ class UiRuntime {
   std::vector<BindingId> dirty_;  // settle's buffer
   // Compiled forms by the identity of a binding's shared expression, which each entry keeps
   // alive so that its address cannot name another one: no text is compared on the hot path.
-  std::unordered_map<const Expression*, std::pair<Value, ExprPtr>> compiled_[4];
+  // Open addressing in a power-of-two table at most half full, one per use: a binding made for
+  // every control of a screen asks it once each, so it costs no division and no node to chase.
+  struct CompiledByIdentity {
+    const Expression* key = nullptr;  // null: free
+    Value keep;
+    ExprPtr expr;
+  };
+  struct CompiledTable {
+    std::vector<CompiledByIdentity> slots;
+    std::size_t used = 0;
+  };
+  CompiledTable compiled_[4];
   static constexpr std::size_t kCompiledByIdentity = 1 << 14;
+  // The compiled form of a binding or expression object, or null (a diagnostic said why). The
+  // form is the expression cache's, which keeps it as long as the runtime.
+  const CompiledExpr* compiled(const Value& expression, ExprUse use);
+  const ExprPtr* compiled_entry(const Value& expression, ExprUse use);
   std::map<InstanceId, std::vector<std::function<void(double)>>> tickers_;
   std::set<std::pair<std::string, InstanceId>> reported_unexposed_;
   InstanceId next_id_ = 1;
