@@ -371,7 +371,11 @@ bool DataTree::same(const DataNode& node, const Value& v) {
 
 void DataTree::build(DataNode& node, const Value& v) {
   // A leaf that stays a leaf keeps the tree's shape; anything else makes or drops nodes.
-  if (node.kind_ != DataNode::Kind::Scalar || v.is_record()) reshape();
+  if (node.kind_ == DataNode::Kind::Scalar && !v.is_record()) {
+    node.value_ = v;
+    return;
+  }
+  reshape();
   node.children_.clear();
   node.index_.clear();
   node.key_hashes_.clear();
@@ -517,6 +521,13 @@ bool DataTree::set(std::span<const std::string> path, const Value& v) {
     announce(p);
     p.back() = std::string(kSizeSegment);
     announce(p);
+    return true;
+  }
+  if (!v.is_record()) {
+    // A leaf written (the common change) is announced at the path as given, without a copy.
+    if (same(*n, v)) return false;
+    build(*n, v);
+    announce(path);
     return true;
   }
   const std::uint64_t before = version_;
