@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bench/expr_cases.hpp"
 #include "runtime/data/data_tree.hpp"
@@ -110,9 +111,11 @@ void BM_EvalAfterChange(benchmark::State& state) {
   const BindingId id = index.add();
   std::size_t evaluations = 0;
   std::size_t n = 0;
+  std::vector<BindingId> dirty_now;  // kept from frame to frame, as `UiRuntime::settle` keeps it
   for (auto _ : state) {
     d.tree->set(d.path, d.values[n++ & 1]);
-    for (BindingId dirty : index.take_dirty()) {
+    index.take_dirty(dirty_now);
+    for (BindingId dirty : dirty_now) {
       auto rec = index.record(dirty);
       Value v = evaluate(*e, d.scope, d.env, &rec);
       benchmark::DoNotOptimize(v);
@@ -136,10 +139,12 @@ void BM_ChangeAlone(benchmark::State& state) {
     evaluate(*e, d.scope, d.env, &rec);
   }
   std::size_t n = 0;
+  std::vector<BindingId> dirty_now;
   for (auto _ : state) {
     d.tree->set(d.path, d.values[n++ & 1]);
     // Marked again by the next write: the binding stays subscribed without being evaluated.
-    benchmark::DoNotOptimize(index.take_dirty());
+    index.take_dirty(dirty_now);
+    benchmark::DoNotOptimize(dirty_now.data());
   }
 }
 BENCHMARK(BM_ChangeAlone)->DenseRange(0, kEvalCaseCount - 1);
