@@ -70,8 +70,9 @@ void DependencyIndex::remove(BindingId id) {
   if (id >= slots_.size() || !slots_[id].live) return;
   Slot& s = slots_[id];
   unlink(id, s.reads);
-  prune(s.reads);
+  prune(s.reads, false);
   s.reads = {};
+  drop_idle_trees();
   s.live = false;
   unset_dirty(s);
   --live_count_;
@@ -213,7 +214,7 @@ void DependencyIndex::unlink(BindingId id, std::vector<Read>& reads) {
 // they leave unread, up to their tree's entry. Deepest first, each place once: a node is freed
 // only when its turn comes, so nothing freed is visited again (a node still holding children is
 // never freed, so none of its descendants can be waiting).
-void DependencyIndex::prune(const std::vector<Read>& reads) {
+void DependencyIndex::prune(const std::vector<Read>& reads, bool binding_stays) {
   if (recording_ > 0) return;
   auto depth = [](const TrieNode* n) {
     std::size_t d = 0;
@@ -246,6 +247,11 @@ void DependencyIndex::prune(const std::vector<Read>& reads) {
     }
     TreeEntry* e = n->entry;
     if (auto it = trees_.find(e->tree); it != trees_.end() && it->second.get() == e) {
+      if (binding_stays && idle_trees_.size() < kIdleTrees) {
+        if (std::find(idle_trees_.begin(), idle_trees_.end(), e->tree) == idle_trees_.end())
+          idle_trees_.push_back(e->tree);
+        continue;
+      }
       trees_.erase(it);
       // Many trees read and gone (a long list's cells) leave no empty table behind.
       if (trees_.bucket_count() > 4 * trees_.size() + 1024) trees_.rehash(0);
@@ -253,6 +259,14 @@ void DependencyIndex::prune(const std::vector<Read>& reads) {
       std::erase_if(retired_, [e](const auto& r) { return r.get() == e; });
     }
   }
+}
+
+// Idle trees nobody came back to go, so that readers coming and going leave nothing behind.
+void DependencyIndex::drop_idle_trees() {
+  if (idle_trees_.empty() || recording_ > 0) return;
+  for (const DataTree* t : idle_trees_)
+    if (auto it = trees_.find(t); it != trees_.end() && it->second->root.unread()) trees_.erase(it);
+  idle_trees_.clear();
 }
 
 void DependencyIndex::commit(BindingId id, std::vector<Read>& reads) {
@@ -268,7 +282,7 @@ void DependencyIndex::commit(BindingId id, std::vector<Read>& reads) {
   for (TrieNode* n : places) n->readers.push_back(id);
   if (places.capacity() > kKeptDirtyBuffer) places = {};
   // Pruned once the new reads are linked, so that places read before and now stay in the trie.
-  prune(old);
+  prune(old, true);
   mark_clean(id);
 }
 

@@ -114,7 +114,9 @@ class DependencyIndex {
   Read make_read(const DataNode& node, std::string_view tail);
   void commit(BindingId id, std::vector<Read>& reads);
   void unlink(BindingId id, std::vector<Read>& reads);
-  void prune(const std::vector<Read>& reads);
+  // `binding_stays`: the reads were replaced by a re-evaluation, not ended with their binding.
+  void prune(const std::vector<Read>& reads, bool binding_stays);
+  void drop_idle_trees();
   void mark_subtree(const TrieNode& node);
   void mark_clean(BindingId id);
 
@@ -139,6 +141,12 @@ class DependencyIndex {
   int recording_ = 0;
   // prune's work list, kept to spare an allocation per binding removed.
   std::vector<std::pair<std::size_t, TrieNode*>> waiting_;
+  // Trees whose last reader stopped reading them on a re-evaluation (a branch not taken this
+  // time), still watched, by address: such a binding mostly reads them again at its next
+  // change, and a tree's entry and subscription cost more to make again than to keep. A few,
+  // until a binding is removed.
+  static constexpr std::size_t kIdleTrees = 64;
+  std::vector<const DataTree*> idle_trees_;
   // commit's list of the places a binding read, kept likewise.
   std::vector<TrieNode*> places_;
 };

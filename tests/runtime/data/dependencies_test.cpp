@@ -327,5 +327,59 @@ TEST(Dependencies, ATreeMadeWhereAFreedOneStoodIsStillTracked) {
   EXPECT_TRUE(index.is_dirty(id)) << "a change of the new tree reaches its readers";
 }
 
+TEST(Dependencies, ABranchIntoAnotherTreeIsFollowedEachTimeItIsTakenAgain) {
+  Bound b;
+  DataTree other("other", Value(Record{{"y", 1}}));
+  b.scope.set("other", other.root());
+  const BindingId id = b.bind("view.flags.HUD && other.y > 0");
+  b.tree.set("flags.HUD", Value(true));
+  b.index.take_dirty();
+  b.eval(id);
+  EXPECT_EQ(b.index.tree_count(), 2u);
+  for (int round = 0; round < 3; ++round) {
+    // Not taken: a change of `other` concerns it no more.
+    b.tree.set("flags.HUD", Value(false));
+    ASSERT_EQ(b.index.take_dirty(), std::vector<BindingId>{id});
+    b.eval(id);
+    EXPECT_EQ(b.index.reads(id), std::vector<std::string>{"view:flags.HUD"});
+    other.set("y", Value(round + 2));
+    EXPECT_FALSE(b.index.is_dirty(id));
+    // Taken again: it does.
+    b.tree.set("flags.HUD", Value(true));
+    b.index.take_dirty();
+    b.eval(id);
+    other.set("y", Value(-round));
+    EXPECT_TRUE(b.index.is_dirty(id));
+    b.index.take_dirty();
+    b.eval(id);
+  }
+  // Left unread by a re-evaluation, then its reader removed: nothing stays.
+  b.tree.set("flags.HUD", Value(false));
+  b.index.take_dirty();
+  b.eval(id);
+  b.index.remove(id);
+  EXPECT_EQ(b.index.trie_size(), 0u);
+  EXPECT_EQ(b.index.tree_count(), 0u);
+  // A tree that went while left unread is followed afresh when read again.
+  {
+    DataTree gone("gone", Value(Record{{"z", 1}}));
+    b.scope.set("gone", gone.root());
+    const BindingId g = b.bind("view.flags.HUD && gone.z");
+    b.tree.set("flags.HUD", Value(true));
+    b.index.take_dirty();
+    b.eval(g);
+    b.tree.set("flags.HUD", Value(false));
+    b.index.take_dirty();
+    b.eval(g);
+    b.index.remove(g);
+  }
+  DataTree fresh("fresh", Value(Record{{"z", 1}}));
+  b.scope.set("gone", fresh.root());
+  b.tree.set("flags.HUD", Value(true));
+  const BindingId f = b.bind("view.flags.HUD && gone.z");
+  fresh.set("z", Value(2));
+  EXPECT_TRUE(b.index.is_dirty(f));
+}
+
 }  // namespace
 }  // namespace ui
