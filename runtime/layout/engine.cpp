@@ -119,20 +119,34 @@ struct Engine::Box {
   bool shown = true;
   bool props_dirty = true;
   bool dirty = true;  // sizes may have changed here or below; children need arranging
+  bool animating = false;
+  std::uint8_t cache_size = 0, cache_next = 0;
   std::shared_ptr<const Props> props;
   // Template fields watched for this control (by address: templates never change).
   std::vector<const Value*> watched;
 
   // Sizes measured for given availabilities. A size that did not read an availability serves
-  // every value of it.
+  // every value of it. The availabilities are kept unwrapped, beside their flags, so that every
+  // box of a long list holds less.
   struct Cached {
-    Avail aw, ah;
-    bool uses_w = false, uses_h = false;
+    double aw = 0, ah = 0;  // when `has_w`, `has_h`
     Vec2 size;
-    bool matches(Avail w, Avail h) const { return (!uses_w || aw == w) && (!uses_h || ah == h); }
+    bool has_w = false, has_h = false, uses_w = false, uses_h = false;
+    Cached() = default;
+    Cached(Avail w, Avail h, bool use_w, bool use_h, Vec2 s)
+        : aw(w.value_or(0)),
+          ah(h.value_or(0)),
+          size(s),
+          has_w(w.has_value()),
+          has_h(h.has_value()),
+          uses_w(use_w),
+          uses_h(use_h) {}
+    static bool same(double held, bool has, Avail a) { return has ? a && *a == held : !a; }
+    bool matches(Avail w, Avail h) const {
+      return (!uses_w || same(aw, has_w, w)) && (!uses_h || same(ah, has_h, h));
+    }
   };
   std::array<Cached, 4> cache{};
-  std::uint8_t cache_size = 0, cache_next = 0;
   void clear_cache() { cache_size = cache_next = 0; }
 
   std::optional<Rect> rect;  // absolute, as shown
@@ -140,21 +154,32 @@ struct Engine::Box {
   // shown while a layout animation moves it.
   std::optional<Rect> target;
   Rect shown_rel;
-  Rect anim_from;
-  double anim_start = 0;
-  bool animating = false;
   std::optional<std::size_t> line;
-  // A world marker on the control places it on the screen, outside its parent's layout.
-  const markers::Placement* marker = nullptr;
-  DataTree::Subscription marker_watch;
-  // A hit direction marker turns the control on top of its own angle.
-  const double* turn = nullptr;
-  DataTree::Subscription turn_watch;
-  // A map marker's turn on its map (radians), and whether its placement is watched.
-  double map_angle = 0;
-  bool map_watched = false;
+  // What few boxes have, kept out of line so that the many others hold less.
+  struct Rare {
+    // Where a layout animation started.
+    Rect anim_from;
+    double anim_start = 0;
+    // A world marker on the control places it on the screen, outside its parent's layout.
+    const markers::Placement* marker = nullptr;
+    DataTree::Subscription marker_watch;
+    // A hit direction marker turns the control on top of its own angle.
+    const double* turn = nullptr;
+    DataTree::Subscription turn_watch;
+    // A map marker's turn on its map (radians), and whether its placement is watched.
+    double map_angle = 0;
+    bool map_watched = false;
+  };
+  std::unique_ptr<Rare> rare;
+  Rare& rare_part() {
+    if (!rare) rare = std::make_unique<Rare>();
+    return *rare;
+  }
+  const markers::Placement* marker() const { return rare ? rare->marker : nullptr; }
+  const double* turn() const { return rare ? rare->turn : nullptr; }
+  double map_angle() const { return rare ? rare->map_angle : 0; }
 
-  bool in_layout() const { return control->shown() && !props->exempt && !marker; }
+  bool in_layout() const { return control->shown() && !props->exempt && !marker(); }
 };
 
 namespace {
@@ -252,8 +277,8 @@ class Engine::Impl {
   static Vec2 scale_of(const Box& b) {
     const Vec2 s = b.props->scale;
     const double k = fit_factor(b);
-    return b.marker ? Vec2{s.x * k * b.marker->scale, s.y * k * b.marker->scale}
-                    : Vec2{s.x * k, s.y * k};
+    const markers::Placement* m = b.marker();
+    return m ? Vec2{s.x * k * m->scale, s.y * k * m->scale} : Vec2{s.x * k, s.y * k};
   }
 
   // Nothing to fit (no rectangle yet, an empty reference) scales by 1.
@@ -269,7 +294,8 @@ class Engine::Impl {
   Affine local(const Box& b) const {
     const Props& p = *b.props;
     const Vec2 scale = scale_of(b);
-    const double angle = p.angle + (b.turn ? *b.turn : 0) + b.map_angle;
+    const double* turn = b.turn();
+    const double angle = p.angle + (turn ? *turn : 0) + b.map_angle();
     // A part that a facility drives moves by its offset on top of its own transform.
     const Vec2 drive = driven_.offset(b.id);
     if (!b.rect || (scale == Vec2{1, 1} && angle == 0)) {
@@ -316,10 +342,14 @@ class Engine::Impl {
     b.parent = parent;
     b.shown = c.shown();
     b.props = empty_props_;
-    if ((b.marker = markers::placement_of(c)))
-      b.marker_watch = markers::on_placement_change(c, for_box(b.id, &Impl::moved));
-    if ((b.turn = hud::turn_of(c)))
-      b.turn_watch = hud::on_turn_change(c, for_box(b.id, &Impl::moved));
+    const markers::Placement* marker = markers::placement_of(c);
+    const double* turn = hud::turn_of(c);
+    if (marker || turn || b.rare) {
+      Box::Rare& r = b.rare_part();
+      if ((r.marker = marker))
+        r.marker_watch = markers::on_placement_change(c, for_box(b.id, &Impl::moved));
+      if ((r.turn = turn)) r.turn_watch = hud::on_turn_change(c, for_box(b.id, &Impl::moved));
+    }
     return &b;
   }
 
@@ -818,7 +848,7 @@ class Engine::Impl {
   Rect place_free(Box& b, const Rect& area) {
     const Vec2 size = measure(b, area.w, area.h);
     Rect r{0, 0, size.x, size.y};
-    if (b.marker) {
+    if (b.marker()) {
       place_marker(b, r);
       return r;
     }
@@ -829,7 +859,7 @@ class Engine::Impl {
 
   // The pivot at the marker's screen point; a held control, as scaled, inside the border.
   void place_marker(const Box& b, Rect& r) {
-    const markers::Placement& m = *b.marker;
+    const markers::Placement& m = *b.marker();
     const Vec2 pivot = b.props->pivot;
     const Vec2 scale = scale_of(b);
     for (int axis : {H, V}) {
@@ -849,15 +879,16 @@ class Engine::Impl {
   // before it), its size scaled when it counts in world units.
   void place_on_map(Box& b, Rect& r) {
     Control& c = *b.control;
-    if (!b.map_watched) {
-      b.map_watched = true;
+    Box::Rare& rare = b.rare_part();
+    if (!rare.map_watched) {
+      rare.map_watched = true;
       UiRuntime& rt = rt_;
       rt_.watch_with(
           c,
           [&rt, &c](ReadRecorder* rec) { return maps::fingerprint(maps::read_marker(rt, c, rec)); },
           for_box(b.id, &Impl::props_changed));
     }
-    b.map_angle = 0;
+    rare.map_angle = 0;
     const maps::MarkerInputs in = maps::read_marker(rt_, c, nullptr);
     const Box* f = in.facility ? find(*in.facility) : nullptr;
     if (!f || !f->rect) return;
@@ -867,7 +898,7 @@ class Engine::Impl {
     r.h *= p->size_scale.y;
     r.x = f->rect->x + p->centre.x - r.w / 2;
     r.y = f->rect->y + p->centre.y - r.h / 2;
-    b.map_angle = p->angle * std::numbers::pi / 180;
+    rare.map_angle = p->angle * std::numbers::pi / 180;
   }
 
   void place_axis(Box& b, int axis, const Rect& area, Rect& r) {
@@ -965,21 +996,23 @@ class Engine::Impl {
     const double now = rt_.time();
     if (parent.props->animate && parent.props->animate_duration > 0 && k.target &&
         *k.target != rel) {
-      k.anim_from = k.shown_rel;
-      k.anim_start = now;
+      Box::Rare& r = k.rare_part();
+      r.anim_from = k.shown_rel;
+      r.anim_start = now;
       k.animating = true;
     }
     k.target = rel;
     Rect shown = rel;
     if (k.animating && parent.props->animate) {
-      const double t = (now - k.anim_start) / parent.props->animate_duration;
+      const Rect& from = k.rare->anim_from;
+      const double t = (now - k.rare->anim_start) / parent.props->animate_duration;
       if (t >= 1) {
         k.animating = false;
       } else {
         const double e = ease(parent.props->easing, t);
         auto lerp = [e](double a, double b) { return a + (b - a) * e; };
-        shown = {lerp(k.anim_from.x, rel.x), lerp(k.anim_from.y, rel.y), lerp(k.anim_from.w, rel.w),
-                 lerp(k.anim_from.h, rel.h)};
+        shown = {lerp(from.x, rel.x), lerp(from.y, rel.y), lerp(from.w, rel.w),
+                 lerp(from.h, rel.h)};
       }
     } else {
       k.animating = false;
@@ -999,7 +1032,7 @@ class Engine::Impl {
   void note_move(const Box& b) {
     UpdateStats& st = e_.stats_;
     if (st.restructured) return;
-    if (b.marker || b.props->fit || b.props->scale != Vec2{1, 1} || b.props->angle != 0 ||
+    if (b.marker() || b.props->fit || b.props->scale != Vec2{1, 1} || b.props->angle != 0 ||
         st.moved.size() >= kMovesListed)
       return restructure();
     // A child fitted to this box scales with its size.
