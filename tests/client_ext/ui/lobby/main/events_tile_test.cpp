@@ -7,6 +7,7 @@
 #include "client_ext/ui/lobby/main/events_tile/banner.hpp"
 #include "client_ext/ui/lobby/main/events_tile/tile.hpp"
 #include "client_ext/ui/stdlib.hpp"
+#include "runtime/input/input.hpp"
 #include "runtime/registry/registry.hpp"
 #include "tests/client_ext/ui/shared/screen_session.hpp"
 
@@ -206,6 +207,19 @@ TEST(EventsTile, TheBodyGrowsWithItsRowsUpTo250PointsThenScrollsWithAScrollbar) 
     EXPECT_EQ(n == 10, content > et::BODY_MAX_HEIGHT)
         << "the fixture makes " << n << " quests " << content << " high";
   }
+}
+
+TEST(EventsTile, ADragOverTheBodyScrollsItAndSendsNothing) {
+  Home home(Value(quests_event(10)));
+  home.s.frame(1);
+  home.s.take_output();
+  const layout::Rect body = *home.s.scene().rect(home.s.get("events/column/body"));
+  const Vec2 from{body.x + body.w / 2, body.y + 200};
+  home.s.drag(from, {from.x, from.y - 120}, 0.5, 10);
+  home.s.frame(1);
+  EXPECT_GT(input::scroll_report(home.s.runtime(), home.s.get("events/column/body"))->position.y,
+            50);
+  EXPECT_EQ(sent(home.s), std::vector<std::string>{}) << "neither the block nor the tile fires";
 }
 
 TEST(EventsTile, TheTimerShowsWhileTimeIsTruthyAndTurnsRedInItsLastTime) {
