@@ -85,6 +85,18 @@ if ! head -c 8 "$PNG" | od -An -c | grep -q "P   N   G"; then echo "FAIL: render
 check "render unknown key" 2 "$UIPROTO" render client_ext.ui.no_such_thing -o "$PNG"
 expect_err_lines "render unknown key" 1
 check "render without output" 2 "$UIPROTO" render client_ext.ui.empty
+# The screen's diagnostics go to stderr, one a line, and the picture is still painted.
+SCENARIO=/tmp/uiproto_cli_render.$$.json
+echo '{"open": "client_ext.ui.lobby.training.title"}' >"$SCENARIO"
+check "render with a fault" 0 "$UIPROTO" render "$SCENARIO" -o "$PNG"
+expect_err_lines "render with a fault" 1
+if ! grep -q 'diagnostic: .*no translation for the key "training_title"' /tmp/uiproto_cli_err.$$; then
+  echo "FAIL: render with a fault: stderr lacks the diagnostic"; cat /tmp/uiproto_cli_err.$$; fail=1
+fi
+echo '{"translations": {"training_title": "Training"}, "open": "client_ext.ui.lobby.training.title"}' >"$SCENARIO"
+check "render without a fault" 0 "$UIPROTO" render "$SCENARIO" -o "$PNG"
+expect_err_lines "render without a fault" 0
+rm -f "$SCENARIO"
 rm -f "$PNG"
 rm -f /tmp/uiproto_cli_out.$$ /tmp/uiproto_cli_err.$$
 [ "$fail" = 0 ] && echo "uiproto CLI checks passed"

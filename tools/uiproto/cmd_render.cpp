@@ -2,7 +2,9 @@
 //
 // Opens a prototype (or runs a scenario's steps), lays the screens out for the device, and
 // paints them to a PNG. The device size is the scenario's, else 1280 x 720; --width and
-// --height override it. --list also prints the draw list, one item a line.
+// --height override it. --list also prints the draw list, one item a line. The diagnostics the
+// screens raise while they open, run the steps and are painted go to stderr, one a line, so that
+// a picture that looks right but was made with faults does not pass unseen.
 #include <charconv>
 #include <cstdio>
 #include <memory>
@@ -67,6 +69,15 @@ class Screens final : public ui::draw::Geometry {
   }
 };
 
+// A report line that is a diagnostic goes to stderr; the rest of what the screens sent is not
+// what a picture is asked for.
+void report_diagnostic(const ui::Value& line) {
+  if (!line.is_record()) return;
+  const ui::Value& text = line.record()["diagnostic"];
+  if (text.is_text())
+    std::fprintf(stderr, "uiproto: diagnostic: %s\n", ui::valid_utf8(text.text()).c_str());
+}
+
 }  // namespace
 
 int cmd_render(Args args) {
@@ -107,7 +118,7 @@ int cmd_render(Args args) {
       return bad_input(subject + ": " + e.what());
     }
     try {
-      ui::run_scenario(scenario, session, [](const ui::Value&) {});
+      ui::run_scenario(scenario, session, report_diagnostic);
     } catch (const ui::ScenarioError& e) {
       std::fprintf(stderr, "uiproto: %s\n", ui::valid_utf8(subject + ": " + e.what()).c_str());
       return 1;
@@ -142,6 +153,7 @@ int cmd_render(Args args) {
     const std::string text = ui::draw::describe(drawn);
     std::fwrite(text.data(), 1, text.size(), stdout);
   }
+  for (const ui::Value& line : session.take_output()) report_diagnostic(line);
   ui::cairo::RenderOptions options;
   options.width = static_cast<int>(device.width);
   options.height = static_cast<int>(device.height);
