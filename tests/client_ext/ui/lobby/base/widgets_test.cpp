@@ -37,7 +37,7 @@ TEST(LobbyBadge, ShowsByItsVisibility) {
   EXPECT_TRUE(panel.get("always").visible());
   EXPECT_FALSE(panel.get("news").visible());
   EXPECT_EQ(panel.items("always")[0].sprite->path, lobby::BADGE_SPRITE);
-  EXPECT_EQ(panel.rect_of("always"), (Rect{0, 0, 64, 64}));
+  EXPECT_EQ(panel.rect_of("always"), (Rect{0, 0, 16, 16}));
   panel.view().set("news", true);
   panel.frame();
   EXPECT_TRUE(panel.get("news").visible());
@@ -201,7 +201,7 @@ TEST(FilterButton, AClickSendsTheFilterWithItsKeyAndPlaysTheTabSound) {
   EXPECT_NE(std::find(got.begin(), got.end(), sound_line("tab_switch")), got.end());
   input::LayoutScene& scene = s.scene();
   EXPECT_EQ(scene.rect(descendant(s, "daily", {"face"})), (Rect{100, 0, 100, 54}));
-  EXPECT_EQ(scene.rect(descendant(s, "daily", {"face", "badge"})), (Rect{131, 5, 64, 64}));
+  EXPECT_EQ(scene.rect(descendant(s, "daily", {"face", "badge"})), (Rect{179, 5, 16, 16}));
 }
 
 TEST(FilterButton, WithoutTitleOrThumbnailOnlyTheFaceShows) {

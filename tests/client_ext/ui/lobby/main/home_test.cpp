@@ -195,6 +195,37 @@ TEST(Home, TheCreateSquadBadgeShowsForNewSquadMessagesOrANewSquad) {
   EXPECT_EQ(shared_test::states(s, "create_squad_button"), R"(["pressed"])");
 }
 
+// With the shipped picture sizes the right column's pictures and the bonus title's icon are
+// drawn within their own controls: nothing reaches up over the header or onto the tile below.
+TEST(Home, PicturesStayInsideTheControlsThatDrawThem) {
+  Session s;
+  home_test::open_home(s, R"({"view_models.lobby_home_view.activeBattlePass":
+      {"events": [{"eventName": "season_1", "currentStep": 3, "hasUnclaimedAwards": true}]},
+      "view_models.new_chat_message_view.hasNewMessagesByType.squad": true,
+      "view_models.lobby_home_view.activeExperienceBonus": {"name": "+50% XP"}})");
+  const draw::DrawList list = shared_test::drawn(s);
+  const auto rect_of = [&](std::string_view query) { return *s.scene().rect(s.get(query)); };
+  const auto within = [](const draw::Rect& in, const draw::Rect& out) {
+    return in.x >= out.x && in.y >= out.y && in.x + in.w <= out.x + out.w &&
+           in.y + in.h <= out.y + out.h;
+  };
+  const draw::Rect home = rect_of("home");
+  for (const char* query : {"battle_pass_tile/card", "battle_pass_tile/level",
+                            "squad_create_button/badge", "account_bonus/tag_body/xp_icon"}) {
+    const std::vector<draw::DrawItem> items = shared_test::items_of(list, s.get(query));
+    ASSERT_EQ(items.size(), 1u) << query;
+    ASSERT_TRUE(items[0].sprite) << query;
+    EXPECT_TRUE(within(items[0].sprite->box, items[0].rect)) << query;
+    EXPECT_GE(items[0].sprite->box.y, home.y) << query << " reaches over the header";
+  }
+  const draw::Rect button = rect_of("create_squad_button");
+  const draw::Rect dot = rect_of("squad_create_button/badge");
+  EXPECT_TRUE(within(dot, button)) << "the new-messages dot sits on the button's corner";
+  EXPECT_DOUBLE_EQ(dot.y, button.y + 5);
+  EXPECT_DOUBLE_EQ(dot.x + dot.w, button.x + button.w - 5);
+  EXPECT_TRUE(within(rect_of("account_bonus/tag_body/xp_icon"), rect_of("account_bonus")));
+}
+
 TEST(Home, TheDeveloperButtonOpensTheDeveloperMenu) {
   Session s;
   home_test::open_home(s, R"({"flow_data.GameOptionsModel.dev_mode": true})");
