@@ -11,6 +11,7 @@
 #include "client_ext/ui/lobby/main/events_tile/tile.hpp"
 #include "client_ext/ui/lobby/main/shared_tiles.hpp"
 #include "client_ext/ui/lobby/main/titled_tile.hpp"
+#include "client_ext/ui/lobby/main/trophy_road_tile.hpp"
 #include "client_ext/ui/lobby/social/squad_create_button.hpp"
 #include "client_ext/ui/shared/battle_pass/coming_soon_info_button.hpp"
 #include "client_ext/ui/shared/matchmaking/widget.hpp"
@@ -349,6 +350,9 @@ Node bottom_group() {
 }  // namespace
 
 Node home() {
+  // The home does not place the trophy road tile; the lists that do find it built with the home
+  // rather than building it on their first open.
+  load_prototype(TROPHY_ROAD_TILE_KEY);
   return control()({
       {"name", "home"},
       Size({{"fill", 1}}),
