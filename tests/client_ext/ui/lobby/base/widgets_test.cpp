@@ -229,7 +229,7 @@ TEST(LobbyTimer, LabelHourglassAndTimeStandInOneRow) {
   const Rect time = *panel.rect(*row.children()[2]);
   EXPECT_EQ(hourglass.x, label.right() + 5);
   EXPECT_EQ(time.x, hourglass.right() + 5);
-  EXPECT_EQ(hourglass.w, 48);
+  EXPECT_EQ(hourglass.w, 20) << "the icon at its natural size";
   EXPECT_EQ(panel.rect_of("t").w, time.right());
   EXPECT_EQ(panel.client.find("craft_timer"), row.children()[2].get());
   const std::vector<draw::DrawItem> text = panel.items(*row.children()[2]);
@@ -252,8 +252,8 @@ TEST(LobbyTimer, FitToWidthLeavesTheWidthToTheCaller) {
       {{"name", "t"}, Size({{"hfixed", 150}, {"vfixed", 30}})})});
   const Control& row = panel.get("t");
   EXPECT_EQ(panel.rect_of("t").w, 150);
-  EXPECT_EQ(panel.rect(*row.children()[0])->w, 24);
-  EXPECT_EQ(panel.rect(*row.children()[1])->w, 150 - 24 - 5);
+  EXPECT_EQ(panel.rect(*row.children()[0])->w, 10) << "the icon at half its size";
+  EXPECT_EQ(panel.rect(*row.children()[1])->w, 150 - 10 - 5);
 }
 
 }  // namespace

@@ -202,7 +202,9 @@ TEST(Home, PicturesStayInsideTheControlsThatDrawThem) {
   home_test::open_home(s, R"({"view_models.lobby_home_view.activeBattlePass":
       {"events": [{"eventName": "season_1", "currentStep": 3, "hasUnclaimedAwards": true}]},
       "view_models.new_chat_message_view.hasNewMessagesByType.squad": true,
-      "view_models.lobby_home_view.activeExperienceBonus": {"name": "+50% XP"}})");
+      "view_models.lobby_home_view.activeExperienceBonus": {"name": "+50% XP"},
+      "view_models.lobby_home_view.tiles.bundles": {"currentBundle": 0, "bundles": [
+        {"id": 1, "title": "weekly", "showTitle": true, "timer": "5h", "isLastTime": false}]}})");
   const draw::DrawList list = shared_test::drawn(s);
   const auto rect_of = [&](std::string_view query) { return *s.scene().rect(s.get(query)); };
   const auto within = [](const draw::Rect& in, const draw::Rect& out) {
@@ -224,6 +226,10 @@ TEST(Home, PicturesStayInsideTheControlsThatDrawThem) {
   EXPECT_DOUBLE_EQ(dot.y, button.y + 5);
   EXPECT_DOUBLE_EQ(dot.x + dot.w, button.x + button.w - 5);
   EXPECT_TRUE(within(rect_of("account_bonus/tag_body/xp_icon"), rect_of("account_bonus")));
+  const draw::Rect badge = rect_of("timer_badge");
+  const draw::Rect hourglass = rect_of("timer_badge/timer/hourglass");
+  EXPECT_GE(hourglass.y, badge.y) << "the offer's timer icon fits its badge";
+  EXPECT_LE(hourglass.y + hourglass.h, badge.y + badge.h);
 }
 
 TEST(Home, TheDeveloperButtonOpensTheDeveloperMenu) {
