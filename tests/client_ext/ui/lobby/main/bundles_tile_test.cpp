@@ -247,11 +247,14 @@ TEST_F(BundlesTile, ASwipeThatComesToRestWritesTheAnchorItRestsOn) {
 }
 
 TEST_F(BundlesTile, ALargeIndexStillFindsItsPage) {
-  open(1001, 0, 0);
+  open(1001, 0, 100);
   set("currentBundle", 1000);
   s.frame(0);
+  s.frame(0.2);
   s.frame(0);
   EXPECT_NEAR(position(), 1000 * (kArea + 2), 0.01);
+  // The id the model reads back is the plain index, in the same form it set.
+  EXPECT_EQ(model("swipeAnchor"), Value("1000"));
 }
 
 }  // namespace

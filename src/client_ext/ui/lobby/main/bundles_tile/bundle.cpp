@@ -50,8 +50,7 @@ Node bundle() {
       AutotestTag("bundle"),
       Size({{"hfill", 1}, {"vfixed", 0}}),
       LinearLayoutHint({{"grow", 1}}),
-      // The same form as the carousel's target, so that the two always match.
-      ScrollAnchor({{"id", bind(R"(format("{:.0fn}", key))")}}),
+      ScrollAnchor({{"id", bind("key")}}),
       EmitFlowEvent(
           {{"name", bind(R"(if item.discoverCategory then "lobby.shop.bundles" else "")")},
            {"data", bind("{category: item.category}")}}),

@@ -20,7 +20,9 @@ Node carousel() {
                   {"max_velocity", 500},
                   {"drag_threshold", 0.25},
                   {"scroll_duration_ms", bind("view.scrollDurationMs")},
-                  {"target_anchor", bind(R"(format("{:.0fn}", [view.currentBundle]))")}})({
+                  // Ungrouped like the pages' keys: a grouped "1,000" would match no page, and the
+                  // magnet writes the same plain index back for the model to read.
+                  {"target_anchor", bind(R"(format("{:.0f}", [view.currentBundle]))")}})({
       {"name", "carousel"},
       Size({{"fill", 1}}),
       Clip(),
