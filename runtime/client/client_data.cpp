@@ -1,14 +1,17 @@
 #include "runtime/client/client_data.hpp"
 
 #include <stdexcept>
+#include <utility>
 
 #include "runtime/values/record.hpp"
 
 namespace ui {
 
 ClientData::ClientData() {
-  for (std::string_view n : kWorldNames)
+  for (std::string_view n : kWorldNames) {
     worlds_.emplace(std::string(n), std::make_unique<World>(std::string(n)));
+    projectors_.emplace(std::string(n), std::make_unique<Projector>());
+  }
   language_changed();
 }
 
@@ -56,6 +59,26 @@ World& ClientData::world(std::string_view name) {
 const World* ClientData::find_world(std::string_view name) const {
   auto it = worlds_.find(name);
   return it == worlds_.end() ? nullptr : it->second.get();
+}
+
+Projector& ClientData::projector(std::string_view world) {
+  return const_cast<Projector&>(std::as_const(*this).projector(world));
+}
+
+const Projector& ClientData::projector(std::string_view world) const {
+  if (const Projector* p = find_projector(world)) return *p;
+  throw std::invalid_argument("no world \"" + std::string(world) +
+                              "\" to project (the worlds are BattleWorld, Flow and "
+                              "BackgroundFxWorld)");
+}
+
+const Projector* ClientData::find_projector(std::string_view world) const {
+  auto it = projectors_.find(world);
+  return it == projectors_.end() ? nullptr : it->second.get();
+}
+
+void ClientData::set_viewport(const Viewport& viewport) {
+  for (auto& [name, projector] : projectors_) projector->set_viewport(viewport);
 }
 
 void ClientData::set_translation(std::string_view key, std::string text, std::string_view context) {

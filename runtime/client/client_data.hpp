@@ -1,6 +1,7 @@
 // The client's data as screens see it: view models by name, flow data models by type name, the
 // three worlds, the translation table, the settings bindings depend on (language, digit
-// grouping) and the projector (camera and viewport) that places markers over the worlds.
+// grouping) and the projectors (a camera per world, over one viewport) that place markers over
+// the worlds' scenes.
 //
 // Everything is a data tree, so bindings that read it are told of changes; a change of language
 // or of any translation is announced on the language node that `tr` reads.
@@ -54,9 +55,17 @@ class ClientData {
   void set_grouping_separator(std::string separator);
   const std::string& grouping_separator() const { return grouping_separator_; }
 
-  // The camera and the screen it projects onto, for markers that follow world points.
-  Projector& projector() { return projector_; }
-  const Projector& projector() const { return projector_; }
+  // The world whose scene markers follow unless they name another: the battle.
+  static constexpr std::string_view kDefaultSceneWorld = "BattleWorld";
+
+  // The camera through which a world's scene is seen and the screen it projects onto, for
+  // markers that follow points of that world (the battle's, the lobby's 3D scene). Each world
+  // has its own camera; any name but one of kWorldNames throws std::invalid_argument.
+  Projector& projector(std::string_view world = kDefaultSceneWorld);
+  const Projector& projector(std::string_view world = kDefaultSceneWorld) const;
+  const Projector* find_projector(std::string_view world) const;
+  // The screen every world's camera projects onto.
+  void set_viewport(const Viewport& viewport);
 
   Diagnostics& diagnostics() { return diagnostics_; }
   // The calls that bindings made of callable fields in this client's data.
@@ -74,7 +83,7 @@ class ClientData {
   std::string language_ = "en";
   std::string grouping_separator_ = ",";
   DataTree settings_{"client settings"};
-  Projector projector_;
+  std::map<std::string, std::unique_ptr<Projector>, std::less<>> projectors_;
   double translation_revision_ = 0;
   Diagnostics diagnostics_;
   CallLog calls_;

@@ -110,11 +110,11 @@ Device read_device(const Value& v) {
   return d;
 }
 
-Camera read_camera_section(const Value& v) {
-  object(v, "camera");
+Camera read_camera_section(const Value& v, const std::string& where) {
+  object(v, where);
   std::string fault;
   const std::optional<Camera> camera = read_camera(v, &fault);
-  if (!camera) malformed("camera", fault);
+  if (!camera) malformed(where, fault);
   return *camera;
 }
 
@@ -144,6 +144,10 @@ void check_worlds(const Value& v) {
       if (type == "transforms") {
         for (const auto& [name, t] : object(fields, where + ".transforms").named())
           object(t, where + ".transforms." + name);
+        continue;
+      }
+      if (type == "camera") {
+        read_camera_section(fields, where + ".camera");
         continue;
       }
       if (type != "entities") {
@@ -370,6 +374,10 @@ void load_data(const Scenario& sc, Session& session) {
         for (const auto& [name, t] : fields.record().named()) world.transforms().set(Path{name}, t);
         continue;
       }
+      if (type == "camera") {
+        data.projector(name).set_camera(read_camera_section(fields, "worlds." + name + ".camera"));
+        continue;
+      }
       if (type != "entities") {
         world.single(type).set(Path{}, fields);
         continue;
@@ -449,7 +457,7 @@ Scenario read_scenario(const Value& doc) {
   if (present(top["description"]) && !top["description"].is_text())
     malformed("description", "must be a text");
   if (present(top["device"])) sc.device = read_device(top["device"]);
-  if (present(top["camera"])) sc.camera = read_camera_section(top["camera"]);
+  if (present(top["camera"])) sc.camera = read_camera_section(top["camera"], "camera");
   sc.translations = present(top["translations"]) ? top["translations"] : Value(Record{});
   check_translations(sc.translations);
   sc.view_models = present(top["view_models"]) ? top["view_models"] : Value(Record{});

@@ -79,11 +79,22 @@ void write(DataTree& tree, std::span<const std::string> path, const Value& v) {
   }
 }
 
+// Writes one field of a projector's camera, refusing a write that leaves no sound camera.
+void write_camera(Projector& projector, std::span<const std::string> path, const Value& v,
+                  std::string_view dotted) {
+  DataTree trial("camera", projector.camera_tree().root().to_value());
+  write(trial, path, v);
+  std::string fault;
+  const std::optional<Camera> camera = read_camera(trial.root().to_value(), &fault);
+  if (!camera) throw DriverError(fault + " (at " + quoted(dotted) + ")");
+  projector.set_camera(*camera);
+}
+
 }  // namespace
 
 Session::Session() {
   load_diagnostics_seen_ = load_diagnostics().size();
-  data().projector().set_viewport(Viewport{device_.width, device_.height, device_.safe_area});
+  data().set_viewport(Viewport{device_.width, device_.height, device_.safe_area});
   scene_ = std::make_unique<input::LayoutScene>(runtime(), layout_device(device_),
                                                 [this] { return screens(); });
   input::input(runtime()).set_scene(scene_.get());
@@ -122,7 +133,7 @@ void Session::set_device(Device d) {
     if (!(inset >= 0) || !std::isfinite(inset))
       throw DriverError("the device's safe area insets must be numbers of at least 0");
   device_ = std::move(d);
-  data().projector().set_viewport(Viewport{device_.width, device_.height, device_.safe_area});
+  data().set_viewport(Viewport{device_.width, device_.height, device_.safe_area});
   if (scene_) scene_->set_device(layout_device(device_));
 }
 
@@ -187,19 +198,16 @@ void Session::set(std::string_view dotted, const Value& value) {
   } else if (root == "worlds" && path.size() > 2 && path[2] == "transforms") {
     need(4, "a transform name: worlds.WORLD.transforms.NAME.PATH");
     write(world_named(data(), path[1]).transforms(), rest(3), value);
+  } else if (root == "worlds" && path.size() > 2 && path[2] == "camera") {
+    world_named(data(), path[1]);
+    write_camera(data().projector(path[1]), rest(3), value, dotted);
   } else if (root == "worlds") {
     need(3, "a world and a component type: worlds.WORLD.TYPE.PATH");
     write(world_named(data(), path[1]).single(path[2]), rest(3), value);
   } else if (root == "flow") {
     write(world_named(data(), "Flow").single("FlowSingleComponent"), rest(1), value);
   } else if (root == "camera") {
-    Projector& projector = data().projector();
-    DataTree trial("camera", projector.camera_tree().root().to_value());
-    write(trial, rest(1), value);
-    std::string fault;
-    const std::optional<Camera> camera = read_camera(trial.root().to_value(), &fault);
-    if (!camera) throw DriverError(fault + " (at " + quoted(dotted) + ")");
-    projector.set_camera(*camera);
+    write_camera(data().projector(), rest(1), value, dotted);
   } else if (root == "translations") {
     need(2, "a translation key: translations.KEY");
     if (!value.is_text()) throw DriverError("a translation is a text (at " + quoted(dotted) + ")");

@@ -81,7 +81,7 @@ class Session {
   UiRuntime& runtime() { return client_.runtime(); }
   Client& client() { return client_; }
   const Device& device() const { return device_; }
-  // Also the projector's viewport, so that world markers place themselves on this screen.
+  // Also every projector's viewport, so that world markers place themselves on this screen.
   void set_device(Device d);
 
   // The flow state a screen opened without one belongs to.
@@ -102,8 +102,10 @@ class Session {
   //   worlds.WORLD.TYPE.PATH          a single component's field
   //   worlds.WORLD.entities.N.TYPE.PATH   a component of the N-th entity (creation order)
   //   worlds.WORLD.transforms.NAME.PATH   a world transform (removing it makes its handles stale)
+  //   worlds.WORLD.camera.PATH       the camera of that world's scene (the lobby's markers
+  //                                   follow BackgroundFxWorld's); refused as camera.PATH is
   //   flow.PATH                       the flow component (FlowSingleComponent of "Flow")
-  //   camera.PATH                     the projector's camera (position, yaw, pitch, fov); a
+  //   camera.PATH                     the battle scene's camera (position, yaw, pitch, fov); a
   //                                   write that leaves no sound camera is refused
   //   translations.KEY                a translation text
   // An absent value removes the field.

@@ -17,6 +17,7 @@
 #include "runtime/values/dump.hpp"
 #include "runtime/values/node.hpp"
 #include "runtime/values/record.hpp"
+#include "runtime/values/utf8.hpp"
 
 namespace ui {
 
@@ -118,16 +119,11 @@ class Values {
   std::size_t n_ = 0;
 };
 
-std::string truncate_code_points(const std::string& s, double n) {
-  if (!(n > 0)) return {};
-  const double limit = std::floor(n);
-  double seen = 0;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if ((static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) continue;  // continuation byte
-    if (seen == limit) return s.substr(0, i);
-    ++seen;
-  }
-  return s;
+// A count of characters as `truncate` takes it: whole ones, none below 1, all beyond the text.
+std::string truncate_text(const std::string& s, double n) {
+  if (!(n >= 1)) return {};
+  if (n >= static_cast<double>(s.size())) return s;
+  return truncate_code_points(s, static_cast<std::size_t>(n));
 }
 
 class Eval {
@@ -840,6 +836,8 @@ class Eval {
         return Datum(Value(truth(arg(0))));
       case Fn::Falsy:
         return Datum(Value(!truth(arg(0))));
+      case Fn::Present:
+        return Datum(Value(!value(arg(0)).is_absent()));
       case Fn::Tr: {
         const Value key = value(arg(0));
         const Value ctx = in.b > 1 ? value(arg(1)) : Value();
@@ -911,7 +909,7 @@ class Eval {
         if (!t.is_text()) return fault(in.pos, "truncate needs a text, not " + a_kind(t));
         if (!n.is_number())
           return fault(in.pos, "truncate needs a number of characters, not " + a_kind(n));
-        return Datum(Value(truncate_code_points(t.text(), n.number())));
+        return Datum(Value(truncate_text(t.text(), n.number())));
       }
       case Fn::Parent:
         if (!env_.parent_size) return fault(in.pos, "parent() has no parent size here");

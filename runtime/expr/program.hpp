@@ -48,6 +48,7 @@ enum class Op : std::uint8_t {
 enum class Fn : std::uint8_t {
   Truthy,
   Falsy,
+  Present,
   Tr,
   Format,
   FormatTr,

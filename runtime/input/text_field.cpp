@@ -12,6 +12,7 @@
 #include "runtime/flow/triggers.hpp"
 #include "runtime/input/internal.hpp"
 #include "runtime/values/enums.hpp"
+#include "runtime/values/utf8.hpp"
 
 namespace ui::input {
 
@@ -22,16 +23,6 @@ namespace {
 struct FieldState final : ComponentState {
   std::optional<std::string> typed;
 };
-
-// Cuts a UTF-8 text to at most `n` code points, never inside a sequence.
-std::string first_code_points(std::string_view s, std::size_t n) {
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if ((static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) continue;
-    if (count++ == n) return std::string(s.substr(0, i));
-  }
-  return std::string(s);
-}
 
 std::optional<std::size_t> max_length_of(UiRuntime& rt, const Control& c, std::size_t i) {
   const Value v = rt.field(c, i, "max_length");
@@ -58,7 +49,7 @@ bool put_text(UiRuntime& rt, Control& c, std::string text) {
   if (!i || input_disabled(rt, c)) return false;
   if (!truthy(rt.field(c, *i, "multiline")))
     std::erase_if(text, [](char ch) { return ch == '\n' || ch == '\r'; });
-  if (const auto n = max_length_of(rt, c, *i)) text = first_code_points(text, *n);
+  if (const auto n = max_length_of(rt, c, *i)) text = truncate_code_points(text, *n);
   if (text == shown_text(rt, c, *i)) return true;
   const Value& target = c.component(*i).field("text");
   if (writes_back(target)) {

@@ -157,11 +157,26 @@ class WorldMarkerBehavior final : public Behavior {
     const SettingsReader reader(rt, c, i, rec);
     const Value transform = reader.get("transform");
     auto* state = c.state_as<MarkerState>(i);
-    const Projector& projector = rt.data().projector();
-    const Viewport viewport = projector.viewport(rec);
+    const Value world = reader.get("world");
+    const Projector* projector =
+        world.is_absent() ? &rt.data().projector()
+                          : (world.is_text() ? rt.data().find_projector(world.text()) : nullptr);
+    const Viewport viewport = (projector ? *projector : rt.data().projector()).viewport(rec);
     // Outside the screen, wherever the control's pivot lies in it.
     Placement unplaced;
     unplaced.point = {-viewport.width, -viewport.height};
+    const auto report = [&](const std::string& fault) {
+      if (state && state->fault != fault) {
+        rt.diagnostics().add(component_source(c, i),
+                             fault + "; the control is put outside the screen");
+        state->fault = fault;
+      }
+    };
+    if (!projector) {
+      report("`world` must name a world (BattleWorld, Flow or BackgroundFxWorld), got " +
+             dump_scalar(world));
+      return unplaced;
+    }
     // Nothing to follow yet (a spare cell), or a handle whose transform is gone: hidden quietly.
     const TransformRead t = read_transform(rt.data(), Datum(transform), rec);
     if (t.status == TransformRead::Status::None || t.status == TransformRead::Status::Stale) {
@@ -169,16 +184,11 @@ class WorldMarkerBehavior final : public Behavior {
       return unplaced;
     }
     if (!t.ok()) {
-      const std::string& fault = t.fault;
-      if (state && state->fault != fault) {
-        rt.diagnostics().add(component_source(c, i),
-                             fault + "; the control is put outside the screen");
-        state->fault = fault;
-      }
+      report(t.fault);
       return unplaced;
     }
     if (state) state->fault.clear();
-    return place(projector.project(t.transform.position, rec), viewport, reader.read());
+    return place(projector->project(t.transform.position, rec), viewport, reader.read());
   }
 };
 

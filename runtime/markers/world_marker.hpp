@@ -1,10 +1,13 @@
 // World markers: a control that follows a point of the 3D world on screen.
 //
 // A "WorldMarker" component puts its control at the screen point of a world transform, projected
-// by the client's projector (runtime/client/projector.hpp). Its fields, each literal, bound or a
-// state variable reference:
+// by the client's projector of its world (runtime/client/projector.hpp). Its fields, each literal,
+// bound or a state variable reference:
 //   transform          the world transform followed, {"position": [x, y, z], "yaw": degrees},
 //                      or a handle to a named one (runtime/client/transforms.hpp)
+//   world              the world whose scene the transform stands in, projected through that
+//                      world's camera (ClientData::projector): "BattleWorld" when not given,
+//                      "BackgroundFxWorld" for the lobby's 3D scene
 //   keep_on_screen     flag: a point off the screen (or behind the camera) holds the control
 //                      at the screen edge toward it
 //   border_indent      points kept between a held control and the screen edge (0)
@@ -30,7 +33,8 @@
 //     turn to face it.
 //   - Not held and not on the screen: the control stays at the point (off the screen); a point
 //     behind the camera has no screen point, so it is put outside the screen in its direction.
-//   - A transform that cannot be read puts the control outside the screen, with a diagnostic;
+//   - A transform that cannot be read, or a `world` naming none, puts the control outside the
+//     screen, with a diagnostic;
 //     a handle whose transform is gone puts it there without one.
 //
 // Exposed to bindings (DBExpose of the component type "WorldMarker"): `on_screen`, `left_snap`,

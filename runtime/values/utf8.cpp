@@ -1,5 +1,7 @@
 #include "runtime/values/utf8.hpp"
 
+#include <algorithm>
+
 namespace ui {
 namespace {
 
@@ -63,6 +65,13 @@ std::size_t prefix_bytes(std::string_view s, std::size_t code_points) {
     while (i < s.size() && continuation(static_cast<unsigned char>(s[i]))) ++i;
   }
   return i;
+}
+
+std::string truncate_code_points(std::string_view s, std::size_t code_points) {
+  std::size_t i = 0;
+  for (std::size_t seen = 0; i < s.size() && seen < code_points; ++seen)
+    i += std::max<std::size_t>(1, utf8_sequence_length(s, i));
+  return std::string(s.substr(0, i));
 }
 
 std::size_t sequence_start(std::string_view s, std::size_t i) {

@@ -20,6 +20,11 @@ std::string valid_utf8(std::string_view s);
 // points: a cut there never splits a sequence.
 std::size_t prefix_bytes(std::string_view s, std::size_t code_points);
 
+// The first `code_points` characters of `s`, as `truncate` and a field's `max_length` cut texts:
+// a valid sequence counts as one character and is kept whole or left out whole; a byte that
+// starts no valid sequence counts as one character of its own.
+std::string truncate_code_points(std::string_view s, std::size_t code_points);
+
 // The start of the sequence holding byte `i` of valid UTF-8 `s`.
 std::size_t sequence_start(std::string_view s, std::size_t i);
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+#include <vector>
+
 namespace ui {
 namespace {
 
@@ -40,6 +44,24 @@ TEST(Utf8, PrefixesAndSequenceStartsNeverSplitASequence) {
   EXPECT_EQ(sequence_start(s, 2), 1u);
   EXPECT_EQ(sequence_start(s, 5), 3u);
   EXPECT_EQ(sequence_start(s, 6), 6u);
+}
+
+TEST(Utf8, TruncationKeepsWholeCharactersOnly) {
+  const std::string bad = "\x80";
+  const std::vector<std::tuple<const char*, std::string, std::size_t, std::string>> cases = {
+      {"shorter than the limit", "Max", 12, "Max"},
+      {"exactly the limit", "abc", 3, "abc"},
+      {"nothing", "abc", 0, ""},
+      {"Cyrillic, two bytes each", "Александр Великий", 12, "Александр Ве"},
+      {"a cut after a two-byte letter", "Жук", 1, "Ж"},
+      {"mixed widths", "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80z", 4,
+       "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
+      {"a stray byte counts as one", "a" + bad + "bc", 2, "a" + bad},
+      {"a cut-off sequence is cut byte by byte", "ab\xE2\x82", 3, "ab\xE2"},
+      {"empty", "", 5, ""},
+  };
+  for (const auto& [name, in, n, want] : cases)
+    EXPECT_EQ(truncate_code_points(in, n), want) << name;
 }
 
 }  // namespace

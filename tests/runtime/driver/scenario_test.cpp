@@ -174,6 +174,8 @@ TEST(DriverScenario, MalformedDocumentsAreRefusedNamingWhere) {
        "worlds.BattleWorld.Hud: expected an object"},
       {R"({"open": "k", "worlds": {"BattleWorld": {"transforms": {"a": [1, 2, 3]}}}})",
        "worlds.BattleWorld.transforms.a: expected an object"},
+      {R"({"open": "k", "worlds": {"BackgroundFxWorld": {"camera": {"fov": 180}}}})",
+       "worlds.BackgroundFxWorld.camera: "},
       {R"({"open": "k", "view_models": {"v": 3}})", "view_models.v: expected an object"},
       {R"({"open": "k", "translations": {"t": 3}})", "translations.t: a translation is a text"},
       {R"({"open": "k", "flow_states": {"Play": "Lobby", "Lobby": ""}})",

@@ -189,6 +189,48 @@ TEST_F(WorldMarkers, FollowTheCameraAndTheScreen) {
   EXPECT_THROW(session.set("camera.position", Value(list(1, 2))), DriverError);
 }
 
+// Each world's scene has its own camera: a marker over the lobby's scene turns with that camera
+// and not with the battle's, and every camera projects onto the one screen.
+TEST_F(WorldMarkers, FollowTheCameraOfTheWorldTheyName) {
+  follow(at(1, 0, 10));
+  open(screen_with(control()({
+      {"name", "root_markers"},
+      Size({{"fill", 1}}),
+      held_marker(),
+      control()({
+          {"name", "scene_marker"},
+          Size({{"hfixed", 20}, {"vfixed", 20}}),
+          WorldMarker({{"transform", bind("view.transform")},
+                       {"world", bind("view.world")},
+                       {"keep_on_screen", true}}),
+      }),
+  })));
+  session.set("view_models.marker_view.world", Value("BackgroundFxWorld"));
+  EXPECT_EQ(rect("scene_marker"), (layout::Rect{694, 350, 20, 20}));
+  session.set("camera.yaw", Value(-90));
+  EXPECT_EQ(rect("scene_marker"), (layout::Rect{694, 350, 20, 20})) << "not the battle's camera";
+  session.set("worlds.BackgroundFxWorld.camera.position", Value(list(1, 0, 0)));
+  EXPECT_EQ(rect("scene_marker"), (layout::Rect{630, 350, 20, 20}));
+  Device half;
+  half.width = 640;
+  half.height = 360;
+  session.set_device(half);
+  session.frame(0);
+  EXPECT_EQ(rect("scene_marker"), (layout::Rect{310, 170, 20, 20}));
+  EXPECT_THROW(session.set("worlds.BackgroundFxWorld.camera.fov", Value(200)), DriverError);
+  EXPECT_THROW(session.set("worlds.Nowhere.camera.yaw", Value(1)), DriverError);
+
+  session.take_output();
+  session.set("view_models.marker_view.world", Value("Lobby"));
+  std::size_t faults = 0;
+  for (const Value& line : session.take_output())
+    if (line.get("diagnostic").is_text() &&
+        line.get("diagnostic").text().find("`world` must name a world") != std::string::npos)
+      ++faults;
+  EXPECT_EQ(faults, 1u);
+  EXPECT_LT(rect("scene_marker").right(), 0);
+}
+
 TEST_F(WorldMarkers, PutAControlWithoutAReadableTransformOutsideTheScreen) {
   open(screen_with(held_marker()));
   EXPECT_EQ(flags(), "false|false|false|false|false") << "nothing to follow yet";

@@ -36,6 +36,7 @@ Node WorldMarker(const Record& props, const Site& site) {
              color().or_live());
   return kind_root("WorldMarker")({
       {"transform", check.required("transform", world_transform())},
+      {"world", check.when_present("world", non_empty_text().or_live())},
       {"keep_on_screen", check.when_present("keep_on_screen", flag().or_live())},
       {"border_indent", check.when_present("border_indent", number().or_live())},
       {"indent_safe_area", check.when_present("indent_safe_area", flag().or_live())},

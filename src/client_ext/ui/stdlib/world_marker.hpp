@@ -18,7 +18,8 @@
 namespace ui {
 
 // Reads `transform` (required: a world transform record, a handle to one, or a live value
-// yielding either), `keep_on_screen`, `border_indent`, `indent_safe_area`, and the distance scale
+// yielding either), `world` (the world whose camera projects it; the battle's when not given),
+// `keep_on_screen`, `border_indent`, `indent_safe_area`, and the distance scale
 // (`scale_start_distance`, `scale_end_distance`, `start_scale`, `end_scale`) and distance colour
 // (`color_start_distance`, `color_end_distance`, `start_color`, `end_color`) pairs. Every prop
 // but `transform` is handed on only when present, so the runtime's defaults apply otherwise (no
