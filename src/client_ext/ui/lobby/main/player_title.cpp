@@ -82,6 +82,8 @@ Node profile_content() {
                     {"fitting", TextFitting.REDUCE}})({
                   {"name", "clan_tag"},
                   Size({{"content", 1}}),
+                  // A long tag gives way to the level and shrinks its text into what is left.
+                  LinearLayoutHint({{"grow", 0}, {"shrink", 1.0}}),
                   Align({{"align", Alignment.LEFT | Alignment.MIDDLE}}),
                   Visibility({{"visible", bind("truthy(view.playerClanTag)")}}),
               }),

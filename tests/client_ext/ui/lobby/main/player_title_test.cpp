@@ -68,6 +68,11 @@ TEST(PlayerTitle, ShowsClanLevelAndBadgeOnlyWithTheirData) {
   s.set("view_models.lobby_view.playerClanTag", Value("ABC"));
   EXPECT_TRUE(s.get("clan_tag").visible());
   EXPECT_EQ(shown_text(s, "clan_tag"), Value("ABC"));
+  s.set("view_models.lobby_view.playerClanTag", Value("TheLongestClanTagOfAll"));
+  Laid laid(s);
+  const layout::Rect line = laid.must("profile_level_line");
+  EXPECT_LE(laid.must("clan_tag").right(), laid.must("experience").x);
+  EXPECT_DOUBLE_EQ(laid.must("experience").right(), line.right()) << "the level keeps its place";
   EXPECT_FALSE(s.get("profile_tile/avatars_badge").visible());
   s.set("view_models.lobby_view.hasNewAvatars", Value(true));
   EXPECT_TRUE(s.get("profile_tile/avatars_badge").visible());
