@@ -12,6 +12,7 @@
 #include "client_ext/ui/lobby/main/player_marker.hpp"
 #include "runtime/flow/layers.hpp"
 #include "runtime/json/json.hpp"
+#include "runtime/states/animation.hpp"
 #include "runtime/states/states.hpp"
 #include "tests/client_ext/ui/shared/screen_session.hpp"
 #include "tests/fixtures/squad_markers.hpp"
@@ -193,6 +194,19 @@ TEST(SquadMarkers, StatusFollowsBattleThenQueueThenReadyAndTheQueueBlinks) {
     EXPECT_EQ(blink.visible(), c.blink) << c.flags;
     EXPECT_EQ(state_of(blink), c.blink ? "blinking" : "normal") << c.flags;
   }
+}
+
+// The queue mark swells toward the blinking look and back for as long as the member waits.
+TEST(SquadMarkers, TheQueueBlinkLoopsBetweenItsTwoLooks) {
+  AnimationLibrary library;
+  const AnimationLibrary::Lookup& found = library.find(lobby::main::QUEUE_BLINK_ANIMATION);
+  ASSERT_TRUE(found.manifest) << found.error;
+  const AnimationManifest& blink = *found.manifest;
+  EXPECT_TRUE(blink.loop);
+  const Value rest(0.65), swollen(0.8);
+  EXPECT_EQ(blink.sample("blink_scale", 0, rest, swollen), rest);
+  EXPECT_EQ(blink.sample("blink_scale", blink.duration / 2, rest, swollen), swollen);
+  EXPECT_EQ(blink.sample("blink_scale", blink.duration, rest, swollen), rest);
 }
 
 TEST(SquadMarkers, VoiceIconShowsOthersMutedSpeakingOrQuietWhileJoined) {
