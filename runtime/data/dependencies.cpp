@@ -160,7 +160,7 @@ DependencyIndex::Recording::~Recording() {
 
 void DependencyIndex::Recording::read(const DataNode& node, std::string_view tail) {
   if (matching_) {
-    const std::vector<Read>& last = index_->slots_[id_].reads;
+    const ReadList& last = index_->slots_[id_].reads;
     if (matched_ < last.size()) {
       const Read& r = last[matched_];
       // An unchanged shape since then keeps the node where it was: the same node means the same
@@ -178,8 +178,7 @@ void DependencyIndex::Recording::read(const DataNode& node, std::string_view tai
 
 void DependencyIndex::Recording::diverge() {
   matching_ = false;
-  const std::vector<Read>& last = index_->slots_[id_].reads;
-  reads_.assign(last.begin(), last.begin() + static_cast<std::ptrdiff_t>(matched_));
+  reads_.assign_prefix(index_->slots_[id_].reads, matched_);
 }
 
 void DependencyIndex::Recording::commit() {
@@ -196,7 +195,7 @@ void DependencyIndex::Recording::commit() {
 }
 
 // Takes the binding off the readers of the places it read, freeing nothing.
-void DependencyIndex::unlink(BindingId id, std::vector<Read>& reads) {
+void DependencyIndex::unlink(BindingId id, const ReadList& reads) {
   for (const Read& read : reads) {
     auto& r = read.trie->readers;
     // From the end: a place read by many (one field behind a whole screen) loses its readers
@@ -214,7 +213,7 @@ void DependencyIndex::unlink(BindingId id, std::vector<Read>& reads) {
 // they leave unread, up to their tree's entry. Deepest first, each place once: a node is freed
 // only when its turn comes, so nothing freed is visited again (a node still holding children is
 // never freed, so none of its descendants can be waiting).
-void DependencyIndex::prune(const std::vector<Read>& reads, bool binding_stays) {
+void DependencyIndex::prune(const ReadList& reads, bool binding_stays) {
   if (recording_ > 0) return;
   auto depth = [](const TrieNode* n) {
     std::size_t d = 0;
@@ -269,9 +268,9 @@ void DependencyIndex::drop_idle_trees() {
   idle_trees_.clear();
 }
 
-void DependencyIndex::commit(BindingId id, std::vector<Read>& reads) {
+void DependencyIndex::commit(BindingId id, ReadList& reads) {
   Slot& s = slots_[id];
-  std::vector<Read> old = std::move(s.reads);
+  ReadList old = std::move(s.reads);
   s.reads = std::move(reads);
   auto& places = places_;
   places.clear();

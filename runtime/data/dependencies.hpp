@@ -44,6 +44,47 @@ class DependencyIndex {
     static constexpr std::uint64_t kTailed = std::uint64_t{1} << 63;
     bool tailed() const { return (shape_and_tail & kTailed) != 0; }
   };
+  // The reads of one evaluation, in order. Most bindings read one place: that one is kept in
+  // place, so that making such a binding allocates nothing for it.
+  class ReadList {
+   public:
+    ReadList() = default;
+    ReadList(ReadList&& o) noexcept { *this = std::move(o); }
+    ReadList& operator=(ReadList&& o) noexcept {
+      one_ = o.one_;
+      many_ = std::move(o.many_);
+      o.one_.node = nullptr;
+      o.many_.clear();
+      return *this;
+    }
+    std::size_t size() const { return many_.empty() ? (one_.node ? 1 : 0) : many_.size(); }
+    bool empty() const { return size() == 0; }
+    const Read* begin() const { return many_.empty() ? &one_ : many_.data(); }
+    const Read* end() const { return begin() + size(); }
+    const Read& operator[](std::size_t i) const { return begin()[i]; }
+    void push_back(const Read& r) {
+      if (many_.empty()) {
+        if (!one_.node) {
+          one_ = r;
+          return;
+        }
+        many_.reserve(4);
+        many_.push_back(one_);
+        one_.node = nullptr;
+      }
+      many_.push_back(r);
+    }
+    // The first `n` reads of `from`, in place of what this held.
+    void assign_prefix(const ReadList& from, std::size_t n) {
+      one_.node = nullptr;
+      many_.clear();
+      for (std::size_t i = 0; i < n; ++i) push_back(from[i]);
+    }
+
+   private:
+    Read one_{};  // the only read when it has a node (`many_` is then empty)
+    std::vector<Read> many_;
+  };
 
  public:
   DependencyIndex();
@@ -76,7 +117,7 @@ class DependencyIndex {
     std::size_t matched_ = 0;
     bool matching_ = true;
     bool done_ = false;
-    std::vector<Read> reads_;
+    ReadList reads_;
   };
   Recording record(BindingId id);
 
@@ -106,16 +147,16 @@ class DependencyIndex {
     bool live = false;
     bool dirty = false;
     std::uint32_t dirty_at = 0;  // its place in `dirty_` while dirty
-    std::vector<Read> reads;     // in the order the last evaluation made them
+    ReadList reads;              // in the order the last evaluation made them
   };
 
   TrieNode& locate(const DataNode& node);
   TreeEntry& entry(const DataTree& tree);
   Read make_read(const DataNode& node, std::string_view tail);
-  void commit(BindingId id, std::vector<Read>& reads);
-  void unlink(BindingId id, std::vector<Read>& reads);
+  void commit(BindingId id, ReadList& reads);
+  void unlink(BindingId id, const ReadList& reads);
   // `binding_stays`: the reads were replaced by a re-evaluation, not ended with their binding.
-  void prune(const std::vector<Read>& reads, bool binding_stays);
+  void prune(const ReadList& reads, bool binding_stays);
   void drop_idle_trees();
   void mark_subtree(const TrieNode& node);
   void mark_clean(BindingId id);
