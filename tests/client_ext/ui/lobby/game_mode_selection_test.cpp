@@ -380,6 +380,8 @@ TEST(GameModeSelection, MapsByStateAndOnlyVisibleOnesMadeInANarrowBox) {
   const layout::Rect first = *d.s.scene().rect(*row.children()[0]);
   const layout::Rect third = *d.s.scene().rect(*row.children()[2]);
   EXPECT_DOUBLE_EQ(third.x, first.x + 65) << "an invisible map takes no room";
+  const layout::Rect box = d.rect("maps_box");
+  EXPECT_DOUBLE_EQ(first.y + first.h / 2, box.y + box.h / 2) << "maps stand centred in the box";
   std::size_t made = 0;
   for (const auto& k : row.children()) made += k->prototype_key() == MAP_CELL_KEY;
   EXPECT_GT(made, 2u);

@@ -104,9 +104,11 @@ Node maps_box() {
           Clip(),
           scroll_content()({
               Size({{"hchildren_sum", 1}, {"vfill", 1}}),
+              // As high as the maps and centred in the box's height, fitting or scrolled.
               hbox({{"static_spacing", 5}, {"static_padding", 5}})({
                   {"name", "maps_row"},
-                  Size({{"hchildren_sum", 1}, {"vfill", 1}}),
+                  Size({{"hchildren_sum", 1}, {"vmax_child", 1}}),
+                  Anchor({{"vcenter", 0}}),
                   AnimateLayout(
                       {{"duration", 0.25}, {"interpolation_func", Easing.EASE_OUT_EXPONENTIAL}}),
                   DBForEach({{"expression", expr("view.availableMaps")},
