@@ -205,6 +205,8 @@ void start_animation(UiRuntime& rt, Control& area, ScrollAreaState& s, const dou
     for (int a : {X, Y}) s.axis[a].pos = to[a];
     s.animating = false;
     apply_shift(rt, area, s);
+    // A move that lands at once has come to rest too: the magnet must still report where.
+    s.was_moving = true;
     return;
   }
   s.animating = true;

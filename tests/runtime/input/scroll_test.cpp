@@ -203,6 +203,24 @@ TEST_F(InputScroll, MagnetWritesTheAnchorItRestsOn) {
   EXPECT_EQ(input::magnet_anchor(rt(), *find("list").children().back()), "i2");
 }
 
+TEST_F(InputScroll, AMoveToTheTargetThatLandsAtOnceIsWrittenBackToo) {
+  client.data().view_model("v").set("target", "");
+  Record pages;
+  for (int i = 0; i < 4; ++i)
+    pages.append(
+        scroll_anchor({{"id", "p" + std::to_string(i)}})({placed(0, 100.0 * i, 200, 100)}));
+  open_list({{"scroll_duration_ms", 0}, {"target_anchor", bind("v.target")}}, pages, 200, 400,
+            {default_scroll_magnet({{"current_anchor", bind_write_back("v.current")}})});
+  frames(2);
+  ASSERT_EQ(client.data().view_model("v").get("current"), Value("p0"));
+  client.data().view_model("v").set("target", "p2");
+  settle();
+  frames(2);
+  EXPECT_NEAR(y(), 200, 0.01);
+  EXPECT_EQ(client.data().view_model("v").get("current"), Value("p2"))
+      << "else a later rest on the anchor last written would never be reported";
+}
+
 // Four 100-point pages in a cycling 100-point area, each its own anchor: the carousel form.
 TEST_F(InputScroll, OnACyclingAxisMagnetAndTargetGoTheShortWayRound) {
   client.data().view_model("v").set("target", "");
