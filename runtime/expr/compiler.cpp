@@ -24,16 +24,27 @@ namespace ui {
 namespace expr_detail {
 
 namespace {
+// One function a line, so that the table reads as a list.
+// clang-format off
 constexpr FunctionInfo kFunctions[] = {
-    {"truthy", Fn::Truthy, 1, 1},   {"falsy", Fn::Falsy, 1, 1},
-    {"present", Fn::Present, 1, 1}, {"tr", Fn::Tr, 1, 2},
-    {"format", Fn::Format, 1, 2},   {"format_tr", Fn::FormatTr, 1, 2},
-    {"int", Fn::Int, 1, 1},         {"floor", Fn::Floor, 1, 1},
-    {"ceil", Fn::Ceil, 1, 1},       {"clamp", Fn::Clamp, 3, 3},
-    {"min", Fn::Min, 2, -1},        {"max", Fn::Max, 2, -1},
-    {"abs", Fn::Abs, 1, 1},         {"truncate", Fn::Truncate, 2, 2},
-    {"parent", Fn::Parent, 0, 0},   {"prototype", Fn::Prototype, 1, 1},
+    {"truthy", Fn::Truthy, 1, 1},
+    {"falsy", Fn::Falsy, 1, 1},
+    {"present", Fn::Present, 1, 1},
+    {"tr", Fn::Tr, 1, 2},
+    {"format", Fn::Format, 1, 2},
+    {"format_tr", Fn::FormatTr, 1, 2},
+    {"int", Fn::Int, 1, 1},
+    {"floor", Fn::Floor, 1, 1},
+    {"ceil", Fn::Ceil, 1, 1},
+    {"clamp", Fn::Clamp, 3, 3},
+    {"min", Fn::Min, 2, -1},
+    {"max", Fn::Max, 2, -1},
+    {"abs", Fn::Abs, 1, 1},
+    {"truncate", Fn::Truncate, 2, 2},
+    {"parent", Fn::Parent, 0, 0},
+    {"prototype", Fn::Prototype, 1, 1},
 };
+// clang-format on
 }  // namespace
 
 const FunctionInfo* find_function(std::string_view name) {
