@@ -10,10 +10,8 @@
 
 #include <string>
 
-#include "runtime/driver/scenario.hpp"
 #include "runtime/driver/session.hpp"
 #include "runtime/input/input.hpp"
-#include "runtime/json/json.hpp"
 #include "session_bench.hpp"
 
 namespace ui {
@@ -21,19 +19,10 @@ namespace {
 
 constexpr const char* kFlowState = "Lobby";
 
-const Scenario& sample() {
-  static const Scenario sc =
-      read_scenario(load_json_file(std::string(UI_SOURCE_DIR) + "/samples/lobby_shell.json"));
-  return sc;
-}
-
 // The sample's data alone: `open_home` opens the screens its steps inject.
 void fill_data(Session& s) {
-  Scenario data = sample();
-  data.open.clear();
-  data.steps.clear();
-  data.flow_states.clear();
-  run_scenario(data, s, [](const Value&) {});
+  static const Scenario sample = bench::read_sample("lobby_shell.json");
+  bench::fill_sample_data(s, sample);
 }
 
 void open_home(Session& s) {
@@ -48,12 +37,8 @@ void open_home(Session& s) {
 }
 
 void open_session(Session& s) {
-  fill_data(s);
-  s.client().flow().add_state(kFlowState);
-  open_home(s);
+  bench::open_session(s, fill_data, kFlowState, open_home);
 }
-
-using bench::count;
 
 void BM_HomeOpen(benchmark::State& state) {
   bench::time_open(state, fill_data, kFlowState, open_home);
@@ -66,14 +51,7 @@ void BM_HomeSearchFrame(benchmark::State& state) {
   s.set("view_models.matchmaking_view.active", Value(true));
   s.set("view_models.matchmaking_view.canLeaveQueue", Value(true));
   s.frame(0);
-  double time = 0;
-  for (auto _ : state) {
-    time += 1;
-    s.set("view_models.matchmaking_view.time", Value(time));
-    s.frame(0);
-    s.scene().update();
-  }
-  state.counters["controls"] = static_cast<double>(count(*s.screens().front()));
+  bench::time_counting_frames(state, s, "view_models.matchmaking_view.time", 0);
 }
 BENCHMARK(BM_HomeSearchFrame)->Unit(benchmark::kMicrosecond);
 

@@ -13,7 +13,6 @@
 #include "runtime/driver/scenario.hpp"
 #include "runtime/driver/session.hpp"
 #include "runtime/input/input.hpp"
-#include "runtime/json/json.hpp"
 #include "session_bench.hpp"
 
 namespace ui {
@@ -22,19 +21,14 @@ namespace {
 constexpr const char* kFlowState = "Battle";
 
 const Scenario& sample() {
-  static const Scenario sc =
-      read_scenario(load_json_file(std::string(UI_SOURCE_DIR) + "/samples/battle_hud.json"));
+  static const Scenario sc = bench::read_sample("battle_hud.json");
   return sc;
 }
 
 // The sample's data alone: its screens are opened by `open_hud`, its flow state by the caller,
 // and its events, which start notifications that animate for seconds, are left out.
 void fill_data(Session& s) {
-  Scenario data = sample();
-  data.open.clear();
-  data.steps.clear();
-  data.flow_states.clear();
-  run_scenario(data, s, [](const Value&) {});
+  bench::fill_sample_data(s, sample());
 }
 
 void open_hud(Session& s) {
@@ -49,12 +43,8 @@ void open_hud(Session& s) {
 }
 
 void open_session(Session& s) {
-  fill_data(s);
-  s.client().flow().add_state(kFlowState);
-  open_hud(s);
+  bench::open_session(s, fill_data, kFlowState, open_hud);
 }
-
-using bench::count;
 
 void BM_HudOpen(benchmark::State& state) {
   bench::time_open(state, fill_data, kFlowState, open_hud);
@@ -68,7 +58,7 @@ void BM_HudIdleFrame(benchmark::State& state) {
     s.runtime().settle();
     s.scene().update();
   }
-  state.counters["controls"] = static_cast<double>(count(*s.screens().front()));
+  bench::count_controls(state, s);
 }
 BENCHMARK(BM_HudIdleFrame)->Unit(benchmark::kMicrosecond);
 
@@ -84,7 +74,7 @@ void BM_HudChangedFieldFrame(benchmark::State& state) {
     s.scene().update();
     benchmark::DoNotOptimize(in.target({640, 360}));
   }
-  state.counters["controls"] = static_cast<double>(count(*s.screens().front()));
+  bench::count_controls(state, s);
 }
 BENCHMARK(BM_HudChangedFieldFrame)->Unit(benchmark::kMicrosecond);
 

@@ -7,9 +7,9 @@
 #include <benchmark/benchmark.h>
 
 #include "runtime/driver/session.hpp"
-#include "session_bench.hpp"
 #include "runtime/input/input.hpp"
 #include "runtime/json/json.hpp"
+#include "session_bench.hpp"
 
 namespace ui {
 namespace {
@@ -37,8 +37,6 @@ void open_lobby(Session& s) {
   s.scene().update();
 }
 
-using bench::count;
-
 void BM_LobbyOpen(benchmark::State& state) {
   bench::time_open(state, fill_data, "Lobby", open_lobby);
 }
@@ -46,17 +44,8 @@ BENCHMARK(BM_LobbyOpen)->Unit(benchmark::kMicrosecond);
 
 void BM_LobbyCurrencyFrame(benchmark::State& state) {
   Session s;
-  fill_data(s);
-  s.client().flow().add_state("Lobby");
-  open_lobby(s);
-  double amount = 125400;
-  for (auto _ : state) {
-    amount += 1;
-    s.set("view_models.lobby_view.wallet.0.amount", Value(amount));
-    s.frame(0);
-    s.scene().update();
-  }
-  state.counters["controls"] = static_cast<double>(count(*s.screens().front()));
+  bench::open_session(s, fill_data, "Lobby", open_lobby);
+  bench::time_counting_frames(state, s, "view_models.lobby_view.wallet.0.amount", 125400);
 }
 BENCHMARK(BM_LobbyCurrencyFrame)->Unit(benchmark::kMicrosecond);
 

@@ -71,7 +71,7 @@ void run(benchmark::State& state, std::string_view repeated, std::string_view fu
   s.client().flow().add_state("Lobby");
   open_dialog(s);
   state.counters["full_cells"] = made_of(*s.screens().front(), full);
-  state.counters["controls"] = static_cast<double>(bench::count(*s.screens().front()));
+  bench::count_controls(state, s);
 }
 
 void BM_SelectionOpenPlaceholders(benchmark::State& state) {
