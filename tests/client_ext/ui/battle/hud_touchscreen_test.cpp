@@ -13,6 +13,7 @@
 #include "runtime/input/input.hpp"
 #include "runtime/json/json.hpp"
 #include "runtime/states/states.hpp"
+#include "tests/client_ext/ui/battle/tutorial_hint_cases.hpp"
 #include "tests/fixtures/touch_controls_preview.hpp"
 #include "tests/runtime/flow/flow_fixture.hpp"
 
@@ -212,34 +213,16 @@ TEST_F(TouchLayer, EveryButtonSendsItsOwnActions) {
 }
 
 TEST_F(TouchLayer, HintsFollowTheTutorialBattleOrTheIntro) {
-  struct Case {
-    const char* tutorial_battle;
-    const char* hint;
-    const char* tutorial_state;
-    const char* battle_state;
-    const char* want;
-  };
-  const char* hidden = R"({"$enum": "BattleTutorialUIState.HIDDEN"})";
-  const char* visible = R"({"$enum": "BattleTutorialUIState.VISIBLE"})";
-  const char* intro = R"({"$enum": "BattleState.BATTLE_INTRO"})";
-  const char* battle = R"({"$enum": "BattleState.BATTLE"})";
   const Control& joypad = s.get("joypad holder");
   const Control& panel = s.get("hp_ap");
-  for (const Case& c : {
-           Case{"true", "true", hidden, battle, "active"},
-           Case{"true", "false", visible, intro, "hidden"},
-           Case{"false", "true", hidden, intro, "disabled"},
-           Case{"false", "false", visible, intro, "active"},
-           Case{"false", "true", visible, battle, "hidden"},
-       }) {
+  for (const battle_test::TutorialHintCase& c : battle_test::tutorial_hint_cases()) {
     set("BattleTutorialUISingleComponent.is_tutorial_battle", c.tutorial_battle);
     for (const char* control : {"reload", "joy", "hp_ap", "weapons"})
       set(std::string("BattleTutorialUISingleComponent.hints.") + control, c.hint);
     s.set("worlds.Flow.TutorialModelSingleComponent.battle_tutorial_state",
           parse_json(c.tutorial_state));
     set("BattleStateInfoSingleComponent.state", c.battle_state);
-    const std::string why = std::string(c.tutorial_battle) + " " + c.hint + " " + c.tutorial_state +
-                            " " + c.battle_state;
+    const std::string why = battle_test::describe(c);
     EXPECT_EQ(hint_state(s.get("reload")), c.want) << why;
     EXPECT_EQ(hint_state(joypad), c.want) << why;
     EXPECT_EQ(hint_state(panel), c.want) << why;

@@ -12,6 +12,7 @@
 #include "runtime/input/input.hpp"
 #include "runtime/json/json.hpp"
 #include "runtime/values/dump.hpp"
+#include "tests/client_ext/ui/battle/tutorial_hint_cases.hpp"
 #include "tests/fixtures/hud_host.hpp"
 
 namespace ui::battle {
@@ -88,30 +89,12 @@ TEST_F(Joypad, TheJoysticksSettingsFollowTheLayoutAtOnce) {
 }
 
 TEST_F(Joypad, TheHintFollowsTheTutorialBattleOrTheIntro) {
-  struct Case {
-    const char* tutorial_battle;
-    const char* joy_hint;
-    const char* tutorial_state;
-    const char* battle_state;
-    const char* want;
-  };
-  const char* hidden = R"({"$enum": "BattleTutorialUIState.HIDDEN"})";
-  const char* visible = R"({"$enum": "BattleTutorialUIState.VISIBLE"})";
-  const char* intro = R"({"$enum": "BattleState.BATTLE_INTRO"})";
-  const char* battle = R"({"$enum": "BattleState.BATTLE"})";
-  for (const Case& c : {
-           Case{"true", "true", hidden, battle, "active"},
-           Case{"true", "false", visible, intro, "hidden"},
-           Case{"false", "true", hidden, intro, "disabled"},
-           Case{"false", "false", visible, intro, "active"},
-           Case{"false", "true", visible, battle, "hidden"},
-       }) {
+  for (const battle_test::TutorialHintCase& c : battle_test::tutorial_hint_cases()) {
     set("BattleWorld.BattleTutorialUISingleComponent.is_tutorial_battle", c.tutorial_battle);
-    set("BattleWorld.BattleTutorialUISingleComponent.hints.joy", c.joy_hint);
+    set("BattleWorld.BattleTutorialUISingleComponent.hints.joy", c.hint);
     set("Flow.TutorialModelSingleComponent.battle_tutorial_state", c.tutorial_state);
     set("BattleWorld.BattleStateInfoSingleComponent.state", c.battle_state);
-    EXPECT_EQ(hint_state(), c.want) << c.tutorial_battle << " " << c.joy_hint << " "
-                                    << c.tutorial_state << " " << c.battle_state;
+    EXPECT_EQ(hint_state(), c.want) << battle_test::describe(c);
   }
 }
 
