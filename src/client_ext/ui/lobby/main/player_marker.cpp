@@ -76,13 +76,14 @@ Node member_popup() {
                               {"event_name", "friends.account"},
                               {"event_data", bind("item.id")},
                               {"visible", bind("item.isMe == false")}}),
-           entry(
-               "button_2",
-               {{"text", tr("invites_variant_friend_title")},
-                {"event_name", bind(R"(if item.invitesMeToFriend then "friends.accept_invite" )"
-                                    R"(else "friends.invite")")},
-                {"event_data", bind("item.id")},
-                {"visible", bind("item.isFriend == false && item.invitedByMeToFriend == false")}}),
+           entry("button_2",
+                 {{"text", tr("invites_variant_friend_title")},
+                  {"event_name", bind(R"(if item.invitesMeToFriend then "friends.accept_invite" )"
+                                      R"(else "friends.invite")")},
+                  {"event_data", bind("item.id")},
+                  // Nobody befriends themselves: the own pop-up holds only the way out.
+                  {"visible", bind("item.isMe == false && item.isFriend == false && "
+                                   "item.invitedByMeToFriend == false")}}),
            entry("button_3",
                  {{"text", tr("friends_invite_cancel_button")},
                   {"event_name", "friends.cancel_invite"},

@@ -238,8 +238,8 @@ TEST(SquadMarkers, ThePopupShowsTheEntriesThatFitTheMember) {
     std::vector<std::string> entries;
   };
   for (const Case& c : {
-           // The invite entry asks nothing about whose pop-up it is.
-           Case{R"("isMe": true, "canBeKicked": false)", true, {"button_0", "button_2"}},
+           Case{R"("isMe": true, "canBeKicked": false)", true, {"button_0"}},
+           Case{R"("isMe": false, "invitesMeToFriend": true)", false, {"button_1", "button_2"}},
            Case{R"("isFriend": true)", false, {"button_1"}},
            Case{R"("isFriend": false)", false, {"button_1", "button_2"}},
            Case{R"("invitedByMeToFriend": true)", false, {"button_1", "button_3"}},
