@@ -70,6 +70,40 @@ TEST(HomeMenu, EachButtonSendsItsEventWithTheTabSound) {
   }
 }
 
+TEST(HomeMenu, EachButtonShowsItsIconAndTranslatedName) {
+  struct Case {
+    const char* name;
+    const char* icon;
+    const char* text_key;
+  };
+  Session s;
+  s.set("view_models.lobby_home_view.mainNews.ready", Value(true));
+  const Case cases[] = {
+      {"characters_sidemenu_button", "characters-btn", "prime_agent_title"},
+      {"weapons_sidemenu_button", "arsenal-btn", "arsenal_title"},
+      {"cellar", "supply-btn", "supply"},
+      {"events", "events-btn", "events_title"},
+      {"social_sidemenu_button", "social-btn", "clans_title"},
+      {"leaderboard_sidemenu_button", "leaderboard-btn", "leaderboard"},
+      {"news_sidemenu_button", "news-btn", "news"},
+  };
+  for (const Case& c : cases)
+    s.set(std::string("translations.") + c.text_key, Value("T " + std::string(c.text_key)));
+  open_menu(s);
+  const draw::DrawList list = shared_test::drawn(s);
+  for (const Case& c : cases) {
+    EXPECT_EQ(shared_test::shown_text(s, std::string(c.name) + "/content/title"),
+              Value("T " + std::string(c.text_key)))
+        << c.name;
+    const std::vector<draw::DrawItem> icon =
+        shared_test::items_of(list, s.get(std::string(c.name) + "/content/icon"));
+    ASSERT_FALSE(icon.empty()) << c.name;
+    ASSERT_TRUE(icon[0].sprite.has_value()) << c.name;
+    EXPECT_EQ(icon[0].sprite->path, "/client_ext/sprites/lobby/" + std::string(c.icon) + ".sprite")
+        << c.name;
+  }
+}
+
 TEST(HomeMenu, EachBadgeFollowsItsOwnFlagOnly) {
   Session s;
   s.set("view_models.lobby_home_view.mainNews.ready", Value(true));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,22 @@ TEST(PlayerTitle, AMarkTakesItsResultsColourAndFollowsItsEntry) {
   const std::vector<draw::DrawItem> items = shared_test::items_of(list, *row.children()[0]);
   ASSERT_FALSE(items.empty());
   EXPECT_EQ(to_json(Value(items[0].color)), to_json(Value(Color::rgba(0xBC2626FF))));
+}
+
+TEST(PlayerTitle, EachResultHasItsOwnMarkColour) {
+  Session s;
+  home_view(s,
+            R"({"calibration": {"total": 5, "left": 1, "statues": ["win", "lose", "tie", ""]}})");
+  open_title(s);
+  const Control& row = s.get("calibration_marks");
+  ASSERT_EQ(row.children().size(), 4u);
+  const draw::DrawList list = shared_test::drawn(s);
+  const std::uint32_t colours[] = {0x6DC24FFF, 0xBC2626FF, 0xDF7528FF, 0xC4C4C4FF};
+  for (std::size_t i = 0; i < 4; ++i) {
+    const std::vector<draw::DrawItem> items = shared_test::items_of(list, *row.children()[i]);
+    ASSERT_FALSE(items.empty()) << i;
+    EXPECT_EQ(to_json(Value(items[0].color)), to_json(Value(Color::rgba(colours[i])))) << i;
+  }
 }
 
 TEST(PlayerTitle, TheProfileTileOpensTheAccountAndCompletesItsLessonWhenEnabled) {
