@@ -25,6 +25,8 @@ bool is_switch(const ComponentTemplate& t) {
 void set_switch(UiRuntime& rt, Control& c, std::size_t i, bool on) {
   auto* s = c.state_as<SwitchState>(i);
   if (!s) {
+    // A switch without a state reads as on, so most switches, which stay on, keep none.
+    if (on) return update_shown(rt, c);
     auto fresh = std::make_unique<SwitchState>();
     s = fresh.get();
     c.set_state(i, std::move(fresh));
@@ -75,7 +77,8 @@ class VisibilitySwitch final : public Behavior {
     set_switch(rt, c, i, visible.is_absent() || truthy(now));
   }
   void detach(UiRuntime& rt, Control& c, std::size_t) const override {
-    rt.service<VisibilityHolds>().held.erase(c.id());
+    auto& held = rt.service<VisibilityHolds>().held;
+    if (!held.empty()) held.erase(c.id());
   }
 };
 
