@@ -11,9 +11,7 @@ void BehaviorTable::add(std::string_view kind_name, std::unique_ptr<Behavior> b)
   by_kind_.clear();
 }
 
-const Behavior* BehaviorTable::find(const NodeKind& kind) const {
-  if (kind.index < by_kind_.size() && by_kind_[kind.index].known)
-    return by_kind_[kind.index].behavior;
+const Behavior* BehaviorTable::find_by_name(const NodeKind& kind) const {
   auto it = by_name_.find(std::string(kind.name));
   const Behavior* b = it == by_name_.end() ? nullptr : it->second.get();
   if (kind.index >= by_kind_.size()) by_kind_.resize(kind.index + 1);

@@ -52,7 +52,11 @@ class BehaviorTable {
  public:
   // A second behaviour for one kind is a programming fault (std::logic_error).
   void add(std::string_view kind_name, std::unique_ptr<Behavior> b);
-  const Behavior* find(const NodeKind& kind) const;
+  const Behavior* find(const NodeKind& kind) const {
+    if (kind.index < by_kind_.size() && by_kind_[kind.index].known)
+      return by_kind_[kind.index].behavior;
+    return find_by_name(kind);
+  }
 
  private:
   std::unordered_map<std::string, std::unique_ptr<Behavior>> by_name_;
@@ -63,6 +67,7 @@ class BehaviorTable {
     bool known = false;
   };
   mutable std::vector<Found> by_kind_;
+  const Behavior* find_by_name(const NodeKind& kind) const;
 };
 
 // The behaviours of every area, registered by the runtime when it starts.

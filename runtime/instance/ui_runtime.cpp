@@ -84,10 +84,26 @@ void UiRuntime::attach_tree(Control& c) {
   const auto pass = [](const Behavior& b) {
     return b.declares_names() || b.publishes_view() ? 0 : b.declares_state_variables() ? 1 : 2;
   };
+  // Each component's behaviour and group are looked up once for the three passes and `ready`.
+  struct Found {
+    const Behavior* behavior;
+    int group;
+  };
+  constexpr std::size_t kOnStack = 8;
+  const std::size_t n = decl.components.size();
+  Found on_stack[kOnStack];
+  std::vector<Found> on_heap(n > kOnStack ? n : 0);
+  Found* found = n > kOnStack ? on_heap.data() : on_stack;
+  unsigned groups = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Behavior* b = behaviors_.find(*decl.components[i].kind);
+    found[i] = {b, b ? pass(*b) : -1};
+    if (b) groups |= 1u << found[i].group;
+  }
   for (int group = 0; group < 3; ++group)
-    for (std::size_t i = 0; i < decl.components.size(); ++i)
-      if (const Behavior* b = behaviors_.find(*decl.components[i].kind))
-        if (pass(*b) == group) b->attach(*this, c, i);
+    if (groups & (1u << group))
+      for (std::size_t i = 0; i < n; ++i)
+        if (found[i].group == group) found[i].behavior->attach(*this, c, i);
   c.children_.reserve(c.children_.size() + decl.children.size());
   for (const auto& child_decl : decl.children) {
     auto child = make(child_decl, &c);
@@ -95,8 +111,8 @@ void UiRuntime::attach_tree(Control& c) {
     c.children_.push_back(std::move(child));
     attach_tree(ref);
   }
-  for (std::size_t i = 0; i < decl.components.size(); ++i)
-    if (const Behavior* b = behaviors_.find(*decl.components[i].kind)) b->ready(*this, c, i);
+  for (std::size_t i = 0; i < n; ++i)
+    if (found[i].behavior) found[i].behavior->ready(*this, c, i);
 }
 
 Control& UiRuntime::adopt(Control& parent, std::unique_ptr<Control> child, std::size_t position) {
