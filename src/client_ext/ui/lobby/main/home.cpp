@@ -9,6 +9,7 @@
 #include "client_ext/ui/lobby/main/bundles_tile/tile.hpp"
 #include "client_ext/ui/lobby/main/events_tile/banner.hpp"
 #include "client_ext/ui/lobby/main/events_tile/tile.hpp"
+#include "client_ext/ui/lobby/main/marker.hpp"
 #include "client_ext/ui/lobby/main/shared_tiles.hpp"
 #include "client_ext/ui/lobby/main/titled_tile.hpp"
 #include "client_ext/ui/lobby/main/trophy_road_tile.hpp"
@@ -66,7 +67,7 @@ Node preview_holder() {
           AutotestTag("squad_markers"),
           Size({{"fill", 1}}),
           Visibility({{"visible", bind("truthy(squad.inSquad)")}}),
-          DBForEach({{"prototype_key", SQUAD_MARKER_KEY}, {"expression", expr("view.characters")}}),
+          DBForEach({{"prototype_key", MARKER_KEY}, {"expression", expr("view.characters")}}),
       }),
   });
 }

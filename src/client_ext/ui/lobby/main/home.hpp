@@ -13,7 +13,6 @@ inline constexpr std::string_view HOME_KEY = "client_ext.ui.lobby.main.home";
 inline constexpr std::string_view EXIT_GAME_DIALOG_EVENT = "lobby.exit_game_dialog";
 inline constexpr std::string_view SWITCH_WEAPON_EVENT = "switch_weapon";
 inline constexpr std::string_view BACKGROUND_FX_WORLD = "BackgroundFxWorld";
-inline constexpr std::string_view SQUAD_MARKER_KEY = "client_ext.ui.lobby.main.marker";
 
 // The widget mountpoints, each appending what the flow injects.
 inline constexpr std::string_view EXPERIENCE_RACE_WIDGET_MOUNTPOINT =
