@@ -47,7 +47,8 @@ void hold_hidden(UiRuntime& rt, Control& c, bool hidden) {
 }
 
 bool held_hidden(UiRuntime& rt, const Control& c) {
-  return rt.service<VisibilityHolds>().held.contains(c.id());
+  const auto& held = rt.service<VisibilityHolds>().held;
+  return !held.empty() && held.contains(c.id());
 }
 
 void update_shown(UiRuntime& rt, Control& c) {

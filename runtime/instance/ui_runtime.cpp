@@ -146,7 +146,7 @@ void UiRuntime::detach_tree(Control& c) {
     if (watches_.capacity() > 2 * watches_.size() + 1024) watches_.shrink_to_fit();
     if (computes_.bucket_count() > 4 * computes_.size() + 1024) computes_.rehash(0);
   }
-  tickers_.erase(c.id());
+  if (!tickers_.empty()) tickers_.erase(c.id());
 }
 
 void UiRuntime::remove(Control& child) {
@@ -414,7 +414,11 @@ Value UiRuntime::evaluate_watch(BindingId id, Watch& w) {
 }
 
 UiRuntime::Watch& UiRuntime::add_watch(BindingId id, Control& c) {
-  if (watches_.size() <= id) watches_.resize(id + 1);
+  // Ids are mostly handed out one past the table's end: that place is added in line.
+  if (watches_.size() == id)
+    watches_.emplace_back();
+  else if (watches_.size() < id)
+    watches_.resize(id + 1);
   if (c.last_watch_ == Control::kNoWatch)
     c.first_watch_ = id;
   else
