@@ -3,7 +3,7 @@
 namespace ui {
 
 Control::Control(InstanceId id, std::shared_ptr<const ControlTemplate> decl, Control* parent)
-    : id_(id), decl_(std::move(decl)), parent_(parent), states_(decl_->components.size()) {}
+    : id_(id), decl_(std::move(decl)), parent_(parent) {}
 
 Control::~Control() = default;
 

@@ -6,6 +6,7 @@
 // identity; the template it was made from may be shared by many.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -80,11 +81,20 @@ class Control {
   const ComponentTemplate* find_component(std::string_view kind_name) const {
     return decl_->find(kind_name);
   }
-  ComponentState* state(std::size_t i) const { return states_[i].get(); }
-  void set_state(std::size_t i, std::unique_ptr<ComponentState> s) { states_[i] = std::move(s); }
+  ComponentState* state(std::size_t i) const {
+    return i < states_.size() ? states_[i].get() : nullptr;
+  }
+  void set_state(std::size_t i, std::unique_ptr<ComponentState> s) {
+    // The table is made by the first component that keeps a state: most controls have none.
+    if (i >= states_.size()) {
+      if (!s) return;
+      states_.resize(std::max(component_count(), i + 1));
+    }
+    states_[i] = std::move(s);
+  }
   template <class T>
   T* state_as(std::size_t i) const {
-    return dynamic_cast<T*>(states_[i].get());
+    return dynamic_cast<T*>(state(i));
   }
 
   const std::vector<std::unique_ptr<Control>>& children() const { return children_; }
