@@ -24,6 +24,7 @@
 #include "client_ext/ui/battle/ping_markers/overlay.hpp"
 #include "client_ext/ui/battle/service_button.hpp"
 #include "client_ext/ui/battle/team_lead/notification_overlay.hpp"
+#include "client_ext/ui/battle/world_context.hpp"
 #include "client_ext/ui/stdlib.hpp"
 #include "client_ext/ui/tutorial/tutorial_hud.hpp"
 #include "runtime/registry/registry.hpp"
@@ -41,10 +42,6 @@ constexpr std::string_view CONTROLS_AND_FIRST_PICK =
 std::string tutorial_hud_state() {
   return "if battle_tutorial.is_tutorial_battle then \"disabled\" else " +
          std::string(TUTORIAL_HUD_DEFAULT_STATE);
-}
-
-Node world_context(std::string_view name, std::string_view world, std::string_view type) {
-  return DBComponentGroup({{"name", name}, {"world_name", world}, {"component_type", type}});
 }
 
 Node visible_while(std::string_view expression) {
@@ -90,12 +87,12 @@ Node hud() {
       event("OnStatsCloseEvent", "battle.hide_stat"),
       event("inc_size", "inc_size"),
       event("dec_size", "dec_size"),
-      world_context("battle", "BattleWorld", "BattleStateInfoSingleComponent"),
-      world_context("battle_tutorial", "BattleWorld", "BattleTutorialUISingleComponent"),
-      world_context("hud", "BattleWorld", "HudConfigSingleComponent"),
-      world_context("flow", "Flow", "FlowSingleComponent"),
-      world_context("follow_cam", "BattleWorld", "FollowCamInfoSingleComponent"),
-      world_context("voice_chat", "Flow", "VoiceChatSingleComponent"),
+      world_context("battle", "BattleStateInfoSingleComponent"),
+      world_context("battle_tutorial", "BattleTutorialUISingleComponent"),
+      world_context("hud", "HudConfigSingleComponent"),
+      world_context("flow", "FlowSingleComponent", "Flow"),
+      world_context("follow_cam", "FollowCamInfoSingleComponent"),
+      world_context("voice_chat", "VoiceChatSingleComponent", "Flow"),
       DBContext({{"expose_to_children", true}}),
       visible_while("truthy(flow.active_states.HUD)"),
 

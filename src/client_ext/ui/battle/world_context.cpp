@@ -4,9 +4,8 @@
 
 namespace ui::battle {
 
-Node world_context(std::string_view name, std::string_view type) {
-  return DBComponentGroup(
-      {{"name", name}, {"world_name", "BattleWorld"}, {"component_type", type}});
+Node world_context(std::string_view name, std::string_view type, std::string_view world) {
+  return DBComponentGroup({{"name", name}, {"world_name", world}, {"component_type", type}});
 }
 
 }  // namespace ui::battle

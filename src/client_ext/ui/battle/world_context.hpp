@@ -1,4 +1,4 @@
-// A battle widget's view of one single component of the battle world.
+// A battle widget's view of one single component of a world (the battle world unless named).
 #pragma once
 
 #include <string_view>
@@ -7,7 +7,8 @@
 
 namespace ui::battle {
 
-// The context `name`: the component of type `type` of "BattleWorld".
-Node world_context(std::string_view name, std::string_view type);
+// The context `name`: the component of type `type` of `world`.
+Node world_context(std::string_view name, std::string_view type,
+                   std::string_view world = "BattleWorld");
 
 }  // namespace ui::battle

@@ -5,6 +5,7 @@
 #include "client_ext/ui/battle/game_mode_overlay/description_factory.hpp"
 #include "client_ext/ui/battle/game_mode_overlay/game_mode.hpp"
 #include "client_ext/ui/battle/game_mode_overlay/page_parts.hpp"
+#include "client_ext/ui/battle/world_context.hpp"
 #include "client_ext/ui/shared/buttons.hpp"
 #include "client_ext/ui/stdlib.hpp"
 #include "runtime/registry/registry.hpp"
@@ -15,10 +16,6 @@ namespace ui::battle::game_mode_overlay {
 namespace {
 
 constexpr double kCornerOut = -5;
-
-Node world_context(std::string_view name, std::string_view world, std::string_view type) {
-  return DBComponentGroup({{"name", name}, {"world_name", world}, {"component_type", type}});
-}
 
 Node overlay_states() {
   return StateHolder({
@@ -109,9 +106,9 @@ Node dialog() {
       Anchor({{"fill", 0}}),
       kind_root("PointerInput")({{"hit_test", HitTestShape.RECT}}),
       kind_root("KeyboardInput")(),
-      world_context("battle", "BattleWorld", "BattleStateInfoSingleComponent"),
-      world_context("flow", "Flow", "FlowSingleComponent"),
-      world_context("tutorial", "Flow", "TutorialModelSingleComponent"),
+      world_context("battle", "BattleStateInfoSingleComponent"),
+      world_context("flow", "FlowSingleComponent", "Flow"),
+      world_context("tutorial", "TutorialModelSingleComponent", "Flow"),
       overlay_states(),
       // Declared off: only the overlay's animations show it.
       Visibility({{"visible", false}}),

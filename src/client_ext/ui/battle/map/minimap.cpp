@@ -6,17 +6,13 @@
 #include "client_ext/ui/battle/map/marker.hpp"
 #include "client_ext/ui/battle/map/safe_ring_overlay.hpp"
 #include "client_ext/ui/battle/styles.hpp"
+#include "client_ext/ui/battle/world_context.hpp"
 #include "client_ext/ui/stdlib.hpp"
 #include "runtime/registry/registry.hpp"
 
 namespace ui::battle::map {
 
 namespace {
-
-Node world_context(std::string_view name, std::string_view type) {
-  return DBComponentGroup(
-      {{"name", name}, {"world_name", "BattleWorld"}, {"component_type", type}});
-}
 
 Node layer(std::string_view group, std::string_view key, Record repeater) {
   repeater.merge({{"expression", expr(std::string(group))}, {"prototype_key", key}});
