@@ -181,9 +181,7 @@ Value label(const Checker& check, const Value& inset) {
   if (!present(caption_text)) return {};
   return text({
       {"text", caption_text},
-      {"font",
-       check.when_holds(
-           "font", Rule("a font spec", [](const Value& v) { return v.is_record(); }).or_live())},
+      {"font", check.when_holds("font", font_value())},
       {"word_wrap", check.when_present("word_wrap", flag().or_live())},
       {"fitting", check.when_present("fitting", member(TextFitting.type).or_live())},
   })({

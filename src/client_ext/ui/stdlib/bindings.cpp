@@ -44,11 +44,6 @@ Rule writable_ref() {
       [](const Value& v) { return v.is_expr_object() || v.is_binding(); });
 }
 
-Rule prototype_key() {
-  return Rule("a prototype key (a non-empty text) or a live binding yielding one",
-              [](const Value& v) { return non_empty_text().accepts(v) || v.is_binding(); });
-}
-
 // For builders that hand on the whole record: every entry must be named.
 void only_named_entries(const Checker& check, const Record& props) {
   if (props.positional().empty()) return;

@@ -9,11 +9,6 @@ namespace {
 
 using namespace prop_checks;
 
-Rule key_or_binding() {
-  return Rule("a prototype key (a non-empty text) or a live binding yielding one",
-              [](const Value& v) { return non_empty_text().accepts(v) || v.is_binding(); });
-}
-
 Rule field_map() {
   return Rule("a record of named entries, each an event field name (a text) or a literal value",
               [](const Value& v) {
@@ -37,7 +32,7 @@ Node EventRepeater(const Record& props, const Site& site) {
   return kind_root("EventRepeater")({
       {"world", check.when_present("world", world_name())},
       {"event_type", check.required("event_type", non_empty_text())},
-      {"prototype_key", check.required("prototype_key", key_or_binding())},
+      {"prototype_key", check.required("prototype_key", prototype_key())},
       {"field_map", check.when_present("field_map", field_map())},
       {"filter", check.when_present("filter", expression_object())},
       {"max_children", check.when_present("max_children", whole(1))},

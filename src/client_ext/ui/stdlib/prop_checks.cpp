@@ -97,6 +97,15 @@ Rule any_text() {
   return Rule("a text", [](const Value& v) { return v.is_text(); });
 }
 
+Rule any_record() {
+  return Rule("a record", [](const Value& v) { return v.is_record(); });
+}
+
+Rule prototype_key() {
+  return Rule("a prototype key (a non-empty text) or a live binding yielding one",
+              [](const Value& v) { return non_empty_text().accepts(v) || v.is_binding(); });
+}
+
 Rule flag() {
   return Rule("a flag", [](const Value& v) { return v.is_flag(); });
 }

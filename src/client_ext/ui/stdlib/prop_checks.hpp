@@ -52,6 +52,9 @@ Rule non_empty_text();
 // One of the texts `names` ("\"a\", \"b\" or \"c\"").
 Rule one_of(std::initializer_list<std::string_view> names);
 Rule any_text();
+Rule any_record();
+// A prototype key (a non-empty text), or a live binding yielding one.
+Rule prototype_key();
 Rule flag();
 Rule expression_object();
 Rule text_list();  // a plain list of non-empty texts

@@ -63,8 +63,7 @@ Node tile(const Record& props, const Site& site) {
   TraceScope frame(site);
   const Checker check("bundles_tile.tile", props, site);
   const Value& name = check.required("widget_name", non_empty_text());
-  const Value& view = check.required(
-      "view", Rule("a record", [](const Value& v) { return v.is_record(); }).or_live());
+  const Value& view = check.required("view", any_record().or_live());
   return dark_theme.box_with_sidelines()({
       {"name", name},
       AutotestTag("bundles"),

@@ -76,8 +76,7 @@ Node body() {
 Node tile(const Record& props, const Site& site) {
   TraceScope frame(site);
   const Checker check("events_tile.tile", props, site);
-  const Value& view = check.required(
-      "view", Rule("a record", [](const Value& v) { return v.is_record(); }).or_live());
+  const Value& view = check.required("view", any_record().or_live());
   const Value& visible = check.required("visible", flag().or_live());
   // `visible` is bound in the caller's scope, where `view` may be the caller's own: it is held a
   // level above the tile's `view`, so that it reads what the caller meant.
