@@ -82,7 +82,7 @@ TEST(Currency, TheAmountFollowsTheIconInOneRow) {
   const Rect icon = panel.rect_of("currency/icon_holder/icon");
   const Rect amount = panel.rect_of("currency/text");
   const Rect row = panel.rect_of("currency");
-  EXPECT_EQ(icon.w, 32) << "half of the 64-point picture";
+  EXPECT_EQ(icon.w, 12) << "half of the 24-point picture";
   EXPECT_EQ(amount.x, icon.right() + 5);
   EXPECT_EQ(row.w, icon.w + 5 + amount.w);
   EXPECT_EQ(row.h, std::max(icon.h, amount.h));
@@ -95,14 +95,14 @@ TEST(Currency, HasAmountHidesOnlyTheAmount) {
   panel.view().set("shown", false);
   panel.frame();
   EXPECT_FALSE(panel.get("currency/text").visible());
-  EXPECT_EQ(panel.rect_of("currency").w, 64) << "the icon alone";
+  EXPECT_EQ(panel.rect_of("currency").w, 24) << "the icon alone";
   panel.view().set("shown", true);
   panel.frame();
-  EXPECT_EQ(panel.rect_of("currency/text").x, 66);
+  EXPECT_EQ(panel.rect_of("currency/text").x, 26);
 
   Panel bare({currency()()});
   EXPECT_FALSE(bare.has("currency/text")) << "no amount, the icon alone";
-  EXPECT_EQ(bare.rect_of("currency").w, 64);
+  EXPECT_EQ(bare.rect_of("currency").w, 24);
 }
 
 TEST(Currency, RefusesWhatItCannotShow) {
