@@ -122,6 +122,7 @@ struct Engine::Box {
   bool animating = false;
   std::uint8_t cache_size = 0, cache_next = 0;
   std::shared_ptr<const Props> props;
+  std::shared_ptr<const std::string> text;  // set when `props->has_text`
   // Template fields watched for this control (by address: templates never change).
   std::vector<const Value*> watched;
 
@@ -187,20 +188,36 @@ namespace {
 // Props of templates without live fields, read once for the whole runtime: every instance of a
 // template, under any engine, shares them. Templates live as long as the runtime, and an entry
 // keeps its template's node so that the address cannot name another template.
+//
+// Instances of a template with live fields mostly read the same props but for their text (a
+// list's labels): each template's last such reading is kept, and a reading equal to it shares it.
 struct SharedProps final : UiRuntime::Service {
   struct Entry {
     Node node;
     std::shared_ptr<const Props> props;
+    std::shared_ptr<const std::string> text;  // of a template without live fields
   };
   std::unordered_map<const ControlTemplate*, Entry> by_template;
+  std::unordered_map<const ControlTemplate*, Entry> last_live;
 
-  const std::shared_ptr<const Props>* find(const ControlTemplate& t) const {
-    auto it = by_template.find(&t);
-    if (it == by_template.end() || !it->second.node.same(t.node)) return nullptr;
-    return &it->second.props;
+  static const Entry* find_in(const std::unordered_map<const ControlTemplate*, Entry>& m,
+                              const ControlTemplate& t) {
+    auto it = m.find(&t);
+    if (it == m.end() || !it->second.node.same(t.node)) return nullptr;
+    return &it->second;
   }
-  void add(const ControlTemplate& t, std::shared_ptr<const Props> props) {
-    by_template.insert_or_assign(&t, Entry{t.node, std::move(props)});
+  const Entry* find(const ControlTemplate& t) const { return find_in(by_template, t); }
+  void add(const ControlTemplate& t, std::shared_ptr<const Props> props,
+           std::shared_ptr<const std::string> text) {
+    by_template.insert_or_assign(&t, Entry{t.node, std::move(props), std::move(text)});
+  }
+  // The props of `t`'s last live reading when they equal `p`.
+  const std::shared_ptr<const Props>* same_as_last(const ControlTemplate& t, const Props& p) const {
+    const Entry* e = find_in(last_live, t);
+    return e && *e->props == p ? &e->props : nullptr;
+  }
+  void set_last(const ControlTemplate& t, std::shared_ptr<const Props> props) {
+    last_live.insert_or_assign(&t, Entry{t.node, std::move(props), nullptr});
   }
 };
 
@@ -462,15 +479,28 @@ class Engine::Impl {
     ++e_.stats_.props_read;
     b.props_dirty = false;
     const ControlTemplate& decl = b.control->decl();
-    if (const auto* shared = shared_.find(decl)) {
-      b.props = *shared;
+    if (const SharedProps::Entry* shared = shared_.find(decl)) {
+      b.props = shared->props;
+      b.text = shared->text;
       return;
     }
     BoxFields live(*this, b);
-    std::shared_ptr<const Props> props = read_props(rt_, *b.control, &live);
+    Props p;
+    std::string text;
+    read_props(rt_, *b.control, &live, p, text);
+    b.text = p.has_text ? std::make_shared<const std::string>(std::move(text)) : nullptr;
     // A reading that reported a bad value is not shared, so that each instance is named.
-    if (!props->needs_watch && !props->reported && b.watched.empty()) shared_.add(decl, props);
-    b.props = std::move(props);
+    if (p.reported) {
+      b.props = std::make_shared<const Props>(p);
+    } else if (!p.needs_watch && b.watched.empty()) {
+      b.props = std::make_shared<const Props>(p);
+      shared_.add(decl, b.props, b.text);
+    } else if (const auto* last = shared_.same_as_last(decl, p)) {
+      b.props = *last;
+    } else {
+      b.props = std::make_shared<const Props>(p);
+      shared_.set_last(decl, b.props);
+    }
   }
 
   double inset(int axis, bool lead) const {
@@ -612,10 +642,10 @@ class Engine::Impl {
     if (p.has_text) {
       const TextMeasurer& m = *e_.text_;
       if (axis == H) {
-        v = m.measure(p.text, p.font, 0, false).x;
+        v = m.measure(*b.text, p.font, 0, false).x;
       } else {
         const double max_w = p.wrap && own_width ? *own_width : 0;
-        v = m.measure(p.text, p.font, max_w, p.wrap && own_width.has_value()).y;
+        v = m.measure(*b.text, p.font, max_w, p.wrap && own_width.has_value()).y;
       }
     }
     if (p.has_sprite) v = std::max(v, of(e_.sprites_->size(p.sprite), axis));

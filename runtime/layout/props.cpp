@@ -334,10 +334,10 @@ void read_grid(Reader& r, const Record& f, Props& p) {
   g.row_spacing = r.number(f, "row_spacing", "GridLayout").value_or(0);
 }
 
-void read_text(Reader& r, const Record& f, Props& p, bool field) {
+void read_text(Reader& r, const Record& f, Props& p, std::string& out, bool field) {
   p.has_text = true;
   const Value text = r.get(f, "text");
-  p.text = display_text(text, r.rt().env());
+  out = display_text(text, r.rt().env());
   const Value& raw_font = f.get("font");
   const Value font = r.eval(raw_font);
   p.font = Record{};
@@ -349,9 +349,9 @@ void read_text(Reader& r, const Record& f, Props& p, bool field) {
 
 }  // namespace
 
-std::shared_ptr<const Props> read_props(UiRuntime& rt, Control& c, LiveFields* live) {
-  auto out = std::make_shared<Props>();
-  Props& p = *out;
+void read_props(UiRuntime& rt, Control& c, LiveFields* live, Props& p, std::string& text) {
+  p = Props{};
+  text.clear();
   Reader r(rt, c, live, p);
   SizeKeys size;
   for (std::size_t i = 0; i < c.component_count(); ++i) {
@@ -417,9 +417,9 @@ std::shared_ptr<const Props> read_props(UiRuntime& rt, Control& c, LiveFields* l
       if (auto d = r.number(f, "duration", kind)) p.animate_duration = std::max(0.0, *d);
       p.easing = r.member(f, "interpolation_func", Easing.type, kind).value_or(Easing.LINEAR);
     } else if (kind == "Text") {
-      read_text(r, f, p, false);
+      read_text(r, f, p, text, false);
     } else if (kind == "TextField") {
-      read_text(r, f, p, true);
+      read_text(r, f, p, text, true);
     } else if (kind == "SpriteImage" && !p.has_sprite) {
       const Value sprite = r.get(f, "sprite");
       // The empty asset path is no picture and has no size.
@@ -430,7 +430,6 @@ std::shared_ptr<const Props> read_props(UiRuntime& rt, Control& c, LiveFields* l
     }
   }
   if (size.any()) read_size(r, size, p);
-  return out;
 }
 
 double ease(EnumValue easing, double t) {

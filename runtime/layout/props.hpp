@@ -34,6 +34,7 @@ struct AxisSize {
   std::optional<double> min, max;
   ExprPtr min_expression, max_expression;
   double pad_lead = 0, pad_trail = 0;
+  friend bool operator==(const AxisSize&, const AxisSize&) = default;
 };
 
 struct AxisPlace {
@@ -44,6 +45,7 @@ struct AxisPlace {
   double value = 0;
   EnumValue anchor{};  // PositionAnchor
   std::optional<double> share;
+  friend bool operator==(const AxisPlace&, const AxisPlace&) = default;
 };
 
 struct LinearProps {
@@ -52,6 +54,7 @@ struct LinearProps {
   bool dynamic_spacing = false, dynamic_padding = false;
   bool use_rtl = false, inverse = false;
   bool leading_safe = false, trailing_safe = false;
+  friend bool operator==(const LinearProps&, const LinearProps&) = default;
 };
 
 struct FlowProps {
@@ -60,12 +63,14 @@ struct FlowProps {
   bool dynamic_padding_in_line = false;
   bool inverse = false;
   bool leading_safe = false, trailing_safe = false;
+  friend bool operator==(const FlowProps&, const FlowProps&) = default;
 };
 
 struct GridProps {
   int axis = H;   // the axis cells are filled along
   int count = 1;  // cells along that axis before the next row or column starts
   double column_spacing = 0, row_spacing = 0;
+  friend bool operator==(const GridProps&, const GridProps&) = default;
 };
 
 struct Props {
@@ -106,9 +111,8 @@ struct Props {
   double animate_duration = 0.25;
   EnumValue easing{};
 
-  // Own content.
+  // Own content. The text itself is read beside the props (see `read_props`).
   bool has_text = false;
-  std::string text;
   Record font;
   bool wrap = false;
   bool has_sprite = false;
@@ -116,6 +120,8 @@ struct Props {
 
   bool needs_watch = false;  // some field is live
   bool reported = false;     // some field was reported as bad, naming this control
+
+  friend bool operator==(const Props&, const Props&) = default;
 };
 
 // Where a reading gets the value of a live field: the engine evaluates it, and watches it the
@@ -128,9 +134,11 @@ class LiveFields {
   virtual Value read(const Value& field) = 0;
 };
 
-// Reads the layout props of a control now. Live fields go through `live` when it is given, else
-// they are evaluated without watching.
-std::shared_ptr<const Props> read_props(UiRuntime& rt, Control& c, LiveFields* live);
+// Reads the layout props of a control now into `out`, and its text (when it has one) into `text`.
+// Live fields go through `live` when it is given, else they are evaluated without watching. The
+// text is kept apart because a bound text is most often all that tells the instances of one
+// template apart: the rest can then be shared.
+void read_props(UiRuntime& rt, Control& c, LiveFields* live, Props& out, std::string& text);
 
 double ease(EnumValue easing, double t);
 

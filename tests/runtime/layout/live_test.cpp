@@ -2,6 +2,7 @@
 #include "client_ext/ui/stdlib/bindings.hpp"
 #include "client_ext/ui/stdlib/layouts.hpp"
 #include "client_ext/ui/stdlib/states.hpp"
+#include "client_ext/ui/stdlib/text.hpp"
 #include "client_ext/ui/stdlib/visibility.hpp"
 #include "runtime/values/enums/layout.hpp"
 #include "tests/runtime/layout/fixture.hpp"
@@ -271,6 +272,46 @@ TEST_F(LayoutTest, ASecondEngineOverTheSameTemplatesKeepsItsOwnWatches) {
   EXPECT_EQ(second.last_update().props_read, 1u);
   EXPECT_EQ(second.rect(b2), (Rect{30, 0, 40, 10}));
   rt.destroy(std::move(other));
+}
+
+// Instances of one template whose text is bound share the rest of their props: each is still
+// measured by its own text, and a change of one text moves only its own instance.
+TEST_F(LayoutTest, InstancesOfATemplateKeepTheirOwnBoundTexts) {
+  data.view_model("one").set("title", "ab");
+  data.view_model("two").set("title", "abcdef");
+  const Node tree =
+      hbox({})({{"name", "row"},
+                Size({{"hfixed", 200}, {"vfixed", 20}}),
+                control()({{"name", "label"},
+                           Text({{"text", bind("vm.title")}, {"font", Record{{"size", 10}}}})}),
+                box("after", 10, 10)});
+  auto instance = [&](const char* model) {
+    ContextEntry e;
+    e.name = "vm";
+    e.kind = ContextEntry::Kind::View;
+    e.view = &data.view_model(model).root();
+    std::vector<ContextEntry> passed;
+    passed.push_back(std::move(e));
+    return rt.instantiate(tree, "test.label", nullptr, "Test", std::move(passed));
+  };
+  auto one = instance("one");
+  auto two = instance("two");
+  Engine first(rt, Device{}, *one, Options{&text, &sprites});
+  Engine second(rt, Device{}, *two, Options{&text, &sprites});
+  first.update();
+  second.update();
+  // The fallback measurer: half an em per code point.
+  EXPECT_EQ(first.rect(*one->children()[0]), (Rect{0, 0, 10, 12.5}));
+  EXPECT_EQ(second.rect(*two->children()[0]), (Rect{0, 0, 30, 12.5}));
+  data.view_model("one").set("title", "abcd");
+  rt.step(0);
+  first.update();
+  second.update();
+  EXPECT_EQ(first.rect(*one->children()[1]), (Rect{20, 0, 10, 10}));
+  EXPECT_EQ(second.rect(*two->children()[1]), (Rect{30, 0, 10, 10}));
+  EXPECT_EQ(second.last_update().props_read, 0u);
+  rt.destroy(std::move(one));
+  rt.destroy(std::move(two));
 }
 
 // Props with a bad literal are not shared, so every instance laid out is reported by its path.
