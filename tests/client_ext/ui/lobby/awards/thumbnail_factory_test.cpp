@@ -6,19 +6,22 @@
 #include "client_ext/ui/lobby/awards/thumbnail/factory.hpp"
 #include "client_ext/ui/stdlib.hpp"
 #include "runtime/registry/registry.hpp"
+#include "tests/client_ext/ui/lobby/awards/trimmed.hpp"
 #include "tests/client_ext/ui/shared/screen_session.hpp"
 
 namespace ui {
 namespace {
 
 namespace th = lobby::awards::thumbnail;
+using awards_test::trimmed;
 
 constexpr std::string_view kHost = "tests.lobby.award_thumbnails";
 constexpr std::string_view kCell = "tests.lobby.award_thumbnail_cell";
+constexpr std::string_view kAutoHost = "tests.lobby.auto_award_thumbnails";
 
 // A row of 60-point thumbnails, one per record of `awards.items`, under the host settings of
-// the view model "awards".
-Node host() {
+// the view model "awards"; with the auto cell, each cell fills the whole row.
+Node host(std::string_view cell_key) {
   return hbox()({
       {"name", "awards"},
       Size({{"hchildren_sum", 1}, {"vfixed", 60}}),
@@ -27,7 +30,7 @@ Node host() {
                  {"currency_container_thumbnail", bind("awards.containers")},
                  {"trim_weapon", bind("awards.trim")},
                  {"expose_to_children", true}}),
-      DBForEach({{"expression", expr("awards.items")}, {"prototype_key", kCell}}),
+      DBForEach({{"expression", expr("awards.items")}, {"prototype_key", cell_key}}),
   });
 }
 Node cell() {
@@ -38,16 +41,18 @@ Node cell() {
       th::ThumbnailFactory({}),
   });
 }
-const PrototypeRegistration host_registration{kHost, &host};
+const PrototypeRegistration host_registration{kHost, +[] { return host(kCell); }};
+const PrototypeRegistration auto_host_registration{kAutoHost, +[] { return host(th::AUTO_KEY); }};
 const PrototypeRegistration cell_registration{kCell, &cell};
 
 struct Shown {
-  explicit Shown(const List& items, bool containers = false, bool trim = false) {
+  explicit Shown(const List& items, bool containers = false, bool trim = false,
+                 std::string_view key = kHost) {
     s.set("view_models.awards.items", Value(items));
     s.set("view_models.awards.amounts", Value(true));
     s.set("view_models.awards.containers", Value(containers));
     s.set("view_models.awards.trim", Value(trim));
-    s.open(kHost);
+    s.open(key);
     s.frame(0);
     for (const std::string& line : shared_test::sent(s, true)) ADD_FAILURE() << line;
   }
@@ -117,15 +122,35 @@ TEST(ThumbnailFactory, OnlyAHostThatTrimsWeaponsTrimsThem) {
                    award({{"type", "Equipment"}, {"thumbnailPath", "/e.sprite"}})};
   for (bool trim : {false, true}) {
     Shown shown(items, false, trim);
-    std::vector<bool> trimmed;
+    std::vector<bool> got;
     for (const auto& c : shown.s.get("awards").children()) {
-      const Control& picture = *c->children().front();
-      std::size_t i = 0;
-      while (picture.component(i).kind_name() != "RectShape") ++i;
-      trimmed.push_back(truthy(shown.s.runtime().field(picture, i, "trim")));
+      got.push_back(trimmed(shown.s, *c->children().front()));
     }
-    EXPECT_EQ(trimmed, (std::vector<bool>{trim, false})) << trim;
+    EXPECT_EQ(got, (std::vector<bool>{trim, false})) << trim;
   }
+}
+
+TEST(AutoThumbnail, EachListCellChoosesByItsRecordsKindUnderTheHostsSettings) {
+  const List items{
+      award({{"type", "Character"}, {"thumbnailMediumPath", "/hero.sprite"}}),
+      award({{"type", "Currency"}, {"currency", "gold"}, {"from", 5}, {"to", 5}}),
+      award({{"type", "Weapon"}, {"thumbnailPath", "/rifle.sprite"}}),
+  };
+  Shown shown(items, false, true, kAutoHost);
+  std::vector<std::string> cells;
+  for (const auto& c : shown.s.get("awards").children())
+    cells.push_back(c->prototype_key() + " " + c->name());
+  EXPECT_EQ(cells, std::vector<std::string>(3, std::string(th::AUTO_KEY) + " auto_award"));
+  EXPECT_EQ(shown.chosen(),
+            (std::vector<std::string>{std::string(th::CHARACTER_KEY), std::string(th::CURRENCY_KEY),
+                                      std::string(th::GENERIC_KEY)}));
+  // The host's settings reach the chosen thumbnails through the cell.
+  EXPECT_EQ(to_json(shared_test::shown_text(shown.s, "currency_thumbnail/amount")), R"("5")");
+  EXPECT_TRUE(shown.s.get("currency_thumbnail/amount").visible());
+  EXPECT_TRUE(trimmed(shown.s, *shown.s.get("awards").children().back()->children().front()));
+  shown.s.set("view_models.awards.amounts", Value(false));
+  shown.s.frame(0);
+  EXPECT_FALSE(shown.s.get("currency_thumbnail/amount").visible());
 }
 
 }  // namespace

@@ -27,6 +27,12 @@ inline constexpr std::string_view EMOTE_KEY = "client_ext.ui.lobby.awards.thumbn
 inline constexpr std::string_view AVATAR_KEY = "client_ext.ui.lobby.awards.thumbnail.avatar";
 inline constexpr std::string_view COUPONS_KEY = "client_ext.ui.lobby.awards.thumbnail.coupons";
 inline constexpr std::string_view GENERIC_KEY = "client_ext.ui.lobby.awards.thumbnail.generic";
+// Thumbnails the factory never chooses: a list cell choosing through the factory, and a weapon's
+// and a weapon skin's pictures turned as weapon lists show them.
+inline constexpr std::string_view AUTO_KEY = "client_ext.ui.lobby.awards.thumbnail.auto";
+inline constexpr std::string_view WEAPON_KEY = "client_ext.ui.lobby.awards.thumbnail.weapon";
+inline constexpr std::string_view SKIN_WEAPON_KEY =
+    "client_ext.ui.lobby.awards.thumbnail.skin_weapon";
 
 // A child factory giving its control one thumbnail, first match: "Character" the character
 // picture; "Currency" the pack picture while `currency_container_thumbnail` is truthy, else the

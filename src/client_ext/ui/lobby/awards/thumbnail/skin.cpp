@@ -7,19 +7,23 @@
 
 namespace ui::lobby::awards::thumbnail {
 
+Record skin_props(const Value& trim) {
+  return {{"thumbnail_sprite", bind("item.thumbnailPath")},
+          {"holder_thumbnail_sprite", bind("item.holderThumbnailPath")},
+          {"holder_thumbnail_mask_sprite", bind("item.holderThumbnailMaskPath")},
+          {"skin_texture", bind("item.skinTexturePath")},
+          {"skin_texture_offset", bind("item.skinTextureOffset")},
+          {"skin_texture_scale", bind("item.skinTextureScale")},
+          {"skin_texture_params", bind("item.skinTextureParams")},
+          {"size_policy", "parent"},
+          {"cache_textures", true},
+          {"trim", trim}};
+}
+
 Node skin_thumbnail() {
-  return ui::skin_thumbnail({{"thumbnail_sprite", bind("item.thumbnailPath")},
-                         {"holder_thumbnail_sprite", bind("item.holderThumbnailPath")},
-                         {"holder_thumbnail_mask_sprite", bind("item.holderThumbnailMaskPath")},
-                         {"skin_texture", bind("item.skinTexturePath")},
-                         {"skin_texture_offset", bind("item.skinTextureOffset")},
-                         {"skin_texture_scale", bind("item.skinTextureScale")},
-                         {"skin_texture_params", bind("item.skinTextureParams")},
-                         {"size_policy", "parent"},
-                         {"cache_textures", true},
-                         {"trim", bind(R"(truthy(trim_weapon) && (item.type == "Weapon" || )"
-                                       R"((item.type == "Customization" && )"
-                                       R"(item.holderType == "Weapon")))")}})({
+  return ui::skin_thumbnail(skin_props(bind(R"(truthy(trim_weapon) && (item.type == "Weapon" || )"
+                                            R"((item.type == "Customization" && )"
+                                            R"(item.holderType == "Weapon")))")))({
       {"name", "skin_thumbnail"},
       Size({{"fill", 1}}),
       Clip(),

@@ -3,8 +3,15 @@
 #pragma once
 
 #include "runtime/values/node.hpp"
+#include "runtime/values/record.hpp"
+#include "runtime/values/value.hpp"
 
 namespace ui::lobby::awards::thumbnail {
+
+// The shared skin thumbnail's props for the record `item`: its picture, its holder's picture and
+// mask, its skin texture with offset, scale and parameters, sized by its parent, textures cached,
+// and `trim` as given.
+Record skin_props(const Value& trim);
 
 Node skin_thumbnail();
 
