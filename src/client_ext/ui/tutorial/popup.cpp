@@ -1,5 +1,7 @@
 #include "client_ext/ui/tutorial/popup.hpp"
 
+#include <string>
+
 #include "client_ext/ui/fonts.hpp"
 #include "client_ext/ui/stdlib.hpp"
 #include "client_ext/ui/stdlib/prop_checks.hpp"
@@ -315,6 +317,11 @@ Node tutorial_popup_right(const Record& props, const Site& site) {
       body_of(p, "horizontal", 0),
   });
   return wrapper(p, false, true, bubble);
+}
+
+Value lesson_popup_state(std::string_view lesson, const Site& site) {
+  return bind("if tutorial.lessons." + std::string(lesson) + R"( then "active" else "hidden")",
+              site);
 }
 
 }  // namespace ui

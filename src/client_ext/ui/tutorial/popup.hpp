@@ -5,8 +5,7 @@
 //   tutorial_popup_left({{"lesson", "play_battle_1"},
 //                        {"completion_event", "lobby.battle"},
 //                        {"enabled", bind("funnel.lessons.play_battle_1")},
-//                        {"state", bind(R"(if tutorial.lessons.play_battle_1 then "active"
-//                                          else "hidden")")},
+//                        {"state", lesson_popup_state("play_battle_1")},
 //                        {"text", bind(R"(tr("tutor_play_battle_1"))")},
 //                        {"width", 512}})({
 //       play_button(...),
@@ -92,5 +91,10 @@ Node tutorial_popup_bottom_left(const Record& props = {}, const Site& site = Sit
 Node tutorial_popup_bottom_right(const Record& props = {}, const Site& site = Site::current());
 Node tutorial_popup_left(const Record& props = {}, const Site& site = Site::current());
 Node tutorial_popup_right(const Record& props = {}, const Site& site = Site::current());
+
+// A placement's `state` for a lesson: "active" while the tutorial flags the lesson
+// (`tutorial.lessons.LESSON` is truthy), else "hidden". The binding records `site`, so that a
+// fault in it names the declaration that placed the lesson.
+Value lesson_popup_state(std::string_view lesson, const Site& site = Site::current());
 
 }  // namespace ui

@@ -144,6 +144,26 @@ TEST(LessonPopup, WithoutALessonItShowsByStateAloneInPlace) {
                 R"({"flow_event":{"name":"pressed","target":"default","state":"Lobby"}})"});
 }
 
+// The shared state rule follows the tutorial's flag of the lesson, and its binding names the
+// declaration that placed the lesson, not the rule's own file.
+TEST(LessonPopup, TheLessonStateRuleShowsTheBubbleWhileTheTutorialFlagsTheLesson) {
+  const std::uint_least32_t line = Site::current().line() + 1;
+  const Value state = lesson_popup_state("open_shop");
+  if (is_debug()) {
+    EXPECT_EQ(state.expression().site.line, line);
+    EXPECT_TRUE(std::string_view(state.expression().site.file).ends_with("popup_test.cpp"));
+  }
+  PopupScreen p(&tutorial_popup_bottom,
+                {{"lesson", "open_shop"}, {"width", 320}, {"state", state}});
+  EXPECT_EQ(shared_test::states(p.s, "wrapper"), R"(["hidden"])") << "no flag yet";
+  for (bool on : {true, false}) {
+    p.s.set("worlds.Flow.TutorialModelSingleComponent.lessons.open_shop", Value(on));
+    p.s.frame(1);
+    EXPECT_EQ(shared_test::states(p.s, "wrapper"), on ? R"(["active"])" : R"(["hidden"])");
+    EXPECT_EQ(p.hook_field("popup_active"), Value(on));
+  }
+}
+
 // A lesson's wrapper is raised into the lesson layer exactly while its bubble shows, and its
 // control keeps its place.
 TEST(LessonPopup, ALessonIsRaisedWhileItsBubbleShows) {

@@ -26,14 +26,9 @@ Value translated(std::string_view key) {
   return bind("tr(\"" + std::string(key) + "\")");
 }
 
-Value lesson_state(std::string_view lesson) {
-  return bind("if truthy(tutorial.lessons." + std::string(lesson) +
-              R"() then "active" else "hidden")");
-}
-
 Record introduce_lesson(std::string_view text_key, double width) {
   return Record{{"lesson", INTRODUCE_LESSON},
-                {"state", lesson_state(INTRODUCE_LESSON)},
+                {"state", lesson_popup_state(INTRODUCE_LESSON)},
                 {"completion_event", INTRODUCE_LEARNED_EVENT},
                 {"text", translated(text_key)},
                 {"width", width}};
@@ -153,7 +148,7 @@ Node commit_column() {
           Align({{"align", Alignment.CENTER | Alignment.MIDDLE}}),
       }),
       tutorial_popup_left({{"lesson", SELECT_LESSON},
-                           {"state", lesson_state(SELECT_LESSON)},
+                           {"state", lesson_popup_state(SELECT_LESSON)},
                            {"completion_event", COMMIT_GAME_MODES_EVENT},
                            {"enabled", bind("truthy(view.hasSelectedModes) && "
                                             "truthy(funnel.selectGameModeLessonEnabled)")},

@@ -27,7 +27,7 @@ Record go_back_lesson(const std::string& lesson) {
           {"completion_event", "back"},
           {"completion_mode", LessonCompletionMode.WHEN_ENABLED},
           {"enabled", bind("funnel.lessons." + lesson)},
-          {"state", bind("if tutorial.lessons." + lesson + R"( then "active" else "hidden")")},
+          {"state", lesson_popup_state(lesson)},
           {"text", bind("tr(\"tutor_" + lesson + "\")")},
           {"width", 512}};
 }

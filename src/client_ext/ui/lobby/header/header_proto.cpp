@@ -102,8 +102,7 @@ Node shop_lesson() {
   return tutorial_popup_left({{"lesson", "open_shop"},
                               {"completion_event", "lobby.shop"},
                               {"enabled", bind("funnel.lessons.open_shop")},
-                              {"state", bind(R"(if tutorial.lessons.open_shop then "active" )"
-                                             R"(else "hidden")")},
+                              {"state", lesson_popup_state("open_shop")},
                               {"text", bind(R"(tr("tutor_open_shop"))")},
                               {"width", 512}})({
       {"name", "shop_button_tutorial"},

@@ -13,13 +13,12 @@ namespace ui::lobby::header {
 namespace {
 
 Node go_home_lesson(const std::string& lesson, const Node& inner) {
-  return tutorial_popup_left(
-      {{"lesson", lesson},
-       {"completion_event", "lobby.home"},
-       {"enabled", bind("funnel.lessons." + lesson)},
-       {"state", bind("if tutorial.lessons." + lesson + R"( then "active" else "hidden")")},
-       {"text", bind("tr(\"tutor_" + lesson + "\")")},
-       {"width", 512}})({
+  return tutorial_popup_left({{"lesson", lesson},
+                              {"completion_event", "lobby.home"},
+                              {"enabled", bind("funnel.lessons." + lesson)},
+                              {"state", lesson_popup_state(lesson)},
+                              {"text", bind("tr(\"tutor_" + lesson + "\")")},
+                              {"width", 512}})({
       {"name", lesson},
       Size({{"fill", 1}}),
       inner,

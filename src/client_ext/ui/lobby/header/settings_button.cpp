@@ -10,14 +10,13 @@ namespace ui::lobby::header {
 
 // During the lessons that dim the lobby the settings stay reachable over the dimming.
 Node settings_button() {
-  return tutorial_popup_bottom_left(
-      {{"lesson", "open_settings"},
-       {"completion_event", "lobby.settings"},
-       {"completion_mode", LessonCompletionMode.WHEN_ENABLED},
-       {"enabled", bind("funnel.openSettingsLessonEnabled")},
-       {"state", bind(R"(if tutorial.lessons.open_settings then "active" else "hidden")")},
-       {"text", bind(R"(tr("tutor_open_settings"))")},
-       {"width", 512}})({
+  return tutorial_popup_bottom_left({{"lesson", "open_settings"},
+                                     {"completion_event", "lobby.settings"},
+                                     {"completion_mode", LessonCompletionMode.WHEN_ENABLED},
+                                     {"enabled", bind("funnel.openSettingsLessonEnabled")},
+                                     {"state", lesson_popup_state("open_settings")},
+                                     {"text", bind(R"(tr("tutor_open_settings"))")},
+                                     {"width", 512}})({
       {"name", "open_settings"},
       Size({{"fill", 1}}),
       right_button({{"event", "lobby.settings"},

@@ -73,14 +73,13 @@ Node preview_holder() {
 }
 
 Node events_tile() {
-  return tutorial_popup_right(
-      {{"lesson", "open_quests_event"},
-       {"completion_event", "lobby.events"},
-       {"enabled", bind("truthy(funnel.questsEventsLessonsEnabled)")},
-       {"state", bind(R"(if tutorial.lessons.open_quests_event then "active" else "hidden")")},
-       {"text", bind(R"(tr("tutor_open_quests_event"))")},
-       {"width", 512},
-       {"arrow_offset", -50}})({
+  return tutorial_popup_right({{"lesson", "open_quests_event"},
+                               {"completion_event", "lobby.events"},
+                               {"enabled", bind("truthy(funnel.questsEventsLessonsEnabled)")},
+                               {"state", lesson_popup_state("open_quests_event")},
+                               {"text", bind(R"(tr("tutor_open_quests_event"))")},
+                               {"width", 512},
+                               {"arrow_offset", -50}})({
       {"name", "events_lesson"},
       Size({{"hfill", 1}, {"vchildren_sum", 1}}),
       events_tile::tile({{"view", bind("view.tileEvent")},
@@ -137,7 +136,7 @@ Node battle_pass_block() {
        {"completion_event", "lobby.battle_pass"},
        {"enabled",
         bind("truthy(funnel.battlePassLessonsEnabled) && view.activeBattlePass.events.length > 0")},
-       {"state", bind(R"(if tutorial.lessons.open_battle_pass then "active" else "hidden")")},
+       {"state", lesson_popup_state("open_battle_pass")},
        {"text", bind(R"(tr("tutor_open_battle_pass"))")},
        {"width", 512}})({
       {"name", "battle_pass_block"},

@@ -48,10 +48,8 @@ struct Lesson {
 // The bubble shows while the tutorial flags the lesson; a lesson declared switched off never
 // shows it, so the button it wraps is never raised for it.
 Node lesson_popup(const Lesson& l, const Node& inner) {
-  const std::string flag = "tutorial.lessons." + std::string(l.name);
-  const Value state = l.enabled.is_flag() && !l.enabled.flag()
-                          ? Value("hidden")
-                          : bind("if " + flag + R"( then "active" else "hidden")");
+  const Value state =
+      l.enabled.is_flag() && !l.enabled.flag() ? Value("hidden") : lesson_popup_state(l.name);
   return tutorial_popup_right({{"lesson", l.name},
                                {"completion_event", l.completion_event},
                                {"completion_mode", l.completion_mode},

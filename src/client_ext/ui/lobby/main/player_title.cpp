@@ -98,14 +98,13 @@ Node profile_content() {
 
 // Opens the account; while the lesson is enabled its tap completes it, bubble shown or not.
 Node profile_tile() {
-  return tutorial_popup_bottom_right(
-      {{"lesson", "open_profile"},
-       {"completion_event", "lobby.account"},
-       {"completion_mode", LessonCompletionMode.WHEN_ENABLED},
-       {"enabled", bind("funnel.openProfileLessonEnabled")},
-       {"state", bind(R"(if tutorial.lessons.open_profile then "active" else "hidden")")},
-       {"text", bind(R"(tr("tutor_open_profile"))")},
-       {"width", 512}})({
+  return tutorial_popup_bottom_right({{"lesson", "open_profile"},
+                                      {"completion_event", "lobby.account"},
+                                      {"completion_mode", LessonCompletionMode.WHEN_ENABLED},
+                                      {"enabled", bind("funnel.openProfileLessonEnabled")},
+                                      {"state", lesson_popup_state("open_profile")},
+                                      {"text", bind(R"(tr("tutor_open_profile"))")},
+                                      {"width", 512}})({
       {"name", "profile_tutorial"},
       Size({{"hlast_child", 1}, {"vfill", 1}}),
       button()({

@@ -36,13 +36,12 @@ Node emote_holder() {
 // flags it, completed by the battle that the play mode starts.
 Node play_lesson(int n) {
   const std::string lesson = "play_battle_" + std::to_string(n);
-  return tutorial_popup_left(
-      {{"lesson", lesson},
-       {"completion_event", "lobby.battle"},
-       {"enabled", bind("truthy(funnel.lessons." + lesson + ")")},
-       {"state", bind("if tutorial.lessons." + lesson + R"( then "active" else "hidden")")},
-       {"text", bind(R"(tr("tutor_)" + lesson + R"("))")},
-       {"width", 512}})({
+  return tutorial_popup_left({{"lesson", lesson},
+                              {"completion_event", "lobby.battle"},
+                              {"enabled", bind("truthy(funnel.lessons." + lesson + ")")},
+                              {"state", lesson_popup_state(lesson)},
+                              {"text", bind(R"(tr("tutor_)" + lesson + R"("))")},
+                              {"width", 512}})({
       Size({{"hfill", 1}, {"vchildren_sum", 1}}),
   });
 }

@@ -11,13 +11,12 @@ namespace ui::lobby::sidemenu {
 
 // The battle-pass lesson only points here; it is completed elsewhere, so its hook stays off.
 Node back_button_prototype() {
-  return tutorial_popup_right(
-      {{"lesson", "battle_pass_play"},
-       {"completion_mode", LessonCompletionMode.WHEN_ENABLED},
-       {"enabled", false},
-       {"state", bind(R"(if tutorial.lessons.battle_pass_play then "active" else "hidden")")},
-       {"text", bind(R"(tr("tutor_battle_pass_play"))")},
-       {"width", 512}})({
+  return tutorial_popup_right({{"lesson", "battle_pass_play"},
+                               {"completion_mode", LessonCompletionMode.WHEN_ENABLED},
+                               {"enabled", false},
+                               {"state", lesson_popup_state("battle_pass_play")},
+                               {"text", bind(R"(tr("tutor_battle_pass_play"))")},
+                               {"width", 512}})({
       {"name", "battle_pass_play"},
       Size({{"hfill", 1}, {"vfixed", dark::D.SIDEMENU_TOP_BUTTON_HEIGHT}}),
       dark::box_vertical_button_bg({{"right", 1}, {"underline", false}})({IgnoreLayout()}),

@@ -54,8 +54,7 @@ Node bottom_slot() {
       tutorial_popup_right({{"lesson", "dlc_download"},
                             {"completion_event", "lobby.dlg.lobby_progress_action"},
                             {"enabled", bind(kDlcLessonEnabled)},
-                            {"state", bind(R"(if tutorial.lessons.dlc_download then "active" )"
-                                           R"(else "hidden")")},
+                            {"state", lesson_popup_state("dlc_download")},
                             {"text", bind(R"(tr("tutor_dlc_download"))")},
                             {"width", 512}})({
           {"name", "dlc_download"},
