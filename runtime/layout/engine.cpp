@@ -230,14 +230,19 @@ class Engine::Impl {
         rt_(e.rt_),
         token_(std::make_shared<Impl*>(this)),
         shared_(rt_.service<SharedProps>()),
-        driven_(rt_.service<DrivenParts>()) {
+        driven_(rt_.service<DrivenParts>()),
+        live_(rt_.service<LiveEngines>()) {
+    live_.engines.push_back(this);
     // Sized for the tree at hand, so that the first update does not grow the tables as it goes.
     const std::size_t n = count(e.root_);
     boxes_.reserve(n);
     shared_.by_template.reserve(shared_.by_template.size() + n);
     root_ = make_box(e.root_, nullptr);
   }
-  ~Impl() { *token_ = nullptr; }
+  ~Impl() {
+    *token_ = nullptr;
+    std::erase(live_.engines, this);
+  }
 
   void update() {
     e_.stats_ = {};
@@ -389,6 +394,16 @@ class Engine::Impl {
     if (auto it = boxes_.find(id); it != boxes_.end()) mark_up(it->second);
   }
 
+  // The engines of a runtime, so that a watch of a live field holds no callback of its own: it
+  // tells every engine alive, and those that lay its control out read its props again.
+  struct LiveEngines final : UiRuntime::Service {
+    std::vector<Impl*> engines;
+  };
+  static void field_changed(UiRuntime& rt, Control& c, std::size_t, const Value&) {
+    for (Impl* e : rt.service<LiveEngines>().engines)
+      if (e->find(c)) e->props_changed(c.id());
+  }
+
   void props_changed(InstanceId id) {
     auto it = boxes_.find(id);
     if (it == boxes_.end()) return;
@@ -467,7 +482,7 @@ class Engine::Impl {
       if (std::find(b_.watched.begin(), b_.watched.end(), &field) != b_.watched.end())
         return impl_.rt_.eval(c, field);
       b_.watched.push_back(&field);
-      return impl_.rt_.watch(c, field, impl_.for_box(b_.id, &Impl::props_changed));
+      return impl_.rt_.watch(c, field, 0, &Impl::field_changed);
     }
 
    private:
@@ -1286,6 +1301,7 @@ class Engine::Impl {
   std::shared_ptr<Impl*> token_;
   SharedProps& shared_;
   const DrivenParts& driven_;
+  LiveEngines& live_;
   // Nodes of an unordered map never move, so boxes point at each other.
   std::unordered_map<InstanceId, Box> boxes_;
   std::unordered_set<InstanceId> animating_;
