@@ -147,7 +147,16 @@ struct Engine::Box {
       return (!uses_w || same(aw, has_w, w)) && (!uses_h || same(ah, has_h, h));
     }
   };
-  std::array<Cached, 4> cache{};
+  // Most boxes are only ever measured for one pair of availabilities: the first size is kept in
+  // the box, the others in a block made when a second pair comes.
+  static constexpr std::uint8_t kCached = 4;
+  Cached first_size;
+  std::unique_ptr<std::array<Cached, kCached - 1>> more_sizes;
+  Cached& cached(std::uint8_t i) { return i == 0 ? first_size : (*more_sizes)[i - 1]; }
+  Cached& cache_slot(std::uint8_t i) {
+    if (i > 0 && !more_sizes) more_sizes = std::make_unique<std::array<Cached, kCached - 1>>();
+    return cached(i);
+  }
   void clear_cache() { cache_size = cache_next = 0; }
 
   std::optional<Rect> rect;  // absolute, as shown
@@ -532,7 +541,7 @@ class Engine::Impl {
 
   Vec2 measure(Box& b, Avail aw, Avail ah) {
     for (std::uint8_t i = 0; i < b.cache_size; ++i)
-      if (b.cache[i].matches(aw, ah)) return b.cache[i].size;
+      if (const Box::Cached& c = b.cached(i); c.matches(aw, ah)) return c.size;
     ++e_.stats_.measured;
     const Props& p = *b.props;
     auto area = [&](int axis, Avail avail) -> Avail {
@@ -554,11 +563,10 @@ class Engine::Impl {
       uses_w = h.area;
       uses_h = v.area;
     }
-    Box::Cached& slot = b.cache[b.cache_next];
+    Box::Cached& slot = b.cache_slot(b.cache_next);
     slot = {aw, ah, uses_w, uses_h, size};
-    b.cache_next = static_cast<std::uint8_t>((b.cache_next + 1) % b.cache.size());
-    b.cache_size =
-        static_cast<std::uint8_t>(std::min<std::size_t>(b.cache_size + 1, b.cache.size()));
+    b.cache_next = static_cast<std::uint8_t>((b.cache_next + 1) % Box::kCached);
+    b.cache_size = std::min<std::uint8_t>(b.cache_size + 1, Box::kCached);
     return size;
   }
 

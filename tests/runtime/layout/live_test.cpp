@@ -196,6 +196,36 @@ TEST_F(LayoutTest, OneChangedSizeReMeasuresOnlyItsChain) {
   EXPECT_LE(s.measured, 12u);
 }
 
+// A wrapped label is measured for each width its parent takes, and the sizes are kept for the
+// widths seen before (more than a box keeps): whatever was kept, each frame shows what a fresh
+// layout at that width shows.
+TEST_F(LayoutTest, SizesKeptForEarlierWidthsMatchAFreshLayout) {
+  const auto tree = [&](Value w) {
+    return control()({{"name", "root"},
+                      Size({{"hfixed", 200}, {"vfixed", 100}}),
+                      view("m"),
+                      control()({{"name", "box"},
+                                 Size({{"hfixed", w}, {"vchildren_sum", 1}}),
+                                 control()({{"name", "label"},
+                                            Size({{"hfill", 1}, {"vcontent", 1}}),
+                                            Text({{"text", Value("aaaa bbbb cccc dd")},
+                                                  {"font", Record{{"size", 10}}},
+                                                  {"word_wrap", true}})})})});
+  };
+  data.view_model("m").set("w", 100);
+  open(tree(bind("vm.w")));
+  for (const double w : {50.0, 25.0, 100.0, 50.0, 35.0, 25.0, 60.0, 100.0, 50.0, 35.0}) {
+    data.view_model("m").set("w", w);
+    frame();
+    const Rect kept = rect("label");
+    auto fresh = rt.instantiate(tree(Value(w)), "test.fresh", nullptr, "Test");
+    Engine other(rt, Device{}, *fresh, Options{&text, &sprites});
+    other.update();
+    EXPECT_EQ(kept, other.rect(*fresh->children()[0]->children()[0])) << "width " << w;
+    rt.destroy(std::move(fresh));
+  }
+}
+
 TEST_F(LayoutTest, AnimatedLayoutMovesChildrenOverItsDuration) {
   data.view_model("m").set("w", 20);
   open(hbox({})({{"name", "row"},
