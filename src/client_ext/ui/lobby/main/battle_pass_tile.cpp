@@ -3,6 +3,7 @@
 #include "client_ext/ui/dark/styles.hpp"
 #include "client_ext/ui/dark/theme.hpp"
 #include "client_ext/ui/fonts.hpp"
+#include "client_ext/ui/lobby/awards/thumbnail/factory.hpp"
 #include "client_ext/ui/lobby/base/badge_award.hpp"
 #include "client_ext/ui/shared/skin_thumbnail/skin_thumbnail.hpp"
 #include "client_ext/ui/sounds.hpp"
@@ -78,9 +79,8 @@ Node award() {
            {"skin_texture_params", bind("item.currentAwardSkinTextureParams")},
            {"size_policy", "parent"},
            {"cache_textures", true},
-           {"trim", bind(R"(item.currentAwardType == "Weapon" || )"
-                         R"((item.currentAwardType == "Customization" && )"
-                         R"(item.currentAwardHolderType == "Weapon"))")}})({
+           {"trim", bind(awards::thumbnail::is_weapon_award("item.currentAwardType",
+                                                            "item.currentAwardHolderType"))}})({
           {"name", "award_thumbnail"},
           Size({{"fill", 1}}),
       }),

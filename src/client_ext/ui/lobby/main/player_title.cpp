@@ -5,6 +5,7 @@
 #include "client_ext/ui/dark/styles.hpp"
 #include "client_ext/ui/dark/theme.hpp"
 #include "client_ext/ui/fonts.hpp"
+#include "client_ext/ui/lobby/awards/thumbnail/factory.hpp"
 #include "client_ext/ui/lobby/base/badge.hpp"
 #include "client_ext/ui/lobby/header/title.hpp"
 #include "client_ext/ui/lobby/main/player_title_calibration_tile_cell.hpp"
@@ -145,7 +146,7 @@ Node next_award() {
   return texture_rect({{"sprite", bind("view.nextAwardThumbnailPath")},
                        {"draw_mode", DrawMode.FIT},
                        {"align", Alignment.RIGHT | Alignment.MIDDLE},
-                       {"trim", bind(R"(view.nextAwardType == "Weapon")")}})({
+                       {"trim", bind(awards::thumbnail::is_weapon_award("view.nextAwardType"))}})({
       {"name", "next_award"},
       Size({{"hfixed", 44}, {"vfill", 1}}),
       Anchor({{"bottom", -1}}),

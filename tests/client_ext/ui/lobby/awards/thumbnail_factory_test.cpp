@@ -118,15 +118,18 @@ TEST(ThumbnailFactory, CurrencyAmountsAreOneValueOrARangeAndShowOnlyWhereTheHost
 }
 
 TEST(ThumbnailFactory, OnlyAHostThatTrimsWeaponsTrimsThem) {
-  const List items{award({{"type", "Weapon"}, {"thumbnailPath", "/w.sprite"}}),
-                   award({{"type", "Equipment"}, {"thumbnailPath", "/e.sprite"}})};
+  const List items{
+      award({{"type", "Weapon"}, {"thumbnailPath", "/w.sprite"}}),
+      award({{"type", "Equipment"}, {"thumbnailPath", "/e.sprite"}}),
+      award({{"type", "Customization"}, {"group", "skins"}, {"holderType", "Weapon"}}),
+      award({{"type", "Customization"}, {"group", "skins"}, {"holderType", "Character"}})};
   for (bool trim : {false, true}) {
     Shown shown(items, false, trim);
     std::vector<bool> got;
     for (const auto& c : shown.s.get("awards").children()) {
-      got.push_back(trimmed(shown.s, *c->children().front()));
+      got.push_back(trimmed(shown.s, *c));
     }
-    EXPECT_EQ(got, (std::vector<bool>{trim, false})) << trim;
+    EXPECT_EQ(got, (std::vector<bool>{trim, false, trim, false})) << trim;
   }
 }
 

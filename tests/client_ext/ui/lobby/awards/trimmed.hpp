@@ -7,11 +7,13 @@
 
 namespace ui::awards_test {
 
-// Whether the picture that the control draws is trimmed now.
-inline bool trimmed(Session& s, const Control& picture) {
-  std::size_t i = 0;
-  while (picture.component(i).kind_name() != "RectShape") ++i;
-  return truthy(s.runtime().field(picture, i, "trim"));
+// Whether a picture at or under the control is drawn trimmed now.
+inline bool trimmed(Session& s, const Control& c) {
+  for (std::size_t i = 0; i < c.component_count(); ++i)
+    if (c.component(i).kind_name() == "RectShape") return truthy(s.runtime().field(c, i, "trim"));
+  for (const auto& kid : c.children())
+    if (trimmed(s, *kid)) return true;
+  return false;
 }
 
 }  // namespace ui::awards_test

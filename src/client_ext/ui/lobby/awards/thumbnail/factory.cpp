@@ -36,4 +36,17 @@ Node ThumbnailFactory(const Record&, const Site& site) {
   return DBChildFactory({{"prototype_expression", expr(chain)}});
 }
 
+std::string is_weapon_award(std::string_view type, std::string_view holder_type) {
+  const std::string weapon = std::string(type) + R"( == "Weapon")";
+  if (holder_type.empty()) return weapon;
+  return weapon + " || (" + std::string(type) + R"( == "Customization" && )" +
+         std::string(holder_type) + R"( == "Weapon"))";
+}
+
+Value weapon_trim(std::string_view type, std::string_view holder_type, const Site& site) {
+  const std::string weapon = is_weapon_award(type, holder_type);
+  return bind("truthy(trim_weapon) && " + (holder_type.empty() ? weapon : "(" + weapon + ")"),
+              site);
+}
+
 }  // namespace ui::lobby::awards::thumbnail

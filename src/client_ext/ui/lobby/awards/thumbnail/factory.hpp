@@ -4,11 +4,13 @@
 // and `trim_weapon` (weapon pictures are drawn trimmed); a value not declared counts as false.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "runtime/values/node.hpp"
 #include "runtime/values/record.hpp"
 #include "runtime/values/trace.hpp"
+#include "runtime/values/value.hpp"
 
 namespace ui::lobby::awards::thumbnail {
 
@@ -42,5 +44,14 @@ inline constexpr std::string_view SKIN_WEAPON_KEY =
 // "holograms", nothing for any other group; every other kind, none included, the generic
 // picture. It ignores its props.
 Node ThumbnailFactory(const Record& props = {}, const Site& site = Site::current());
+
+// Weapon pictures are drawn trimmed. The binding text that holds for a weapon award, by its kind
+// field `type` (a path such as "item.type"), and with `holder_type` also for a weapon's skin (a
+// "Customization" whose holder is a "Weapon").
+std::string is_weapon_award(std::string_view type, std::string_view holder_type = {});
+// The `trim` of an award picture under a host of the factory: a weapon award's, while the host's
+// `trim_weapon` is truthy. The binding keeps `site`, its caller's.
+Value weapon_trim(std::string_view type, std::string_view holder_type = {},
+                  const Site& site = Site::current());
 
 }  // namespace ui::lobby::awards::thumbnail

@@ -21,7 +21,7 @@ Node item_picture() {
 Node generic_thumbnail() {
   return texture_rect({{"sprite", bind("item.thumbnailPath")},
                        {"draw_mode", DrawMode.FIT},
-                       {"trim", bind(R"(truthy(trim_weapon) && item.type == "Weapon")")}})({
+                       {"trim", weapon_trim("item.type")}})({
       {"name", "thumbnail"},
       Size({{"fill", 1}}),
       item_picture(),

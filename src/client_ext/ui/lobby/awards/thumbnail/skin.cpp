@@ -21,9 +21,7 @@ Record skin_props(const Value& trim) {
 }
 
 Node skin_thumbnail() {
-  return ui::skin_thumbnail(skin_props(bind(R"(truthy(trim_weapon) && (item.type == "Weapon" || )"
-                                            R"((item.type == "Customization" && )"
-                                            R"(item.holderType == "Weapon")))")))({
+  return ui::skin_thumbnail(skin_props(weapon_trim("item.type", "item.holderType")))({
       {"name", "skin_thumbnail"},
       Size({{"fill", 1}}),
       Clip(),
