@@ -103,14 +103,14 @@ void write(HolderState& st, const std::string& var, const Value& v) {
 
 const Value& live_value(UiRuntime& rt, Control& c, std::size_t i, HolderState& st,
                         std::size_t entry, const std::string& var, const Value& declared) {
-  Values& cache = st.live[entry];
+  Values& cache = st.live_of(entry);
   if (auto it = cache.find(var); it != cache.end()) return it->second;
   const Value now = rt.watch(c, declared, [&c, i, entry, var](const Value& v) {
     HolderState* s = holder_at(c, i);
     if (!s || !s->tree) return;
-    s->live[entry][var] = v;
+    s->live_of(entry)[var] = v;
     // While a transition plays, its next frame picks the new value up.
-    if (s->entry == entry && !s->play.active) write(*s, var, v);
+    if (s->entry == entry && !s->playing()) write(*s, var, v);
   });
   return cache[var] = now;
 }
@@ -135,7 +135,7 @@ void show(HolderState& st, const Values& values) {
 }
 
 void switch_at_once(UiRuntime& rt, Control& c, std::size_t i, HolderState& st) {
-  st.play.active = false;
+  if (st.play) st.play->active = false;
   show(st, target_values(rt, c, i, st));
 }
 
@@ -151,7 +151,7 @@ void drive_shown(UiRuntime& rt, Control& c, HolderState& st, bool shown) {
 }
 
 void show_or_hide_until(UiRuntime& rt, Control& c, HolderState& st, double time) {
-  HolderState::Playback& p = st.play;
+  HolderState::Playback& p = *st.play;
   const auto& marks = p.manifest->visibility;
   std::optional<bool> last;
   while (p.next_visibility < marks.size() && marks[p.next_visibility].time <= time)
@@ -161,8 +161,8 @@ void show_or_hide_until(UiRuntime& rt, Control& c, HolderState& st, double time)
 
 void tick(UiRuntime& rt, Control& c, std::size_t i) {
   HolderState* st = holder_at(c, i);
-  if (!st || !st->play.active) return;
-  HolderState::Playback& p = st->play;
+  if (!st || !st->playing()) return;
+  HolderState::Playback& p = *st->play;
   const AnimationManifest& m = *p.manifest;
   const double t = std::max(0.0, (rt.time() - p.start) * p.speed);
   double local = t;
@@ -263,8 +263,9 @@ void start(UiRuntime& rt, Control& c, std::size_t i, HolderState& st, const std:
                   "a transition's speed must be a number above 0, not " + dump_scalar(sp) +
                       "; playing at speed 1");
   }
-  st.play = HolderState::Playback{true, std::move(manifest), rt.time(), speed, st.shown, 0, 0,
-                                  0,    end_visible};
+  if (!st.play) st.play = std::make_unique<HolderState::Playback>();
+  *st.play = HolderState::Playback{true, std::move(manifest), rt.time(), speed, st.shown, 0, 0,
+                                   0,    end_visible};
   s.log.push_back({c.id(), c.path(), i, from, to, file, rt.time()});
   if (!st.ticking) {
     st.ticking = true;
@@ -371,7 +372,7 @@ void attach_holder(UiRuntime& rt, Control& c, std::size_t i) {
 void detach_holder(UiRuntime& rt, Control& c, std::size_t i) {
   HolderState* st = holder_at(c, i);
   if (!st || !st->tree) return;
-  st->play.active = false;
+  if (st->play) st->play->active = false;
   if (st->drove_visibility) rt.service<DrivenParts>().forget_shown(c.id());
   std::vector<std::string> names;
   const DataNode& root = st->tree->root();

@@ -69,8 +69,15 @@ class HolderState final : public ComponentState, public StateVarSource, public S
   bool ticking = false;
   bool drove_visibility = false;  // a transition has shown or hidden the control
   // Latest values of the live variables of entries, by entry index; watched from first use.
-  std::unordered_map<std::size_t, Values> live;
-  Playback play;
+  // Both are made on first use: most holders of a long list never play a transition, and many
+  // have no live variables.
+  std::unique_ptr<std::unordered_map<std::size_t, Values>> live;
+  std::unique_ptr<Playback> play;
+  bool playing() const { return play && play->active; }
+  Values& live_of(std::size_t entry) {
+    if (!live) live = std::make_unique<std::unordered_map<std::size_t, Values>>();
+    return (*live)[entry];
+  }
 
   std::size_t index = 0;  // the holder's component on its control
 

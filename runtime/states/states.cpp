@@ -44,7 +44,7 @@ std::optional<std::string> current_state(const Control& c, std::size_t holder) {
 bool in_transition(const Control& c) {
   for (std::size_t i = 0; i < c.component_count(); ++i)
     if (is_holder(c.component(i)))
-      if (const auto* st = holder_at(c, i); st && st->play.active) return true;
+      if (const auto* st = holder_at(c, i); st && st->playing()) return true;
   return false;
 }
 
