@@ -121,10 +121,30 @@ struct Engine::Box {
   bool dirty = true;  // sizes may have changed here or below; children need arranging
   bool animating = false;
   std::uint8_t cache_size = 0, cache_next = 0;
+  bool has_target = false;
+  // The index of the line a flow layout put the control on.
+  static constexpr std::uint32_t kNoLine = ~std::uint32_t{0};
+  std::uint32_t line = kNoLine;
   std::shared_ptr<const Props> props;
   std::shared_ptr<const std::string> text;  // set when `props->has_text`
-  // Template fields watched for this control (by address: templates never change).
-  std::vector<const Value*> watched;
+  // Template fields watched for this control (by address: templates never change). Most bound
+  // controls watch one.
+  struct Watched {
+    const Value* first = nullptr;
+    std::unique_ptr<std::vector<const Value*>> more;
+    bool empty() const { return !first; }
+    bool contains(const Value* v) const {
+      return first == v || (more && std::find(more->begin(), more->end(), v) != more->end());
+    }
+    void add(const Value* v) {
+      if (!first) {
+        first = v;
+        return;
+      }
+      if (!more) more = std::make_unique<std::vector<const Value*>>();
+      more->push_back(v);
+    }
+  } watched;
 
   // Sizes measured for given availabilities. A size that did not read an availability serves
   // every value of it. The availabilities are kept unwrapped, beside their flags, so that every
@@ -160,11 +180,10 @@ struct Engine::Box {
   void clear_cache() { cache_size = cache_next = 0; }
 
   std::optional<Rect> rect;  // absolute, as shown
-  // Relative to the parent's rectangle: where the parent's layout put it, and where it is
-  // shown while a layout animation moves it.
-  std::optional<Rect> target;
+  // Relative to the parent's rectangle: where the parent's layout put it (when `has_target`),
+  // and where it is shown while a layout animation moves it.
+  Rect target;
   Rect shown_rel;
-  std::optional<std::size_t> line;
   // What few boxes have, kept out of line so that the many others hold less.
   struct Rare {
     // Where a layout animation started.
@@ -488,9 +507,8 @@ class Engine::Impl {
     BoxFields(Impl& impl, Box& b) : impl_(impl), b_(b) {}
     Value read(const Value& field) override {
       Control& c = *b_.control;
-      if (std::find(b_.watched.begin(), b_.watched.end(), &field) != b_.watched.end())
-        return impl_.rt_.eval(c, field);
-      b_.watched.push_back(&field);
+      if (b_.watched.contains(&field)) return impl_.rt_.eval(c, field);
+      b_.watched.add(&field);
       return impl_.rt_.watch(c, field, 0, &Impl::field_changed);
     }
 
@@ -1037,7 +1055,7 @@ class Engine::Impl {
       Box& k = *b.kids[i];
       if (!k.control->shown()) continue;
       if (!placed[i]) placed[i] = place_free(k, cb);
-      if (b.props->container == Props::Container::None || k.props->exempt) k.line.reset();
+      if (b.props->container == Props::Container::None || k.props->exempt) k.line = Box::kNoLine;
       show(b, k, *placed[i]);
     }
   }
@@ -1047,14 +1065,15 @@ class Engine::Impl {
     const Rect& pr = *parent.rect;
     const Rect rel{abs.x - pr.x, abs.y - pr.y, abs.w, abs.h};
     const double now = rt_.time();
-    if (parent.props->animate && parent.props->animate_duration > 0 && k.target &&
-        *k.target != rel) {
+    if (parent.props->animate && parent.props->animate_duration > 0 && k.has_target &&
+        k.target != rel) {
       Box::Rare& r = k.rare_part();
       r.anim_from = k.shown_rel;
       r.anim_start = now;
       k.animating = true;
     }
     k.target = rel;
+    k.has_target = true;
     Rect shown = rel;
     if (k.animating && parent.props->animate) {
       const Rect& from = k.rare->anim_from;
@@ -1221,7 +1240,7 @@ class Engine::Impl {
       at(r, a) = at(cb, a) + offset;
       place_cross(k, c, cb, r);
       placed[idx[j]] = r;
-      k.line.reset();
+      k.line = Box::kNoLine;
       cursor += main[j] + l.spacing + sp.gap;
     }
   }
@@ -1266,7 +1285,7 @@ class Engine::Impl {
         const double w = items[i].x;
         const double offset = f.inverse ? cb.w - x - w : x;
         placed[idx[i]] = Rect{cb.x + offset, y, w, items[i].y};
-        kids[i]->line = li;
+        kids[i]->line = static_cast<std::uint32_t>(li);
         x += w + f.spacing[H] + hs.gap;
       }
       y += lines.height[li] + f.spacing[V] + vs.gap;
@@ -1300,7 +1319,7 @@ class Engine::Impl {
           std::max(0.0, across_start[last] - across_start[static_cast<std::size_t>(across)] -
                             grid_spacing(g, x));
       placed[idx[i]] = place_free(*kids[i], cell);
-      kids[i]->line.reset();
+      kids[i]->line = Box::kNoLine;
     }
   }
 
@@ -1369,7 +1388,8 @@ Affine Engine::transform(const Control& c) const {
 
 std::optional<std::size_t> Engine::flow_line(const Control& c) const {
   const Box* b = impl_->find(c);
-  return b ? b->line : std::nullopt;
+  if (!b || b->line == Box::kNoLine) return std::nullopt;
+  return b->line;
 }
 
 void Engine::set_device(Device d) {
