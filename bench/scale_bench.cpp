@@ -5,15 +5,15 @@
 // `bytes_per_cell` (what stays on the heap while the list is open) should not grow with N.
 // BM_RepeaterGrowShrink opens it empty, sets N elements, then none: `bytes_left` is what the
 // round trip did not give back. BM_RepeaterShow reports the whole screen and writes the report
-// line as JSON, as `{"show": "/"}` does.
+// line as JSON, as `{"show": "/"}` in `uiproto run` does.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <string>
+#include <string_view>
 
 #include "bench/heap.hpp"
 #include "runtime/driver/session.hpp"
-#include "runtime/json/json.hpp"
 #include "runtime/values/record.hpp"
 #include "tests/fixtures/scroll_list.hpp"
 
@@ -96,10 +96,8 @@ void BM_RepeaterShow(benchmark::State& state) {
   s.frame(0);
   s.take_output();
   std::size_t bytes = 0;
-  for (auto _ : state) {
-    s.show("/");
-    for (const Value& line : s.take_output()) bytes = to_json(line).size();
-  }
+  s.write_lines_to([&](std::string_view line) { bytes = line.size(); });
+  for (auto _ : state) s.show_line("/");
   state.counters["line_bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_RepeaterShow)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -437,7 +437,7 @@ void perform(const ScenarioStep& s, Session& session) {
       session.inject(s.subject, s.mountpoint, s.state);
       break;
     case Op::Show:
-      session.show(s.subject);
+      session.show_line(s.subject);
       break;
     case Op::Draw:
       session.draw(s.subject);

@@ -11,6 +11,7 @@
 
 #include "runtime/data/data_tree.hpp"
 #include "runtime/draw/draw_list.hpp"
+#include "runtime/driver/json_writer.hpp"
 #include "runtime/effects/particles.hpp"
 #include "runtime/flow/autotest.hpp"
 #include "runtime/flow/keys.hpp"
@@ -464,30 +465,91 @@ void Session::world_event(std::string_view world, std::string_view type, const V
   settle();
 }
 
-Value Session::describe(const Control& c) {
-  UiRuntime& rt = runtime();
-  Record r;
-  if (!c.name().empty()) r.set("name", c.name());
-  const std::vector<std::string> tags = tags_of(rt, c);
-  if (tags.size() == 1) {
-    r.set("tag", tags.front());
-  } else if (!tags.empty()) {
-    List all;
-    for (const std::string& t : tags) all.append(Value(t));
-    r.set("tag", std::move(all));
+namespace {
+
+// Builds a value the way JsonWriter writes one, so that one description of a report serves
+// both: objects are records with named entries, lists plain lists.
+class ValueWriter {
+ public:
+  void begin_object() { open(true); }
+  void end_object() { close(); }
+  void begin_list() { open(false); }
+  void end_list() { close(); }
+  void key(std::string_view k) { key_ = k; }
+  void text(std::string_view s) { place(Value(s)); }
+  void number(double n) { place(Value(n)); }
+  void flag(bool b) { place(Value(b)); }
+  void value(const Value& v) { place(v); }
+
+  Value take() { return std::move(done_); }
+
+ private:
+  struct Open {
+    Record record;
+    std::string key;  // where it goes in its parent object
+    bool object;
+  };
+
+  void open(bool object) { open_.push_back(Open{Record{}, std::move(key_), object}); }
+  void close() {
+    Open o = std::move(open_.back());
+    open_.pop_back();
+    key_ = std::move(o.key);
+    place(Value(std::move(o.record)));
   }
-  r.set("visible", c.visible());
+  void place(Value v) {
+    if (open_.empty())
+      done_ = std::move(v);
+    else if (open_.back().object)
+      open_.back().record.set(key_, std::move(v));
+    else
+      open_.back().record.append(std::move(v));
+  }
+
+  std::vector<Open> open_;
+  std::string key_;
+  Value done_;
+};
+
+// A field of the report, left out when it has no value.
+template <class Out>
+void field(Out& out, std::string_view key, const Value& v) {
+  if (v.is_absent()) return;
+  out.key(key);
+  out.value(v);
+}
+
+// The report of a control and its subtree: {"name", "tag", "visible", "text", "states",
+// "lesson", "layer", "particles", "rect", "children"}, fields without a value left out.
+template <class Out>
+void describe_to(UiRuntime& rt, const Control& c, Out& out) {
+  out.begin_object();
+  if (!c.name().empty()) {
+    out.key("name");
+    out.text(c.name());
+  }
+  const std::vector<std::string> tags = tags_of(rt, c);
+  if (!tags.empty()) {
+    out.key("tag");
+    if (tags.size() > 1) out.begin_list();
+    for (const std::string& t : tags) out.text(t);
+    if (tags.size() > 1) out.end_list();
+  }
+  out.key("visible");
+  out.flag(c.visible());
   for (std::string_view kind : {"Text", "TextField"}) {
     if (const ComponentTemplate* t = c.find_component(kind)) {
-      r.set("text", display_text(rt.eval(c, t->field("text")), rt.env()));
+      out.key("text");
+      out.text(display_text(rt.eval(c, t->field("text")), rt.env()));
       break;
     }
   }
   const std::vector<std::string> states = state_names(c);
   if (!states.empty()) {
-    List names;
-    for (const std::string& n : states) names.append(Value(n));
-    r.set("states", std::move(names));
+    out.key("states");
+    out.begin_list();
+    for (const std::string& n : states) out.text(n);
+    out.end_list();
   }
   List lessons;
   for (std::size_t i = 0; i < c.component_count(); ++i) {
@@ -500,37 +562,76 @@ Value Session::describe(const Control& c) {
                           {"popup_active", h.popup_active}});
   }
   if (lessons.positional().size() == 1)
-    r.set("lesson", lessons.positional().front());
+    field(out, "lesson", lessons.positional().front());
   else if (!lessons.positional().empty())
-    r.set("lesson", std::move(lessons));
-  if (const auto placement = layer_placement(rt, c)) r.set("layer", placement->layer->name());
+    field(out, "lesson", Value(std::move(lessons)));
+  if (const auto placement = layer_placement(rt, c)) {
+    out.key("layer");
+    out.text(placement->layer->name());
+  }
   if (const auto particles = effects::particle_status(c))
-    r.set("particles", Record{{"effect", particles->effect}, {"playing", particles->playing}});
+    field(out, "particles", Record{{"effect", particles->effect}, {"playing", particles->playing}});
   // Hundredths keep reports stable across the last bits of floating-point layout arithmetic.
   if (const std::optional<input::Rect> rect = input::input(rt).screen_rect(c)) {
-    auto pt = [](double v) { return std::round(v * 100) / 100; };
-    r.set("rect", list(pt(rect->x), pt(rect->y), pt(rect->w), pt(rect->h)));
+    out.key("rect");
+    out.begin_list();
+    for (double v : {rect->x, rect->y, rect->w, rect->h}) out.number(std::round(v * 100) / 100);
+    out.end_list();
   }
-  List children;
-  for (const auto& child : c.children()) children.append(describe(*child));
-  if (!children.empty()) r.set("children", std::move(children));
-  return r;
+  if (!c.children().empty()) {
+    out.key("children");
+    out.begin_list();
+    for (const auto& child : c.children()) describe_to(rt, *child, out);
+    out.end_list();
+  }
+  out.end_object();
+}
+
+}  // namespace
+
+Value Session::describe(const Control& c) {
+  ValueWriter out;
+  describe_to(runtime(), c, out);
+  return out.take();
+}
+
+template <class Out>
+void Session::report(std::string_view query, Out& out) {
+  if (query != "/") return describe_to(runtime(), get(query), out);
+  const std::vector<Control*> all = screens();
+  out.begin_object();
+  if (!all.empty()) {
+    out.key("children");
+    out.begin_list();
+    for (Control* s : all) describe_to(runtime(), *s, out);
+    out.end_list();
+  }
+  out.end_object();
 }
 
 Value Session::show(std::string_view query) {
-  Value report;
-  if (query == "/") {
-    List all;
-    for (Control* s : screens()) all.append(describe(*s));
-    Record screen;
-    if (!all.empty()) screen.set("children", std::move(all));
-    report = std::move(screen);
-  } else {
-    report = describe(get(query));
-  }
+  ValueWriter out;
+  report(query, out);
+  Value shown = out.take();
   collect();
-  lines_.push_back(Record{{"show", report}});
-  return report;
+  emit(Record{{"show", shown}});
+  return shown;
+}
+
+void Session::show_line(std::string_view query) {
+  if (!line_writer_) {
+    show(query);
+    return;
+  }
+  std::string& text = report_text_;
+  text.clear();
+  JsonWriter out(text);
+  out.begin_object();
+  out.key("show");
+  report(query, out);
+  out.end_object();
+  collect();
+  line_writer_(text);
 }
 
 namespace {
@@ -590,7 +691,8 @@ Value draw_item_report(const draw::DrawItem& item, const draw::DrawList& drawn) 
   if (!item.shader_params.empty()) {
     List params;
     for (const auto& [set, v] : item.shader_params)
-      params.append(Value(Record{{"texcoord_set", static_cast<double>(set)}, {"value", list(pt(v.x), pt(v.y))}}));
+      params.append(Value(
+          Record{{"texcoord_set", static_cast<double>(set)}, {"value", list(pt(v.x), pt(v.y))}}));
     r.set("shader_params", std::move(params));
   }
   // The innermost render layer the item is composited in.
@@ -620,7 +722,7 @@ Value Session::draw(std::string_view query) {
   if (top && !top->name().empty()) report.set("control", top->name());
   report.set("items", std::move(items));
   collect();
-  lines_.push_back(Record{{"draw", Value(report)}});
+  emit(Record{{"draw", Value(report)}});
   return report;
 }
 
@@ -676,14 +778,13 @@ void Session::collect() {
         [&](const auto& x) {
           using T = std::decay_t<decltype(x)>;
           if constexpr (std::is_same_v<T, FlowEventRecord>) {
-            lines_.push_back(flow_event_line(x));
+            emit(flow_event_line(x));
           } else if constexpr (std::is_same_v<T, WorldActionRecord>) {
-            lines_.push_back(world_action_line(x.action));
+            emit(world_action_line(x.action));
           } else if constexpr (std::is_same_v<T, SoundRecord>) {
-            lines_.push_back(Record{{"sound", x.name}});
+            emit(Record{{"sound", x.name}});
           } else if constexpr (std::is_same_v<T, LessonRecord>) {
-            lines_.push_back(
-                Record{{"lesson_completed", Record{{"lesson", x.lesson}, {"event", x.event}}}});
+            emit(Record{{"lesson_completed", Record{{"lesson", x.lesson}, {"event", x.event}}}});
           } else if constexpr (std::is_same_v<T, ForwardedRecord>) {
             const ForwardedInputOut& f = x.input;
             Record line{{"world", f.world}, {"input", f.input}, {"phase", f.phase}};
@@ -693,12 +794,11 @@ void Session::collect() {
             } else {
               line.set("key", f.key);
             }
-            lines_.push_back(Record{{"forwarded", std::move(line)}});
+            emit(Record{{"forwarded", std::move(line)}});
           } else if constexpr (std::is_same_v<T, HudMoveRecord>) {
-            lines_.push_back(
-                Record{{"hud_element_moved", Record{{"id", x.id}, {"by", list(x.by.x, x.by.y)}}}});
+            emit(Record{{"hud_element_moved", Record{{"id", x.id}, {"by", list(x.by.x, x.by.y)}}}});
           } else {
-            lines_.push_back(Record{
+            emit(Record{
                 {"model_write", Record{{"model", x.model}, {"path", x.path}, {"value", x.value}}}});
           }
         },
@@ -710,13 +810,13 @@ void Session::collect() {
     const ScreenRegionOut& g = r.region;
     Record line{{"world", g.world}, {"control", g.control}};
     if (g.has_rect) line.set("rect", list(g.origin.x, g.origin.y, g.size.x, g.size.y));
-    lines_.push_back(Record{{"screen_region", std::move(line)}});
+    emit(Record{{"screen_region", std::move(line)}});
   }
   sent_seen_ = last;
   auto take_new = [&](const Diagnostics& d, std::size_t& seen) {
     const std::vector<Diagnostic> all = d.all();
     if (all.size() < seen) seen = 0;  // cleared since
-    for (std::size_t i = seen; i < all.size(); ++i) lines_.push_back(diagnostic_line(all[i]));
+    for (std::size_t i = seen; i < all.size(); ++i) emit(diagnostic_line(all[i]));
     seen = all.size();
   };
   take_new(load_diagnostics(), load_diagnostics_seen_);
@@ -726,6 +826,25 @@ void Session::collect() {
 std::vector<Value> Session::take_output() {
   collect();
   return std::exchange(lines_, {});
+}
+
+void Session::write_lines_to(LineWriter writer) {
+  collect();
+  for (const Value& line : std::exchange(lines_, {})) write_line(writer, line);
+  line_writer_ = std::move(writer);
+}
+
+void Session::write_line(const LineWriter& writer, const Value& line) {
+  std::string text;
+  JsonWriter(text).value(line);
+  writer(text);
+}
+
+void Session::emit(Value line) {
+  if (line_writer_)
+    write_line(line_writer_, line);
+  else
+    lines_.push_back(std::move(line));
 }
 
 }  // namespace ui

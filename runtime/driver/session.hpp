@@ -35,6 +35,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -172,6 +173,9 @@ class Session {
   Value describe(const Control& c);
   // "/" reports the whole screen: {"children": [every open screen]}.
   Value show(std::string_view query);
+  // The same line, without handing the report back: with a line writer, it is written as it is
+  // read and never built as a value (the report of a long list is large).
+  void show_line(std::string_view query);
 
   // What drawing shows of a control and its subtree ("/": of every open screen), in paint
   // order: {"control", "items": [{"kind", "control", "color", "rect", "sprite", "frame",
@@ -184,6 +188,10 @@ class Session {
 
   // The report lines made since the last take, in order.
   std::vector<Value> take_output();
+  // From now on each report line goes to `writer` as JSON (one line, without its newline) as it
+  // is made, the lines not yet taken first, in place of being kept for take_output().
+  using LineWriter = std::function<void(std::string_view)>;
+  void write_lines_to(LineWriter writer);
 
   // The line forms.
   static Value flow_event_line(const FlowEventRecord& e);
@@ -193,6 +201,12 @@ class Session {
  private:
   void settle();
   void collect();
+  // A report line: kept, or written when there is a line writer.
+  void emit(Value line);
+  static void write_line(const LineWriter& writer, const Value& line);
+  // The show report of `query` into a ValueWriter or a JsonWriter.
+  template <class Out>
+  void report(std::string_view query, Out& out);
   // A control of the open screens by identity: a handler may have closed the one in hand.
   Control* find_instance(InstanceId id);
 
@@ -204,6 +218,8 @@ class Session {
   Device device_;
   std::unique_ptr<input::LayoutScene> scene_;
   std::vector<Value> lines_;
+  LineWriter line_writer_;
+  std::string report_text_;  // the show line being written, its room kept for the next one
   std::uint64_t sent_seen_ = 0;
   std::size_t diagnostics_seen_ = 0;
   std::size_t load_diagnostics_seen_ = 0;

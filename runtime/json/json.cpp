@@ -9,8 +9,7 @@
 
 #include "runtime/client/builtins.hpp"
 #include "runtime/client/transforms.hpp"
-#include "runtime/expr/format.hpp"
-#include "runtime/values/dump.hpp"
+#include "runtime/driver/json_writer.hpp"
 #include "runtime/values/record.hpp"
 
 namespace ui {
@@ -244,111 +243,6 @@ Value convert(const json& j, std::string_view source, const std::string& path) {
   }
 }
 
-void write(std::string& out, const Value& v) {
-  switch (v.kind()) {
-    case ValueKind::Absent:
-      out += "null";
-      return;
-    case ValueKind::Flag:
-      out += v.flag() ? "true" : "false";
-      return;
-    case ValueKind::Number:
-      if (!std::isfinite(v.number())) {
-        out += "null";
-        return;
-      }
-      append_number_text(out, v.number());
-      return;
-    case ValueKind::Text:
-      append_quoted(out, v.text());
-      return;
-    case ValueKind::Record: {
-      const Record& r = v.record();
-      if (r.named().empty()) {
-        out += '[';
-        bool first = true;
-        for (const Value& e : r.positional()) {
-          if (!first) out += ',';
-          first = false;
-          write(out, e);
-        }
-        out += ']';
-        return;
-      }
-      out += '{';
-      bool first = true;
-      for (const auto& [k, e] : r.named()) {
-        if (!first) out += ',';
-        first = false;
-        append_quoted(out, k);
-        out += ':';
-        write(out, e);
-      }
-      out += '}';
-      return;
-    }
-    case ValueKind::Enum: {
-      out += "{\"$enum\":";
-      append_quoted(out, v.enum_value().describe());
-      out += '}';
-      return;
-    }
-    case ValueKind::TrKey: {
-      out += "{\"$tr\":";
-      append_quoted(out, v.tr_key().key);
-      if (!v.tr_key().context.empty()) {
-        out += ",\"context\":";
-        append_quoted(out, v.tr_key().context);
-      }
-      out += '}';
-      return;
-    }
-    case ValueKind::ProtoRef:
-      out += "{\"$prototype\":";
-      append_quoted(out, v.text());
-      out += '}';
-      return;
-    case ValueKind::Handle: {
-      const HandleData& h = v.handle();
-      out += "{\"$" + h.type + "\":";
-      append_quoted(out, h.name);
-      if (h.world != kTransformDefaultWorld) {
-        out += ",\"world\":";
-        append_quoted(out, h.world);
-      }
-      out += '}';
-      return;
-    }
-    case ValueKind::Vec2:
-      out += "{\"$vec2\":[";
-      append_number_text(out, v.vec2().x);
-      out += ',';
-      append_number_text(out, v.vec2().y);
-      out += "]}";
-      return;
-    case ValueKind::Color: {
-      char buf[16];
-      std::snprintf(buf, sizeof buf, "0x%08X", static_cast<unsigned>(v.color().to_rgba()));
-      out += "{\"$color\":\"";
-      out += buf;
-      out += "\"}";
-      return;
-    }
-    case ValueKind::Callable:
-      if (builtin_function(v.callable().name)) {
-        out += "{\"$callable\":";
-        append_quoted(out, v.callable().name);
-        out += '}';
-        return;
-      }
-      append_quoted(out, dump_scalar(v));
-      return;
-    default:
-      append_quoted(out, dump_scalar(v));
-      return;
-  }
-}
-
 const Record& section(const Value& v, std::string_view source, const std::string& path) {
   if (!v.is_record() || !v.record().positional().empty()) fail(source, path, "expected an object");
   return v.record();
@@ -389,7 +283,7 @@ Value load_json_file(const std::string& path) {
 
 std::string to_json(const Value& v) {
   std::string out;
-  write(out, v);
+  JsonWriter(out).value(v);
   return out;
 }
 

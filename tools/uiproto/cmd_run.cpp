@@ -6,6 +6,7 @@
 // one line on stderr names the step and says what was wrong.
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "runtime/driver/scenario.hpp"
 #include "runtime/driver/session.hpp"
@@ -27,12 +28,13 @@ int cmd_run(Args args) {
     return bad_input(file + ": " + e.what());
   }
   ui::Session session;
+  // Written as they are made: a show of a long list is never built as a value first.
+  session.write_lines_to([](std::string_view line) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+  });
   try {
-    ui::run_scenario(scenario, session, [](const ui::Value& line) {
-      const std::string text = ui::to_json(line);
-      std::fwrite(text.data(), 1, text.size(), stdout);
-      std::fputc('\n', stdout);
-    });
+    ui::run_scenario(scenario, session, [](const ui::Value&) {});
   } catch (const ui::ScenarioError& e) {
     std::fflush(stdout);
     std::fprintf(stderr, "uiproto: %s\n", ui::valid_utf8(file + ": " + e.what()).c_str());

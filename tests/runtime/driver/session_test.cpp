@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "runtime/json/json.hpp"
+#include "tests/fixtures/scroll_list.hpp"
 #include "tests/runtime/driver/fixtures.hpp"
 
 namespace ui {
@@ -325,6 +327,50 @@ TEST(DriverSessionDevice, RefusesAScreenWithoutRoom) {
   EXPECT_THROW(s.set_device(Device{1280, 720, {0, -1, 0, 0}, "ios"}), DriverError);
   s.set_device(Device{2436, 1125, {44, 0, 44, 21}, "ios"});
   EXPECT_EQ(s.device().platform, "ios");
+}
+
+// `uiproto run` writes each line as it is made; the show line must be the one its report value
+// gives, whatever its texts hold and wherever scrolling leaves the rectangles.
+TEST(DriverSessionLines, WrittenShowLinesAreTheReportsLines) {
+  const std::string_view titles[] = {"say \"hi\" \\ there",
+                                     "tab\there\nnew line\r",
+                                     std::string_view("\x01\x1f\x7f\0z", 5),
+                                     "caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80",
+                                     "bad \xFF\xC3 bytes",
+                                     "",
+                                     "-1e300",
+                                     std::string_view("x\0y", 3)};
+  List items;
+  for (std::size_t i = 0; i < std::size(titles); ++i)
+    items.append(Value(Record{{"id", "row_" + std::to_string(i)}, {"title", Value(titles[i])}}));
+  const Value list(std::move(items));
+  const auto scrolled = [&](Session& s) {
+    s.set("view_models.scroll_list_view.items", list);
+    s.open(fixtures::kScrollList);
+    s.frame(0.1);
+    s.wheel(*s.centre_of(s.get("list"), "the list"), Vec2{0, 77.777});
+    s.frame(0.37);
+    s.take_output();
+  };
+  Session kept, written;
+  scrolled(kept);
+  scrolled(written);
+  std::vector<std::string> lines;
+  written.write_lines_to([&](std::string_view line) { lines.emplace_back(line); });
+  for (std::string_view query : {"/", "row_3", "list"}) {
+    const std::string expected = to_json(Record{{"show", kept.show(query)}});
+    lines.clear();
+    written.show_line(query);
+    EXPECT_EQ(lines, std::vector<std::string>{expected}) << query;
+  }
+  const std::string all = to_json(kept.show("/"));
+  for (std::string_view escaped :
+       {R"("text":"say \"hi\" \\ there")", R"("text":"tab\there\nnew line\r")",
+        "\"text\":\"\\u0001\\u001f\x7f\\u0000z\"",
+        "\"text\":\"caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80\"",
+        "\"text\":\"bad \xEF\xBF\xBD\xEF\xBF\xBD bytes\"", R"("text":"-1e300")",
+        R"("text":"x\u0000y")", R"("rect":[4,-73.78,192,42])"})
+    EXPECT_NE(all.find(escaped), std::string::npos) << escaped << "\n" << all;
 }
 
 }  // namespace
