@@ -72,14 +72,9 @@ const DataNode* DataNode::find(std::string_view key) const {
     auto it = index_.find(key);
     return it == index_.end() ? nullptr : children_[it->second].get();
   }
-  for (const auto& c : children_) {
-    const std::string& k = c->key_;
-    // Keys are short: an inline comparison beats a library call.
-    if (k.size() != key.size()) continue;
-    std::size_t i = 0;
-    while (i < k.size() && k[i] == key[i]) ++i;
-    if (i == k.size()) return c.get();
-  }
+  // Keys are short: an inline comparison beats a library call.
+  for (const auto& c : children_)
+    if (same_text(c->key_, key)) return c.get();
   return nullptr;
 }
 
@@ -266,9 +261,15 @@ void DataNode::touch(ReadRecorder* rec) const {
 
 // ---- DataTree ----
 
+// Listeners are told in the order they subscribed. One that subscribes while a change is being
+// told hears the next change; one that unsubscribes meanwhile is told no more, and is kept alive
+// until the telling ends, since it may be the one running.
 struct DataTree::Subscription::Listeners {
   std::uint64_t next_id = 1;
-  std::vector<std::pair<std::uint64_t, std::shared_ptr<Listener>>> items;
+  std::vector<std::pair<std::uint64_t, std::unique_ptr<Listener>>> items;
+  int telling = 0;
+  bool holes = false;  // places of listeners that went while telling (id 0)
+  std::vector<std::unique_ptr<Listener>> ended;
 };
 
 DataTree::Subscription& DataTree::Subscription::operator=(Subscription&& other) noexcept {
@@ -288,9 +289,17 @@ DataTree::Subscription::~Subscription() {
 void DataTree::Subscription::reset() {
   if (auto l = list_.lock()) {
     auto& items = l->items;
-    items.erase(std::remove_if(items.begin(), items.end(),
-                               [this](const auto& it) { return it.first == id_; }),
-                items.end());
+    auto it = std::find_if(items.begin(), items.end(),
+                           [this](const auto& item) { return item.first == id_; });
+    if (it != items.end()) {
+      if (l->telling > 0) {
+        it->first = 0;
+        l->ended.push_back(std::move(it->second));
+        l->holes = true;
+      } else {
+        items.erase(it);
+      }
+    }
   }
   list_.reset();
   id_ = 0;
@@ -331,24 +340,31 @@ Value DataTree::get(std::string_view dotted) const {
 DataTree::Subscription DataTree::subscribe(Listener listener) const {
   Subscription s;
   s.id_ = listeners_->next_id++;
-  listeners_->items.emplace_back(s.id_, std::make_shared<Listener>(std::move(listener)));
+  listeners_->items.emplace_back(s.id_, std::make_unique<Listener>(std::move(listener)));
   s.list_ = listeners_;
   return s;
 }
 
 void DataTree::announce(std::span<const std::string> path) {
   ++version_;
-  auto& now = listeners_->items;
-  if (now.empty()) return;
-  if (now.size() == 1) {
-    // Held, so that the listener may unsubscribe itself while being told.
-    const std::shared_ptr<Listener> fn = now.front().second;
-    (*fn)(*this, path);
-    return;
-  }
-  // A copy, so that a listener may subscribe or unsubscribe while being told.
-  const auto items = now;
-  for (const auto& [id, fn] : items) (*fn)(*this, path);
+  Subscription::Listeners& l = *listeners_;
+  const std::size_t n = l.items.size();
+  if (n == 0) return;
+  struct Telling {
+    Subscription::Listeners& l;
+    explicit Telling(Subscription::Listeners& to) : l(to) { ++l.telling; }
+    ~Telling() {
+      if (--l.telling > 0) return;
+      if (l.holes) {
+        std::erase_if(l.items, [](const auto& item) { return item.first == 0; });
+        l.holes = false;
+      }
+      l.ended.clear();
+    }
+  } telling(l);
+  // By place: the list may grow meanwhile (those added hear the next change), never shrink.
+  for (std::size_t i = 0; i < n; ++i)
+    if (l.items[i].first != 0) (*l.items[i].second)(*this, path);
 }
 
 bool DataTree::same(const DataNode& node, const Value& v) {

@@ -6,27 +6,32 @@
 
 namespace ui {
 
+// A place in a tree's trie. Most places have a few children, found by a scan of their
+// segments; a place with many (a long list's elements) also keeps an index by segment.
 struct DependencyIndex::TrieNode {
   TrieNode* parent = nullptr;
   TreeEntry* entry = nullptr;  // roots only
   std::string segment;
-  std::map<std::string, std::unique_ptr<TrieNode>, std::less<>> children;
+  std::uint32_t place = 0;  // in the parent's `children`
+  std::vector<std::unique_ptr<TrieNode>> children;
+  std::unique_ptr<std::unordered_map<std::string_view, TrieNode*>> wide;
   std::vector<BindingId> readers;
 
-  TrieNode& child(std::string_view seg) {
-    auto it = children.find(seg);
-    if (it != children.end()) return *it->second;
-    auto n = std::make_unique<TrieNode>();
-    n->parent = this;
-    n->segment = std::string(seg);
-    TrieNode& ref = *n;
-    children.emplace(std::string(seg), std::move(n));
-    return ref;
+  static constexpr std::size_t kWide = 16;
+
+  TrieNode* find(std::string_view seg) const {
+    if (wide) {
+      auto it = wide->find(seg);
+      return it == wide->end() ? nullptr : it->second;
+    }
+    for (const auto& c : children)
+      if (same_text(c->segment, seg)) return c.get();
+    return nullptr;
   }
   bool unread() const { return readers.empty() && children.empty(); }
   std::size_t size() const {
     std::size_t n = 1;
-    for (const auto& [seg, c] : children) n += c->size();
+    for (const auto& c : children) n += c->size();
     return n;
   }
 };
@@ -113,8 +118,11 @@ DependencyIndex::TreeEntry& DependencyIndex::entry(const DataTree& tree) {
     e->tree = &tree;
     e->name = tree.name();
     e->root.entry = e.get();
-    e->subscription = tree.subscribe(
-        [this](const DataTree& t, std::span<const std::string> path) { changed(t, path); });
+    // The entry is told directly: a change finds its trie without looking the tree up.
+    e->subscription =
+        tree.subscribe([this, at = e.get()](const DataTree&, std::span<const std::string> path) {
+          changed(*at, path);
+        });
   }
   return *e;
 }
@@ -122,13 +130,65 @@ DependencyIndex::TreeEntry& DependencyIndex::entry(const DataTree& tree) {
 DependencyIndex::TrieNode& DependencyIndex::locate(const DataNode& node) {
   if (!node.parent()) return entry(node.tree()).root;
   TrieNode& parent = locate(*node.parent());
-  if (node.parent()->is_list()) return parent.child(std::to_string(node.position()));
-  return parent.child(node.key());
+  if (node.parent()->is_list()) return child(parent, std::to_string(node.position()));
+  return child(parent, node.key());
+}
+
+DependencyIndex::TrieNode& DependencyIndex::child(TrieNode& parent, std::string_view seg) {
+  if (TrieNode* c = parent.find(seg)) return *c;
+  std::unique_ptr<TrieNode> n;
+  if (spare_nodes_.empty()) {
+    n = std::make_unique<TrieNode>();
+  } else {
+    n = std::move(spare_nodes_.back());
+    spare_nodes_.pop_back();
+  }
+  n->parent = &parent;
+  n->segment.assign(seg);
+  n->place = static_cast<std::uint32_t>(parent.children.size());
+  TrieNode& ref = *n;
+  parent.children.push_back(std::move(n));
+  if (parent.wide) {
+    parent.wide->emplace(ref.segment, &ref);
+  } else if (parent.children.size() > TrieNode::kWide) {
+    parent.wide = std::make_unique<std::unordered_map<std::string_view, TrieNode*>>();
+    for (const auto& c : parent.children) parent.wide->emplace(c->segment, c.get());
+  }
+  return ref;
+}
+
+// Takes an unread place out of its parent. A few such nodes are kept for the next place made, so
+// that a binding switching between branches makes and frees nothing.
+void DependencyIndex::drop(TrieNode& node) {
+  TrieNode& parent = *node.parent;
+  auto& siblings = parent.children;
+  const std::size_t at = node.place;
+  std::unique_ptr<TrieNode> gone = std::move(siblings[at]);
+  if (parent.wide) {
+    parent.wide->erase(gone->segment);
+    // Many siblings: the last one takes the freed place rather than all of them moving up.
+    if (at + 1 != siblings.size()) {
+      siblings[at] = std::move(siblings.back());
+      siblings[at]->place = static_cast<std::uint32_t>(at);
+    }
+    siblings.pop_back();
+    if (siblings.size() < TrieNode::kWide / 2) parent.wide.reset();
+    if (siblings.capacity() > 4 * siblings.size() + 64) siblings.shrink_to_fit();
+  } else {
+    siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(at));
+    for (std::size_t i = at; i < siblings.size(); ++i)
+      siblings[i]->place = static_cast<std::uint32_t>(i);
+  }
+  if (spare_nodes_.size() < kSpareNodes && gone->readers.capacity() <= 4 &&
+      gone->children.capacity() <= 4) {
+    gone->parent = nullptr;
+    spare_nodes_.push_back(std::move(gone));
+  }
 }
 
 DependencyIndex::Read DependencyIndex::make_read(const DataNode& node, std::string_view tail) {
   TrieNode& n = locate(node);
-  return Read{&node, tail.empty() ? &n : &n.child(tail),
+  return Read{&node, tail.empty() ? &n : &child(n, tail),
               node.tree().stamp() | (tail.empty() ? 0 : Read::kTailed)};
 }
 
@@ -166,7 +226,8 @@ void DependencyIndex::Recording::read(const DataNode& node, std::string_view tai
       // An unchanged shape since then keeps the node where it was: the same node means the same
       // place in the trie.
       const std::uint64_t now = node.tree().stamp() | (tail.empty() ? 0 : Read::kTailed);
-      if (r.node == &node && r.shape_and_tail == now && (tail.empty() || r.trie->segment == tail)) {
+      if (r.node == &node && r.shape_and_tail == now &&
+          (tail.empty() || same_text(r.trie->segment, tail))) {
         ++matched_;
         return;
       }
@@ -178,6 +239,7 @@ void DependencyIndex::Recording::read(const DataNode& node, std::string_view tai
 
 void DependencyIndex::Recording::diverge() {
   matching_ = false;
+  reads_.take_room(index_->spare_reads_);
   reads_.assign_prefix(index_->slots_[id_].reads, matched_);
 }
 
@@ -237,7 +299,7 @@ void DependencyIndex::prune(const ReadList& reads, bool binding_stays) {
     waiting.pop_back();
     if (!n->unread()) continue;
     if (TrieNode* parent = n->parent) {
-      parent->children.erase(parent->children.find(n->segment));
+      drop(*n);
       if (parent->unread()) {
         waiting.emplace_back(d - 1, parent);
         std::push_heap(waiting.begin(), waiting.end());
@@ -282,6 +344,8 @@ void DependencyIndex::commit(BindingId id, ReadList& reads) {
   if (places.capacity() > kKeptDirtyBuffer) places = {};
   // Pruned once the new reads are linked, so that places read before and now stay in the trie.
   prune(old, true);
+  old.lend_room(spare_reads_);
+  s.reads.lend_idle_room(spare_reads_);
   mark_clean(id);
 }
 
@@ -323,18 +387,20 @@ bool DependencyIndex::is_dirty(BindingId id) const {
 
 void DependencyIndex::mark_subtree(const TrieNode& node) {
   for (BindingId id : node.readers) mark_dirty(id);
-  for (const auto& [seg, child] : node.children) mark_subtree(*child);
+  for (const auto& c : node.children) mark_subtree(*c);
 }
 
 void DependencyIndex::changed(const DataTree& tree, std::span<const std::string> path) {
   auto it = trees_.find(&tree);
-  if (it == trees_.end()) return;
-  const TrieNode* n = &it->second->root;
+  if (it != trees_.end()) changed(*it->second, path);
+}
+
+void DependencyIndex::changed(const TreeEntry& e, std::span<const std::string> path) {
+  const TrieNode* n = &e.root;
   for (const std::string& seg : path) {
     for (BindingId id : n->readers) mark_dirty(id);
-    auto c = n->children.find(seg);
-    if (c == n->children.end()) return;
-    n = c->second.get();
+    n = n->find(seg);
+    if (!n) return;
   }
   mark_subtree(*n);
 }
@@ -347,11 +413,15 @@ std::vector<BindingId> DependencyIndex::take_dirty() {
 
 void DependencyIndex::take_dirty(std::vector<BindingId>& out) {
   out.clear();
-  out.swap(dirty_);
-  std::erase(out, kNoBinding);
-  for (BindingId id : out) slots_[id].dirty = false;
+  // Copied rather than swapped: a frame dirties few bindings, and both buffers keep their room.
+  for (BindingId id : dirty_) {
+    if (id == kNoBinding) continue;
+    out.push_back(id);
+    slots_[id].dirty = false;
+  }
+  dirty_.clear();
   dirty_count_ = 0;
-  // The buffer of a frame that dirtied very many bindings is not kept for ordinary ones.
+  // The buffers of a frame that dirtied very many bindings are not kept for ordinary ones.
   if (dirty_.capacity() > kKeptDirtyBuffer) dirty_ = {};
 }
 

@@ -74,6 +74,24 @@ class DependencyIndex {
       }
       many_.push_back(r);
     }
+    // Room for several reads, handed from a list that no longer needs it to one about to take
+    // many, so that a binding whose reads change between one place and several allocates
+    // nothing each time.
+    void lend_room(std::vector<Read>& to) {
+      if (many_.capacity() > 64 || to.capacity() >= many_.capacity()) return;
+      many_.clear();
+      to.swap(many_);
+    }
+    // The room of a list that holds one read or none, which keeps it in place.
+    void lend_idle_room(std::vector<Read>& to) {
+      if (many_.empty()) lend_room(to);
+    }
+    void take_room(std::vector<Read>& from) {
+      if (many_.capacity() != 0 || from.capacity() == 0) return;
+      many_.swap(from);
+      many_.clear();
+      from.clear();
+    }
     // The first `n` reads of `from`, in place of what this held.
     void assign_prefix(const ReadList& from, std::size_t n) {
       one_.node = nullptr;
@@ -151,6 +169,9 @@ class DependencyIndex {
   };
 
   TrieNode& locate(const DataNode& node);
+  TrieNode& child(TrieNode& parent, std::string_view seg);
+  void drop(TrieNode& node);
+  void changed(const TreeEntry& e, std::span<const std::string> path);
   TreeEntry& entry(const DataTree& tree);
   Read make_read(const DataNode& node, std::string_view tail);
   void commit(BindingId id, ReadList& reads);
@@ -190,6 +211,11 @@ class DependencyIndex {
   std::vector<const DataTree*> idle_trees_;
   // commit's list of the places a binding read, kept likewise.
   std::vector<TrieNode*> places_;
+  // Trie nodes freed lately, made again first.
+  static constexpr std::size_t kSpareNodes = 64;
+  std::vector<std::unique_ptr<TrieNode>> spare_nodes_;
+  // The room of a read list let go by commit, for the next recording that diverges.
+  std::vector<Read> spare_reads_;
 };
 
 }  // namespace ui

@@ -165,6 +165,29 @@ TEST(DataTree, SubscriptionsEndWithTheirHandle) {
   late.reset();
 }
 
+TEST(DataTree, ListenersMaySubscribeAndUnsubscribeWhileTold) {
+  DataTree t("t", Value(Record{{"a", 0}}));
+  std::vector<std::string> heard;
+  DataTree::Subscription first, second, third, late;
+  // The first ends itself and the second; a listener added meanwhile hears the next change.
+  first = t.subscribe([&](const DataTree&, std::span<const std::string>) {
+    heard.push_back("first");
+    second.reset();
+    first.reset();
+    late = t.subscribe(
+        [&](const DataTree&, std::span<const std::string>) { heard.push_back("late"); });
+  });
+  second = t.subscribe(
+      [&](const DataTree&, std::span<const std::string>) { heard.push_back("second"); });
+  third =
+      t.subscribe([&](const DataTree&, std::span<const std::string>) { heard.push_back("third"); });
+  t.set("a", Value(1));
+  EXPECT_EQ(heard, (std::vector<std::string>{"first", "third"}));
+  heard.clear();
+  t.set("a", Value(2));
+  EXPECT_EQ(heard, (std::vector<std::string>{"third", "late"}));
+}
+
 TEST(DataTree, ViewsAnswerLengthsAndElements) {
   DataTree t("t", parse_json(R"({"l": [10, {"x": 1}], "m": {"k": "v"}})"));
   const DataNode& l = *t.find("l");

@@ -204,6 +204,28 @@ TEST(Dependencies, PlacesNobodyReadsAnyMoreAreFreed) {
   EXPECT_TRUE(b.index.is_dirty(again));
 }
 
+TEST(Dependencies, APlaceReadUnderManyOthersIsFoundAfterItsNeighboursGo) {
+  Bound b;
+  for (int i = 0; i < 40; ++i) b.tree.push("modes", Value(Record{{"name", "m"}}));
+  std::vector<BindingId> cells;
+  for (int i = 0; i < 42; ++i)
+    cells.push_back(b.bind("view.modes[" + std::to_string(i) + "].name"));
+  // Every other cell goes, from the front and the back, so that places move among the rest.
+  for (int i = 0; i < 42; i += 2) b.index.remove(cells[static_cast<std::size_t>(i)]);
+  b.index.take_dirty();
+  for (int i = 0; i < 42; ++i) {
+    SCOPED_TRACE(i);
+    b.tree.set("modes." + std::to_string(i) + ".name", Value("changed"));
+    const std::vector<BindingId> dirty = b.index.take_dirty();
+    if (i % 2 == 0)
+      EXPECT_TRUE(dirty.empty());
+    else
+      EXPECT_EQ(dirty, std::vector<BindingId>{cells[static_cast<std::size_t>(i)]});
+  }
+  for (int i = 1; i < 42; i += 2) b.index.remove(cells[static_cast<std::size_t>(i)]);
+  EXPECT_EQ(b.index.trie_size(), 0u);
+}
+
 TEST(Dependencies, DirtyBindingsAreTakenOnceInOrder) {
   Bound b;
   const BindingId a = b.bind("view.title");
