@@ -157,9 +157,20 @@ class RepeaterBehavior final : public Behavior {
     return out;
   }
 
+  // One flat list for all the elements (a record per element cost a long list as much again):
+  // each element's entries follow a number that says which of them are present, since a list
+  // leaves absent entries out.
   static Value signature(const std::vector<Element>& elements) {
     List sig;
-    for (const Element& e : elements) sig.append(Value(list(e.identity, e.key, token(e.item))));
+    for (const Element& e : elements) {
+      const Value t = token(e.item);
+      const double present =
+          (e.identity.is_absent() ? 0 : 1) + (e.key.is_absent() ? 0 : 2) + (t.is_absent() ? 0 : 4);
+      sig.append(Value(present));
+      sig.append(e.identity);
+      sig.append(e.key);
+      sig.append(t);
+    }
     return Value(std::move(sig));
   }
 
