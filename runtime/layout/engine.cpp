@@ -121,7 +121,6 @@ struct Engine::Box {
   bool dirty = true;  // sizes may have changed here or below; children need arranging
   bool animating = false;
   std::uint8_t cache_size = 0, cache_next = 0;
-  bool has_target = false;
   // The index of the line a flow layout put the control on.
   static constexpr std::uint32_t kNoLine = ~std::uint32_t{0};
   std::uint32_t line = kNoLine;
@@ -180,12 +179,15 @@ struct Engine::Box {
   void clear_cache() { cache_size = cache_next = 0; }
 
   std::optional<Rect> rect;  // absolute, as shown
-  // Relative to the parent's rectangle: where the parent's layout put it (when `has_target`),
-  // and where it is shown while a layout animation moves it.
-  Rect target;
-  Rect shown_rel;
   // What few boxes have, kept out of line so that the many others hold less.
   struct Rare {
+    // Children of a layout that animates, relative to the parent's rectangle: where the
+    // parent's layout put it (when `has_target`), and where it is shown while the animation
+    // moves it. Whether a layout animates comes with its components, so that no other box
+    // needs them.
+    Rect target;
+    Rect shown_rel;
+    bool has_target = false;
     // Where a layout animation started.
     Rect anim_from;
     double anim_start = 0;
@@ -1064,32 +1066,33 @@ class Engine::Impl {
   void show(const Box& parent, Box& k, const Rect& abs) {
     const Rect& pr = *parent.rect;
     const Rect rel{abs.x - pr.x, abs.y - pr.y, abs.w, abs.h};
-    const double now = rt_.time();
-    if (parent.props->animate && parent.props->animate_duration > 0 && k.has_target &&
-        k.target != rel) {
-      Box::Rare& r = k.rare_part();
-      r.anim_from = k.shown_rel;
-      r.anim_start = now;
-      k.animating = true;
-    }
-    k.target = rel;
-    k.has_target = true;
     Rect shown = rel;
-    if (k.animating && parent.props->animate) {
-      const Rect& from = k.rare->anim_from;
-      const double t = (now - k.rare->anim_start) / parent.props->animate_duration;
-      if (t >= 1) {
-        k.animating = false;
-      } else {
-        const double e = ease(parent.props->easing, t);
-        auto lerp = [e](double a, double b) { return a + (b - a) * e; };
-        shown = {lerp(from.x, rel.x), lerp(from.y, rel.y), lerp(from.w, rel.w),
-                 lerp(from.h, rel.h)};
+    if (parent.props->animate) {
+      const double now = rt_.time();
+      Box::Rare& r = k.rare_part();
+      if (parent.props->animate_duration > 0 && r.has_target && r.target != rel) {
+        r.anim_from = r.shown_rel;
+        r.anim_start = now;
+        k.animating = true;
       }
+      r.target = rel;
+      r.has_target = true;
+      if (k.animating) {
+        const double t = (now - r.anim_start) / parent.props->animate_duration;
+        if (t >= 1) {
+          k.animating = false;
+        } else {
+          const double e = ease(parent.props->easing, t);
+          auto lerp = [e](double a, double b) { return a + (b - a) * e; };
+          const Rect& from = r.anim_from;
+          shown = {lerp(from.x, rel.x), lerp(from.y, rel.y), lerp(from.w, rel.w),
+                   lerp(from.h, rel.h)};
+        }
+      }
+      r.shown_rel = shown;
     } else {
       k.animating = false;
     }
-    k.shown_rel = shown;
     if (k.animating) animating_.insert(parent.id);
     arrange(k, Rect{pr.x + shown.x, pr.y + shown.y, shown.w, shown.h});
   }
