@@ -174,7 +174,11 @@ void append_number_text(std::string& out, double n) {
   }
   char buf[512];
   std::to_chars_result r;
-  if (is_integral(n) && std::fabs(n) < 1e21)
+  // A whole number that a 64-bit integer holds exactly has the same digits written as one,
+  // which is much quicker.
+  if (std::fabs(n) < 1e18 && n == std::floor(n))
+    r = std::to_chars(buf, buf + sizeof buf, static_cast<std::int64_t>(n));
+  else if (is_integral(n) && std::fabs(n) < 1e21)
     r = std::to_chars(buf, buf + sizeof buf, n, std::chars_format::fixed, 0);
   else
     r = std::to_chars(buf, buf + sizeof buf, n);

@@ -9,10 +9,27 @@
 
 namespace ui {
 
+namespace {
+
+bool plain_in_quotes(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u >= 0x20 && u < 0x80 && c != '"' && c != '\\';
+}
+
+}  // namespace
+
 void append_quoted(std::string& out, std::string_view s) {
   static constexpr char hex[] = "0123456789abcdef";
   out += '"';
   for (std::size_t i = 0; i < s.size(); ++i) {
+    // Characters that stand for themselves go in whole runs.
+    std::size_t end = i;
+    while (end < s.size() && plain_in_quotes(s[end])) ++end;
+    if (end > i) {
+      out.append(s.data() + i, end - i);
+      i = end - 1;
+      continue;
+    }
     const char c = s[i];
     if (static_cast<unsigned char>(c) >= 0x80) {
       // What is written is valid UTF-8, whatever the text held: an ill-formed byte becomes

@@ -6,6 +6,8 @@
 #include <tuple>
 #include <vector>
 
+#include "runtime/values/dump.hpp"
+
 namespace ui {
 namespace {
 
@@ -62,6 +64,22 @@ TEST(Utf8, TruncationKeepsWholeCharactersOnly) {
   };
   for (const auto& [name, in, n, want] : cases)
     EXPECT_EQ(truncate_code_points(in, n), want) << name;
+}
+
+TEST(Utf8, QuotedTextsEscapeWhatJsonMustAndKeepTheRest) {
+  const std::string r = "\xEF\xBF\xBD";
+  const std::vector<Utf8Case> cases = {
+      {"empty", "", R"("")"},
+      {"plain", "Item 12", R"("Item 12")"},
+      {"quotes and backslashes", R"(a "b" \c\)", R"("a \"b\" \\c\\")"},
+      {"named escapes", "\n\t\r", R"("\n\t\r")"},
+      {"other control characters", std::string("\x01\x1f\0", 3), R"("\u0001\u001f\u0000")"},
+      {"delete stands", "a\x7f", "\"a\x7f\""},
+      {"escapes between runs", "ab\"cd\nef", R"("ab\"cd\nef")"},
+      {"valid UTF-8 stands", "caf\xC3\xA9 \xF0\x9F\x98\x80!", "\"caf\xC3\xA9 \xF0\x9F\x98\x80!\""},
+      {"ill-formed bytes", "a\xFF\xC3", "\"a" + r + r + "\""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ui::quoted(c.in), c.want) << c.name;
 }
 
 }  // namespace
