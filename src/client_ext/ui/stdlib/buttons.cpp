@@ -152,6 +152,17 @@ Node button(const Record& props, const Site& site) {
   });
 }
 
+Node pressed_text_states(const Site& site) {
+  TraceScope frame(site);
+  return StateHolder({
+      {"state", "normal"},
+      StateList({
+          {"normal", StateEntry({{"text_color", COLOR.WHITE}})},
+          {"pressed", StateEntry({{"text_color", COLOR.WHITE_ALPHA_05}})},
+      }),
+  });
+}
+
 Node text_button(const Record& props, const Site& site) {
   TraceScope frame(site);
   const Node states = StateHolder({

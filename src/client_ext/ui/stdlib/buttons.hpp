@@ -57,6 +57,11 @@ Node button(const Record& props = {}, const Site& site = Site::current());
 // `text_autosize` holds and fills the button otherwise, and draws Text of the whole record.
 Node text_button(const Record& props = {}, const Site& site = Site::current());
 
+// The state holder of a button whose text dims while it is held: `text_color` COLOR.WHITE in
+// "normal", COLOR.WHITE_ALPHA_05 in "pressed"; starting in "normal", for the button's state
+// switch to drive.
+Node pressed_text_states(const Site& site = Site::current());
+
 // A button firing on release whatever the caller passes, in this order: an input switch on
 // `enabled` (only when present), the state holder "normal"/"pressed"/"disabled" of
 // `border_color`, `fill_color`, `text_color` and the `ext_*_props` fragments (pressed and disabled

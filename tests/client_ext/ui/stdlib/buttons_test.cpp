@@ -9,7 +9,12 @@
 
 #include "client_ext/ui/stdlib/consts.hpp"
 #include "client_ext/ui/stdlib/controls.hpp"
+#include "client_ext/ui/stdlib/layouts.hpp"
 #include "client_ext/ui/stdlib/shapes.hpp"
+#include "client_ext/ui/stdlib/size.hpp"
+#include "client_ext/ui/stdlib/states.hpp"
+#include "client_ext/ui/stdlib/text.hpp"
+#include "runtime/driver/session.hpp"
 #include "runtime/values/dump.hpp"
 #include "runtime/values/enums/layout.hpp"
 #include "tests/client_ext/ui/stdlib/load_fault.hpp"
@@ -468,6 +473,35 @@ TEST(BlurButton, FixedLookOverTheCallersContent) {
 
 namespace ui {
 namespace {
+
+TEST(PressedTextStates, TheTextDimsWhileTheButtonIsHeld) {
+  Session s;
+  s.client().flow().add_state("Main");
+  s.client().open(control()({
+                      {"name", "screen"},
+                      Size({{"fill", 1}}),
+                      button()({
+                          {"name", "go"},
+                          Size({{"fixed", 100}}),
+                          pressed_text_states(),
+                          ButtonStateSwitch(),
+                          text({{"text", "Go"}, {"color", state_var("text_color")}})({
+                              {"name", "label"},
+                              Size({{"fill", 1}}),
+                          }),
+                      }),
+                  }),
+                  "tests.stdlib.pressed_text", "Main");
+  s.frame(0);
+  const auto color = [&] { return s.runtime().eval(s.get("label"), state_var("text_color")); };
+  EXPECT_EQ(color(), Value(COLOR.WHITE));
+  s.press("go");
+  s.frame(0);
+  EXPECT_EQ(color(), Value(COLOR.WHITE_ALPHA_05));
+  s.release("go");
+  s.frame(0);
+  EXPECT_EQ(color(), Value(COLOR.WHITE));
+}
 
 TEST(ButtonTraces, EveryNodeRecordsTheCallersLine) {
   const Record extras{{"icon_color", COLOR.WHITE}};

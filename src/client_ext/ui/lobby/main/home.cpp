@@ -287,13 +287,7 @@ Node dev_button(std::string_view text_value, std::string_view event, std::string
       {"name", "dev_button"},
       AutotestTag(tag),
       Size({{"hfill", 1}, {"vfixed", kDevButtonHeight}}),
-      StateHolder({
-          {"state", "normal"},
-          StateList({
-              {"normal", StateEntry({{"text_color", COLOR.WHITE}})},
-              {"pressed", StateEntry({{"text_color", COLOR.WHITE_ALPHA_05}})},
-          }),
-      }),
+      pressed_text_states(),
       ButtonStateSwitch(),
       EmitSoundEvent({{"name", SOUNDS.CLICK}}),
       EmitFlowEvent({{"name", event}}),

@@ -23,17 +23,6 @@ namespace {
 
 constexpr double kSectionPadding = 15;
 
-// A tile's look while it is held; its name and titles take `text_color`.
-Node tile_states() {
-  return StateHolder({
-      {"state", "normal"},
-      StateList({
-          {"normal", StateEntry({{"text_color", COLOR.WHITE}})},
-          {"pressed", StateEntry({{"text_color", COLOR.WHITE_ALPHA_05}})},
-      }),
-  });
-}
-
 Node label(std::string_view name, const Value& shown, const Value& font, const Value& color) {
   return text({{"text", shown}, {"font", font}, {"color", color}, {"word_wrap", false}})({
       {"name", name},
@@ -114,7 +103,7 @@ Node profile_tile() {
           Size({{"hmax_child", 1}, {"hmin", D.TILE_ROW_WIDTH}, {"vfill", 1}}),
           LinearLayoutHint({{"grow", 1.0}}),
           DBJavaScriptContext({{"name", "view"}, {"model_name", "lobby_view"}}),
-          tile_states(),
+          pressed_text_states(),
           ButtonStateSwitch(),
           EmitFlowEvent({{"name", "lobby.account"}}),
           EmitSoundEvent({{"name", SOUNDS.CLICK}}),
@@ -227,7 +216,7 @@ Node trophy_road_tile() {
       AutotestTag("trophy_road"),
       Size({{"hmax_child", 1}, {"hmin", 2 * kSectionPadding}, {"vfill", 1}}),
       DBJavaScriptContext({{"name", "home_view"}, {"model_name", "lobby_home_view"}}),
-      tile_states(),
+      pressed_text_states(),
       ButtonStateSwitch(),
       EmitFlowEvent({{"name", "lobby.trophy_road"}}),
       EmitSoundEvent({{"name", SOUNDS.CLICK}}),

@@ -11,13 +11,7 @@ Node squad_create_button(const Record&, const Site& site) {
   return button()({
       {"name", "squad_create_button"},
       Size({{"hfill", 1}, {"vfixed", SQUAD_CREATE_BUTTON_HEIGHT}}),
-      StateHolder({
-          {"state", "normal"},
-          StateList({
-              {"normal", StateEntry({{"text_color", COLOR.WHITE}})},
-              {"pressed", StateEntry({{"text_color", COLOR.WHITE_ALPHA_05}})},
-          }),
-      }),
+      pressed_text_states(),
       ButtonStateSwitch(),
       dark::box_with_sidelines()({
           Size({{"fill", 1}}),
