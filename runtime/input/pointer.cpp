@@ -149,6 +149,8 @@ void Input::set_scene(const Scene* scene) {
 Vec2 Input::scroll_shift(const Control& c) {
   Vec2 shift;
   for (const Control* at = &c; at && at->parent(); at = at->parent()) {
+    // Asked for every control reported or hit-tested: most ancestors are no content at all.
+    if (at->name() != "scroll_content") continue;
     const ScrollAreaState* s = area_state(*at->parent());
     if (s && content_of(*at->parent()) == at) {
       shift.x += s->shift.x;
