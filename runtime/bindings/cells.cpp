@@ -117,15 +117,24 @@ Datum Slots::through_handle(const std::string& name, const Datum& d, bool& chang
 }
 
 ContextEntry Slots::entry(std::string name, const Datum& first) {
+  return make_entry(std::move(name), first, false);
+}
+
+ContextEntry Slots::make_entry(std::string name, const Datum& first, bool read_before) {
   ContextEntry e;
   e.name = std::move(name);
   e.kind = ContextEntry::Kind::Plain;
   e.tree = tree_.get();
   bool changed = false;
+  // A first plain value stays in the entry until another is handed over (most never change,
+  // and a tree entry costs a long list more than the value), unless the name may have been read
+  // before: those readers are told through the tree.
   if (first.view)
     e.plain = through_handle(e.name, first, changed);
-  else
+  else if (read_before)
     tree_->set(Path{e.name}, first.value);
+  else
+    e.plain = first;
   return e;
 }
 
@@ -139,12 +148,15 @@ ContextEntry Slots::open_entry() const {
 void Slots::hand_over(Control& root, const std::string& name, const Datum& d) {
   ContextEntry* e = root.own_context(name, tree_.get());
   if (!e) {
-    root.add_context(entry(name, d));
+    root.add_context(make_entry(name, d, true));
     return;
   }
   const Path at{name};
   if (!d.view) {
-    // Plain values live in the tree, which announces only the leaves that really changed.
+    // The first value, unchanged, stays where it is.
+    if (!e->plain.view && e->plain.value == d.value && !tree_->root().find(name)) return;
+    // Plain values live in the tree, which announces only the leaves that really changed (and
+    // the first one written, to those that read the entry's first value).
     e->plain = Datum();
     tree_->set(at, d.value);
     return;

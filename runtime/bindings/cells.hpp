@@ -52,6 +52,8 @@ class Slots {
   // entity destroyed cannot leave a cell reading freed data before the facility has moved the
   // cell on.
   Datum through_handle(const std::string& name, const Datum& d, bool& changed);
+  // `read_before`: the instance may have read the name already (from an open entry).
+  ContextEntry make_entry(std::string name, const Datum& first, bool read_before);
 
   const ClientData& data_;
   std::unique_ptr<DataTree> tree_;

@@ -163,8 +163,9 @@ TEST_F(Repeater, ElementChangesReachCellBindingsWithoutMakingNewCells) {
   auto s = screen({{"key_reflection_path", Value(list(Value("id")))}});
   Control& list = *s->child("list");
   const auto before = cell_ids(list);
-  std::vector<Value> seen;
+  std::vector<Value> seen, keys;
   rt.watch(*list.children()[3], bind("item.order"), [&](const Value& v) { seen.push_back(v); });
+  rt.watch(*list.children()[3], bind("key"), [&](const Value& v) { keys.push_back(v); });
   vm.set("rows.2.order", 7);
   rt.step(0);
   EXPECT_EQ(seen, std::vector<Value>{Value(7)});
@@ -176,6 +177,11 @@ TEST_F(Repeater, ElementChangesReachCellBindingsWithoutMakingNewCells) {
   EXPECT_EQ(cell_ids(list), (std::vector<InstanceId>{before[0], before[2]}));
   EXPECT_EQ(seen.back(), Value(7));
   EXPECT_EQ(cells(list, "key"), (std::vector<Value>{Value(0), Value(1)}));
+  // A kept cell's bindings hear of its new key, and of the one after it.
+  EXPECT_EQ(keys, std::vector<Value>{Value(1)});
+  vm.erase("rows.0");
+  rt.step(0);
+  EXPECT_EQ(keys, (std::vector<Value>{Value(1), Value(0)}));
 }
 
 TEST_F(Repeater, RepeatsTheEntitiesOfAWorldGroup) {
