@@ -32,6 +32,12 @@ void JsonWriter::close(char c) {
   out_ += c;
 }
 
+void JsonWriter::end_object() {
+  if (started_.back()) return close('}');
+  out_.back() = '[';
+  close(']');
+}
+
 void JsonWriter::key(std::string_view k) {
   separate();
   append_quoted(out_, k);

@@ -28,7 +28,8 @@ class JsonWriter {
   explicit JsonWriter(std::string& out) : out_(out) {}
 
   void begin_object() { open('{'); }
-  void end_object() { close('}'); }
+  // An object left without entries is an empty list, as a record without named entries is.
+  void end_object();
   void begin_list() { open('['); }
   void end_list() { close(']'); }
   void key(std::string_view k);

@@ -363,6 +363,12 @@ TEST(DriverSessionLines, WrittenShowLinesAreTheReportsLines) {
     written.show_line(query);
     EXPECT_EQ(lines, std::vector<std::string>{expected}) << query;
   }
+  // Nothing open: the report has no entries.
+  Session none;
+  none.write_lines_to([&](std::string_view line) { lines.emplace_back(line); });
+  lines.clear();
+  none.show_line("/");
+  EXPECT_EQ(lines, std::vector<std::string>{to_json(Record{{"show", Session().show("/")}})});
   const std::string all = to_json(kept.show("/"));
   for (std::string_view escaped :
        {R"("text":"say \"hi\" \\ there")", R"("text":"tab\there\nnew line\r")",
