@@ -91,7 +91,7 @@ class EventRepeaterBehavior final : public Behavior {
   static std::unique_ptr<Cell> make_cell(UiRuntime& rt, Control& c, std::size_t i,
                                          const std::string& key, const Fields& fields) {
     auto cell = std::make_unique<Cell>();
-    cell->slots = std::make_unique<Slots>(rt.data(), c.path() + " event fields");
+    cell->slots = std::make_unique<Slots>(rt.data(), "event fields");
     std::vector<ContextEntry> passed;
     // Every field in scope: a field that no event has given yet (a preloaded child, an event
     // without it) reads absent.

@@ -177,7 +177,8 @@ class RepeaterBehavior final : public Behavior {
   static std::unique_ptr<Cell> make_cell(UiRuntime& rt, Control& c, std::size_t i,
                                          const RepeaterState& s, const Element& e) {
     auto cell = std::make_unique<Cell>();
-    cell->slots = std::make_unique<Slots>(rt.data(), c.path() + " repeater cell");
+    // A short name, kept in place: every cell of a long list names its tree.
+    cell->slots = std::make_unique<Slots>(rt.data(), "repeater cell");
     std::vector<ContextEntry> passed;
     passed.push_back(cell->slots->entry(name_of(c, i, "item_context_param", "item"), e.item));
     passed.push_back(cell->slots->entry(name_of(c, i, "key_context_param", "key"), Datum(e.key)));
