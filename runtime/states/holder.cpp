@@ -359,7 +359,7 @@ void attach_holder(UiRuntime& rt, Control& c, std::size_t i) {
   const std::string assumed =
       state_name_of(rt, c, rt.eval(c, t.field("previous_state")), "previous_state");
   if (!assumed.empty()) {
-    st.assumed = assumed;
+    st.assumed = std::make_unique<const std::string>(assumed);
     enter(rt, c, st, assumed);
     switch_at_once(rt, c, i, st);
   }

@@ -63,8 +63,8 @@ class HolderState final : public ComponentState, public StateVarSource, public S
   std::unique_ptr<DataTree> tree;  // the variables shown now; handed back when detached
   Values shown;
   std::optional<std::string> state;
-  std::optional<std::size_t> entry;  // the current state's entry, when it has one
-  std::optional<std::string> assumed;
+  std::optional<std::size_t> entry;            // the current state's entry, when it has one
+  std::unique_ptr<const std::string> assumed;  // few holders assume a previous state
   bool bound = false;
   bool ticking = false;
   bool drove_visibility = false;  // a transition has shown or hidden the control
