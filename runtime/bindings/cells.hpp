@@ -67,7 +67,7 @@ struct Cell {
   Control* live = nullptr;
   std::unique_ptr<Control> spare;
   Value identity;
-  std::string key;                 // the prototype it was made of
+  // The prototype it was made of is its control's `prototype_key()`, not kept twice.
   std::vector<std::string> names;  // what it was handed, for an event's fields
   double taken_at = 0;             // when it took its current event
   // Its place in the arrival order of the events taken by the event repeaters of its holder.

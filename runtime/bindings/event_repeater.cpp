@@ -105,7 +105,6 @@ class EventRepeaterBehavior final : public Behavior {
     }
     cell->spare = make_instance(rt, c, key, std::move(passed), describe(c, i));
     if (!cell->spare) return nullptr;
-    cell->key = key;
     return cell;
   }
 
@@ -158,14 +157,14 @@ class EventRepeaterBehavior final : public Behavior {
         !s.cells.empty()) {
       cell = std::move(s.cells.front());
       s.cells.erase(s.cells.begin());
-      if (cell->key != key) {
+      if (cell->control().prototype_key() != key) {
         discard(rt, *cell);
         cell.reset();
       }
     }
     if (!cell) {
       auto it = std::find_if(s.spares.begin(), s.spares.end(),
-                             [&](const auto& sp) { return sp->key == key; });
+                             [&](const auto& sp) { return sp->control().prototype_key() == key; });
       if (it != s.spares.end()) {
         cell = std::move(*it);
         s.spares.erase(it);

@@ -185,7 +185,6 @@ class RepeaterBehavior final : public Behavior {
     cell->spare = make_instance(rt, c, s.key, std::move(passed), describe(c, i));
     if (!cell->spare) return nullptr;
     cell->identity = e.identity;
-    cell->key = s.key;
     return cell;
   }
 
@@ -287,7 +286,6 @@ SwapResult RepeaterState::swap_cell(UiRuntime& rt, Control& host, std::size_t i,
       kids.begin();
   rt.remove(root);
   cell.live = &rt.adopt(host, std::move(next), static_cast<std::size_t>(at));
-  cell.key = to;
   return SwapResult::Swapped;
 }
 
