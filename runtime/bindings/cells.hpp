@@ -68,13 +68,18 @@ struct Cell {
   std::unique_ptr<Control> spare;
   Value identity;
   // The prototype it was made of is its control's `prototype_key()`, not kept twice.
-  std::vector<std::string> names;  // what it was handed, for an event's fields
-  double taken_at = 0;             // when it took its current event
-  // Its place in the arrival order of the events taken by the event repeaters of its holder.
-  std::uint64_t arrival = 0;
-  // Every name not handed over reads absent (an event repeater's child with every event field
-  // in scope): it can take any field later.
-  bool open = false;
+
+  // What an event repeater's child keeps besides (made with it; other cells have none).
+  struct Event {
+    std::vector<std::string> names;  // what it was handed, for an event's fields
+    double taken_at = 0;             // when it took its current event
+    // Its place in the arrival order of the events taken by the event repeaters of its holder.
+    std::uint64_t arrival = 0;
+    // Every name not handed over reads absent (a child with every event field in scope): it
+    // can take any field later.
+    bool open = false;
+  };
+  std::unique_ptr<Event> event;
 
   Control& control() const { return live ? *live : *spare; }
 };

@@ -91,17 +91,18 @@ class EventRepeaterBehavior final : public Behavior {
   static std::unique_ptr<Cell> make_cell(UiRuntime& rt, Control& c, std::size_t i,
                                          const std::string& key, const Fields& fields) {
     auto cell = std::make_unique<Cell>();
+    cell->event = std::make_unique<Cell::Event>();
     cell->slots = std::make_unique<Slots>(rt.data(), "event fields");
     std::vector<ContextEntry> passed;
     // Every field in scope: a field that no event has given yet (a preloaded child, an event
     // without it) reads absent.
     if (!c.component(i).field("field_map").is_record()) {
       passed.push_back(cell->slots->open_entry());
-      cell->open = true;
+      cell->event->open = true;
     }
     for (const auto& [name, d] : fields) {
       passed.push_back(cell->slots->entry(name, d));
-      cell->names.push_back(name);
+      cell->event->names.push_back(name);
     }
     cell->spare = make_instance(rt, c, key, std::move(passed), describe(c, i));
     if (!cell->spare) return nullptr;
@@ -183,8 +184,8 @@ class EventRepeaterBehavior final : public Behavior {
       cell = make_cell(rt, c, i, key, fields);
       if (!cell) return;
     }
-    cell->taken_at = rt.time();
-    cell->arrival = next_arrival(c);
+    cell->event->taken_at = rt.time();
+    cell->event->arrival = next_arrival(c);
     s.cells.push_back(std::move(cell));
     place(rt, c, i, s);
     Control& taken = s.cells.back()->control();
@@ -204,9 +205,11 @@ class EventRepeaterBehavior final : public Behavior {
   }
 
   static bool holds_names(const Cell& cell, const Fields& fields) {
-    if (cell.open) return true;
+    if (cell.event->open) return true;
     for (const auto& [name, d] : fields)
-      if (std::find(cell.names.begin(), cell.names.end(), name) == cell.names.end()) return false;
+      if (std::find(cell.event->names.begin(), cell.event->names.end(), name) ==
+          cell.event->names.end())
+        return false;
     return true;
   }
 
@@ -214,16 +217,18 @@ class EventRepeaterBehavior final : public Behavior {
   // takes the event's other fields as well.
   static void hand_over(Cell& cell, const Fields& fields) {
     Control& root = cell.control();
-    for (const std::string& name : cell.names) {
+    for (const std::string& name : cell.event->names) {
       auto it = std::find_if(fields.begin(), fields.end(),
                              [&](const auto& f) { return f.first == name; });
       cell.slots->hand_over(root, name, it == fields.end() ? Datum() : it->second);
     }
-    if (!cell.open) return;
+    if (!cell.event->open) return;
     for (const auto& [name, d] : fields) {
-      if (std::find(cell.names.begin(), cell.names.end(), name) != cell.names.end()) continue;
+      if (std::find(cell.event->names.begin(), cell.event->names.end(), name) !=
+          cell.event->names.end())
+        continue;
       cell.slots->hand_over(root, name, d);
-      cell.names.push_back(name);
+      cell.event->names.push_back(name);
     }
   }
 
@@ -239,14 +244,14 @@ class EventRepeaterBehavior final : public Behavior {
 
   static std::uint64_t next_arrival(Control& c) {
     std::uint64_t last = 0;
-    for (const Cell* cell : all_cells(c)) last = std::max(last, cell->arrival);
+    for (const Cell* cell : all_cells(c)) last = std::max(last, cell->event->arrival);
     return last + 1;
   }
 
   static void place(UiRuntime& rt, Control& c, std::size_t i, EventRepeaterState&) {
     std::vector<Cell*> order = all_cells(c);
     std::sort(order.begin(), order.end(),
-              [](const Cell* a, const Cell* b) { return a->arrival < b->arrival; });
+              [](const Cell* a, const Cell* b) { return a->event->arrival < b->event->arrival; });
     if (holds(c.component(i).field("insert_front"))) std::reverse(order.begin(), order.end());
     place_cells(rt, c, order);
   }
@@ -261,7 +266,7 @@ class EventRepeaterBehavior final : public Behavior {
       const ComponentTemplate* release = root.find_component("TimedRelease");
       const Value seconds = release ? rt.eval(root, release->field("seconds")) : Value();
       const bool due =
-          seconds.is_number() && rt.time() - cell.taken_at + kTimeSlack >= seconds.number();
+          seconds.is_number() && rt.time() - cell.event->taken_at + kTimeSlack >= seconds.number();
       if (!due && !life_ended(rt, root)) {
         ++k;
         continue;
