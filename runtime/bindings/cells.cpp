@@ -59,31 +59,36 @@ class Slots::Handle final : public DataView {
   // Where the data is: a node by path in a tree, or a view that lives as long as the cell. A
   // world component's tree goes with its entity, so that one is found again through its world
   // on every read; `tree` then only tells a replaced component from the one pointed at.
-  struct Anchor {
-    const DataView* direct = nullptr;
-    const DataTree* tree = nullptr;
+  // The entity and component type of a world component (out of line: most data is not one).
+  struct Owner {
     const World* world = nullptr;
     EntityId entity = 0;
     std::string type;
+    bool operator==(const Owner&) const = default;
+  };
+  struct Anchor {
+    const DataView* direct = nullptr;
+    const DataTree* tree = nullptr;
+    std::shared_ptr<const Owner> owner;
     Path path;
-    bool operator==(const Anchor&) const = default;
+    bool operator==(const Anchor& o) const {
+      return direct == o.direct && tree == o.tree && path == o.path &&
+             (owner == o.owner || (owner && o.owner && *owner == *o.owner));
+    }
   };
 
   void find_owner(Anchor& a) const {
     // A cell handed the same component again (every update of a group) needs no search.
-    if (anchor_.world && anchor_.world->find_component(anchor_.entity, anchor_.type) == a.tree) {
-      a.world = anchor_.world;
-      a.entity = anchor_.entity;
-      a.type = anchor_.type;
+    if (const Owner* o = anchor_.owner.get();
+        o && o->world->find_component(o->entity, o->type) == a.tree) {
+      a.owner = anchor_.owner;
       return;
     }
     for (std::string_view name : ClientData::kWorldNames) {
       const World* w = data_.find_world(name);
       if (!w) continue;
       if (auto owner = w->owner_of(*a.tree)) {
-        a.world = w;
-        a.entity = owner->entity;
-        a.type = std::move(owner->type);
+        a.owner = std::make_shared<const Owner>(Owner{w, owner->entity, std::move(owner->type)});
         return;
       }
     }
@@ -91,8 +96,8 @@ class Slots::Handle final : public DataView {
 
   const DataView* target() const {
     if (anchor_.direct) return anchor_.direct;
-    const DataTree* t =
-        anchor_.world ? anchor_.world->find_component(anchor_.entity, anchor_.type) : anchor_.tree;
+    const Owner* o = anchor_.owner.get();
+    const DataTree* t = o ? o->world->find_component(o->entity, o->type) : anchor_.tree;
     return t ? t->find(anchor_.path) : nullptr;
   }
 
