@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <unordered_map>
 
@@ -157,10 +158,20 @@ class RepeaterBehavior final : public Behavior {
     return out;
   }
 
-  // One flat list for all the elements (a record per element cost a long list as much again):
-  // each element's entries follow a number that says which of them are present, since a list
-  // leaves absent entries out.
+  // The elements written into one text, a few bytes each (a long list's lists of values cost
+  // more than a hundred bytes an element). Elements whose identity, key or data is a value
+  // other than a flag, number or text are listed instead: a number that says which of the
+  // three are present (a list leaves absent entries out), then the three.
   static Value signature(const std::vector<Element>& elements) {
+    std::string packed;
+    packed.reserve(elements.size() * 20);
+    bool all = true;
+    for (const Element& e : elements)
+      if (!pack(packed, e.identity) || !pack(packed, e.key) || !pack_item(packed, e.item)) {
+        all = false;
+        break;
+      }
+    if (all) return Value(std::move(packed));
     List sig;
     for (const Element& e : elements) {
       const Value t = token(e.item);
@@ -172,6 +183,38 @@ class RepeaterBehavior final : public Behavior {
       sig.append(t);
     }
     return Value(std::move(sig));
+  }
+
+  template <class T>
+  static void put(std::string& out, const T& bits) {
+    char bytes[sizeof(T)];
+    std::memcpy(bytes, &bits, sizeof(T));
+    out.append(bytes, sizeof(T));
+  }
+  // Two writings are equal when the values are; numbers go by their bits, so that 0 and -0
+  // differ, which costs no more than a needless look at the list.
+  static bool pack(std::string& out, const Value& v) {
+    if (v.is_absent()) {
+      out += 'a';
+    } else if (v.is_flag()) {
+      out += v.flag() ? 'y' : 'n';
+    } else if (v.is_number()) {
+      out += '#';
+      put(out, v.number());
+    } else if (v.is_text()) {
+      out += '"';
+      put(out, static_cast<std::uint64_t>(v.text().size()));
+      out += v.text();
+    } else {
+      return false;
+    }
+    return true;
+  }
+  static bool pack_item(std::string& out, const Datum& item) {
+    if (!item.view) return pack(out, item.value);
+    out += '@';
+    put(out, reinterpret_cast<std::uintptr_t>(item.view));
+    return true;
   }
 
   static std::unique_ptr<Cell> make_cell(UiRuntime& rt, Control& c, std::size_t i,

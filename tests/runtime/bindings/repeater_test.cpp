@@ -184,6 +184,34 @@ TEST_F(Repeater, ElementChangesReachCellBindingsWithoutMakingNewCells) {
   EXPECT_EQ(keys, (std::vector<Value>{Value(1), Value(0)}));
 }
 
+// Elements worked out by the expression rather than read from a tree: numbers, and records.
+// A change of one element reaches its cell, which is kept.
+TEST_F(Repeater, ComputedElementsReachTheirCellsWhenTheyChange) {
+  struct Case {
+    const char* expression;
+    const char* shown;
+    const char* field;
+    Value first, second;
+  } cases[] = {
+      {"[view.rows[0].order, view.rows[1].order]", "item", "rows.1.order", Value(1), Value(5)},
+      {"[view.rows[0], view.rows[1]]", "item.id", "rows.1.id", Value("b"), Value("z")},
+  };
+  for (const Case& c : cases) {
+    vm.set("rows", Value(list(row("a", 0), row("b", 1))));
+    auto s = screen({{"expression", expr(c.expression)}});
+    Control& list = *s->child("list");
+    ASSERT_EQ(cells(list, c.shown).size(), 2u) << c.expression;
+    EXPECT_EQ(cells(list, c.shown)[1], c.first) << c.expression;
+    const auto before = cell_ids(list);
+    std::vector<Value> seen;
+    rt.watch(*list.children()[2], bind(c.shown), [&](const Value& v) { seen.push_back(v); });
+    vm.set(c.field, c.second);
+    rt.step(0);
+    EXPECT_EQ(seen, std::vector<Value>{c.second}) << c.expression;
+    EXPECT_EQ(cell_ids(list), before) << c.expression;
+  }
+}
+
 TEST_F(Repeater, RepeatsTheEntitiesOfAWorldGroup) {
   World& battle = data.world("BattleWorld");
   const EntityId a = battle.create_entity();
