@@ -112,6 +112,7 @@ DependencyIndex::TreeEntry& DependencyIndex::entry(const DataTree& tree) {
     // never less. Nobody reads an empty trie: that one simply goes.
     if (!e->root.unread()) retired_.push_back(std::move(e));
     e.reset();
+    forget_found();
   }
   if (!e) {
     e = std::make_unique<TreeEntry>();
@@ -160,6 +161,7 @@ DependencyIndex::TrieNode& DependencyIndex::child(TrieNode& parent, std::string_
 // Takes an unread place out of its parent. A few such nodes are kept for the next place made, so
 // that a binding switching between branches makes and frees nothing.
 void DependencyIndex::drop(TrieNode& node) {
+  forget_found();
   TrieNode& parent = *node.parent;
   auto& siblings = parent.children;
   const std::size_t at = node.place;
@@ -187,9 +189,17 @@ void DependencyIndex::drop(TrieNode& node) {
 }
 
 DependencyIndex::Read DependencyIndex::make_read(const DataNode& node, std::string_view tail) {
-  TrieNode& n = locate(node);
+  // Bindings made together mostly read the same node (a field behind every cell): the place
+  // found last is kept, while the node's tree keeps its shape and no place is freed.
+  const std::uint64_t stamp = node.tree().stamp();
+  if (&node != found_node_ || stamp != found_stamp_) {
+    found_trie_ = &locate(node);
+    found_node_ = &node;
+    found_stamp_ = stamp;
+  }
+  TrieNode& n = *found_trie_;
   return Read{&node, tail.empty() ? &n : &child(n, tail),
-              node.tree().stamp() | (tail.empty() ? 0 : Read::kTailed)};
+              stamp | (tail.empty() ? 0 : Read::kTailed)};
 }
 
 DependencyIndex::Recording DependencyIndex::record(BindingId id) {
@@ -234,13 +244,12 @@ void DependencyIndex::Recording::read(const DataNode& node, std::string_view tai
     }
     diverge();
   }
-  reads_.push_back(index_->make_read(node, tail));
+  reads_.push_back(index_->make_read(node, tail), &index_->spare_reads_);
 }
 
 void DependencyIndex::Recording::diverge() {
   matching_ = false;
-  reads_.take_room(index_->spare_reads_);
-  reads_.assign_prefix(index_->slots_[id_].reads, matched_);
+  reads_.assign_prefix(index_->slots_[id_].reads, matched_, &index_->spare_reads_);
 }
 
 void DependencyIndex::Recording::commit() {
@@ -307,6 +316,7 @@ void DependencyIndex::prune(const ReadList& reads, bool binding_stays) {
       continue;
     }
     TreeEntry* e = n->entry;
+    forget_found();
     if (auto it = trees_.find(e->tree); it != trees_.end() && it->second.get() == e) {
       if (binding_stays && idle_trees_.size() < kIdleTrees) {
         if (std::find(idle_trees_.begin(), idle_trees_.end(), e->tree) == idle_trees_.end())
@@ -325,6 +335,7 @@ void DependencyIndex::prune(const ReadList& reads, bool binding_stays) {
 // Idle trees nobody came back to go, so that readers coming and going leave nothing behind.
 void DependencyIndex::drop_idle_trees() {
   if (idle_trees_.empty() || recording_ > 0) return;
+  forget_found();
   for (const DataTree* t : idle_trees_)
     if (auto it = trees_.find(t); it != trees_.end() && it->second->root.unread()) trees_.erase(it);
   idle_trees_.clear();
@@ -332,6 +343,13 @@ void DependencyIndex::drop_idle_trees() {
 
 void DependencyIndex::commit(BindingId id, ReadList& reads) {
   Slot& s = slots_[id];
+  if (s.reads.empty() && reads.size() <= 1) {
+    // A binding's first evaluation, of one place or none: nothing to unlink or free.
+    s.reads = std::move(reads);
+    if (!s.reads.empty()) s.reads[0].trie->readers.push_back(id);
+    mark_clean(id);
+    return;
+  }
   ReadList old = std::move(s.reads);
   s.reads = std::move(reads);
   auto& places = places_;

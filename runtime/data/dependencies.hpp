@@ -62,12 +62,14 @@ class DependencyIndex {
     const Read* begin() const { return many_.empty() ? &one_ : many_.data(); }
     const Read* end() const { return begin() + size(); }
     const Read& operator[](std::size_t i) const { return begin()[i]; }
-    void push_back(const Read& r) {
+    // `room`: spare room taken when the list first needs more than its one place.
+    void push_back(const Read& r, std::vector<Read>* room = nullptr) {
       if (many_.empty()) {
         if (!one_.node) {
           one_ = r;
           return;
         }
+        if (room && many_.capacity() == 0) many_.swap(*room);
         many_.reserve(4);
         many_.push_back(one_);
         one_.node = nullptr;
@@ -86,17 +88,11 @@ class DependencyIndex {
     void lend_idle_room(std::vector<Read>& to) {
       if (many_.empty()) lend_room(to);
     }
-    void take_room(std::vector<Read>& from) {
-      if (many_.capacity() != 0 || from.capacity() == 0) return;
-      many_.swap(from);
-      many_.clear();
-      from.clear();
-    }
     // The first `n` reads of `from`, in place of what this held.
-    void assign_prefix(const ReadList& from, std::size_t n) {
+    void assign_prefix(const ReadList& from, std::size_t n, std::vector<Read>* room) {
       one_.node = nullptr;
       many_.clear();
-      for (std::size_t i = 0; i < n; ++i) push_back(from[i]);
+      for (std::size_t i = 0; i < n; ++i) push_back(from[i], room);
     }
 
    private:
@@ -214,6 +210,11 @@ class DependencyIndex {
   // Trie nodes freed lately, made again first.
   static constexpr std::size_t kSpareNodes = 64;
   std::vector<std::unique_ptr<TrieNode>> spare_nodes_;
+  // The place `make_read` found last, for the node it was found for under the tree's stamp.
+  const DataNode* found_node_ = nullptr;
+  std::uint64_t found_stamp_ = 0;
+  TrieNode* found_trie_ = nullptr;
+  void forget_found() { found_node_ = nullptr; }
   // The room of a read list let go by commit, for the next recording that diverges.
   std::vector<Read> spare_reads_;
 };

@@ -1116,4 +1116,27 @@ std::optional<Datum> NodeScope::lookup(std::string_view name, ReadRecorder* rec)
   return d;
 }
 
+bool NodeScope::peek(std::string_view name, ReadRecorder* rec, const DataView*& view,
+                     const Value*& value) const {
+  return peek_hashed(HashedName(name), rec, view, value);
+}
+
+bool NodeScope::peek_hashed(const HashedName& name, ReadRecorder* rec, const DataView*& view,
+                            const Value*& value) const {
+  // Only a member the root holds: a missing one may be the outer scope's, and a leaf holding
+  // nothing gives way to it too.
+  const DataNode* root = root_->as_data_node();
+  if (!root || !root->is_map()) return false;
+  const DataNode* c = root->find_inline(name);
+  if (!c) return false;
+  if (!c->is_scalar()) {
+    view = c;
+    return true;
+  }
+  if (c->value().is_absent()) return false;
+  if (rec) rec->read(*c);
+  value = &c->value();
+  return true;
+}
+
 }  // namespace ui

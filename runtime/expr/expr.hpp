@@ -216,6 +216,10 @@ class NodeScope final : public Scope {
   explicit NodeScope(const DataView& root, const Scope* outer = nullptr)
       : root_(&root), outer_(outer) {}
   std::optional<Datum> lookup(std::string_view name, ReadRecorder* rec) const override;
+  bool peek(std::string_view name, ReadRecorder* rec, const DataView*& view,
+            const Value*& value) const override;
+  bool peek_hashed(const HashedName& name, ReadRecorder* rec, const DataView*& view,
+                   const Value*& value) const override;
 
  private:
   const DataView* root_;

@@ -32,6 +32,14 @@ class ControlScope final : public Scope {
   std::optional<Datum> lookup(std::string_view name, ReadRecorder* rec) const override {
     return rt_.lookup_in(control_, name, rec, skip_);
   }
+  bool peek(std::string_view name, ReadRecorder* rec, const DataView*& view,
+            const Value*& value) const override {
+    return rt_.peek_in(control_, HashedName(name), rec, skip_, view, value);
+  }
+  bool peek_hashed(const HashedName& name, ReadRecorder* rec, const DataView*& view,
+                   const Value*& value) const override {
+    return rt_.peek_in(control_, name, rec, skip_, view, value);
+  }
 
  private:
   UiRuntime& rt_;
@@ -249,6 +257,34 @@ std::optional<Datum> UiRuntime::lookup_in(const Control& from, std::string_view 
   return std::nullopt;
 }
 
+bool UiRuntime::peek_in(const Control& from, const HashedName& name, ReadRecorder* rec,
+                        const ContextEntry* skip, const DataView*& view,
+                        const Value*& value) const {
+  // The same search as `lookup_in`. An open entry only answers names nobody declares, so the
+  // general way takes a name that none of the entries on the way declares.
+  bool crossed = false;
+  for (const Control* c = &from; c; c = c->parent_) {
+    if (!crossed || c->exposes_contexts()) {
+      const auto& ctx = c->contexts();
+      for (auto it = ctx.rbegin(); it != ctx.rend(); ++it) {
+        const ContextEntry& e = *it;
+        if (&e == skip || e.kind == ContextEntry::Kind::Open || !same_text(e.name, name.text))
+          continue;
+        if (e.kind == ContextEntry::Kind::View) {
+          view = e.view;
+          return true;
+        }
+        // A member of a map answers as `member` does; anything else takes the general way.
+        if (e.kind == ContextEntry::Kind::Member)
+          return e.tree->root().peek_inline(name, rec, view, value);
+        return false;
+      }
+    }
+    if (c->is_prototype_root()) crossed = true;
+  }
+  return false;
+}
+
 void UiRuntime::report_unexposed(const Control& from, std::string_view name) {
   bool crossed = false;
   for (const Control* c = &from; c; c = c->parent_) {
@@ -370,8 +406,14 @@ const ExprPtr* UiRuntime::compiled_entry(const Value& v, ExprUse use) {
 }
 
 const CompiledExpr* UiRuntime::compiled(const Value& v, ExprUse use) {
+  // The form is kept by `exprs_` for the runtime's life, so the hint stays good while it lives.
+  const CompiledHint& hint = v.expression().compiled;
+  const std::uint64_t key = hint_key_ | static_cast<std::uint64_t>(use);
+  if (const void* f = hint.recall(key)) return static_cast<const CompiledExpr*>(f);
   const ExprPtr* p = compiled_entry(v, use);
-  return p ? p->get() : nullptr;
+  if (!p) return nullptr;
+  hint.remember(key, p->get());
+  return p->get();
 }
 
 ExprPtr UiRuntime::compile(const Value& v, ExprUse use) {

@@ -95,6 +95,10 @@ class UiRuntime {
   std::optional<Datum> lookup(const Control& c, std::string_view name, ReadRecorder* rec);
   std::optional<Datum> lookup_in(const Control& c, std::string_view name, ReadRecorder* rec,
                                  const ContextEntry* skip);
+  // The fast form of `lookup_in` (as `Scope::peek_hashed` answers), for a name held by a view or
+  // by a data tree's map: false when it must take the general way.
+  bool peek_in(const Control& c, const HashedName& name, ReadRecorder* rec,
+               const ContextEntry* skip, const DataView*& view, const Value*& value) const;
   // Resolves a state variable reference.
   Datum state_var(const Control& c, std::string_view variable, ReadRecorder* rec);
 
@@ -191,6 +195,9 @@ class UiRuntime {
     std::size_t used = 0;
   };
   CompiledTable compiled_[4];
+  // This runtime's key in expressions' compiled hints, a fresh stamp shifted to leave room for
+  // the use.
+  const std::uint64_t hint_key_ = next_data_stamp() << 2;
   static constexpr std::size_t kCompiledByIdentity = 1 << 14;
   // The compiled form of a binding or expression object, or null (a diagnostic said why). The
   // form is the expression cache's, which keeps it as long as the runtime.

@@ -6,6 +6,7 @@
 // no caller can mix the three by accident.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -81,10 +82,43 @@ struct DeclSite {
   std::uint32_t line = 0;
 };
 
+// Where a runtime last found an expression's compiled form, so that every instance of a template
+// finds it again without a search: `form` is valid for the owner whose key `owner` holds. A
+// sequence lock (odd `seq` while written), since instances may be made on several threads.
+struct CompiledHint {
+  mutable std::atomic<std::uint64_t> seq{0};
+  mutable std::atomic<std::uint64_t> owner{0};
+  mutable std::atomic<const void*> form{nullptr};
+
+  CompiledHint() = default;
+  // A copy starts without a hint: it is another expression.
+  CompiledHint(const CompiledHint&) {}
+  CompiledHint& operator=(const CompiledHint&) { return *this; }
+
+  const void* recall(std::uint64_t key) const {
+    const std::uint64_t before = seq.load(std::memory_order_acquire);
+    const std::uint64_t o = owner.load(std::memory_order_acquire);
+    const void* f = form.load(std::memory_order_acquire);
+    if ((before & 1) != 0 || o != key || seq.load(std::memory_order_relaxed) != before)
+      return nullptr;
+    return f;
+  }
+  void remember(std::uint64_t key, const void* f) const {
+    std::uint64_t s = seq.load(std::memory_order_relaxed);
+    if ((s & 1) != 0 || !seq.compare_exchange_strong(s, s + 1, std::memory_order_acquire,
+                                                     std::memory_order_relaxed))
+      return;
+    owner.store(key, std::memory_order_release);
+    form.store(f, std::memory_order_release);
+    seq.store(s + 2, std::memory_order_release);
+  }
+};
+
 struct Expression {
   std::string text;
   BindingMode mode = BindingMode::Live;
   DeclSite site;
+  CompiledHint compiled{};
 };
 
 struct TrKeyData {
