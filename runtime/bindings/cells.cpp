@@ -182,18 +182,18 @@ std::string describe(const Control& c, std::size_t component) {
 }
 
 std::unique_ptr<Control> make_instance(UiRuntime& rt, Control& parent, std::string_view key,
-                                       std::vector<ContextEntry> passed,
-                                       const std::string& source) {
+                                       std::vector<ContextEntry> passed, std::size_t component) {
   if (!has_prototype(key)) {
-    rt.diagnostics().add(source, "no prototype is registered under the key \"" + std::string(key) +
-                                     "\"; no child is made");
+    rt.diagnostics().add(
+        describe(parent, component),
+        "no prototype is registered under the key \"" + std::string(key) + "\"; no child is made");
     return nullptr;
   }
   try {
     return rt.instantiate(key, &parent, parent.instance_root().owner_state(), std::move(passed));
   } catch (const std::exception& e) {
-    rt.diagnostics().add(
-        source, "the prototype \"" + std::string(key) + "\" cannot be instantiated: " + e.what());
+    rt.diagnostics().add(describe(parent, component), "the prototype \"" + std::string(key) +
+                                                          "\" cannot be instantiated: " + e.what());
     return nullptr;
   }
 }

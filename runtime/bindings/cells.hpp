@@ -114,10 +114,11 @@ struct KeepsSpares : ComponentState {
 // Names a component in diagnostics: its kind and its control's path.
 std::string describe(const Control& c, std::size_t component);
 
-// An instance of `key` made for `parent` (not yet adopted), or null with a diagnostic naming
-// `source` when the key is unknown or the prototype cannot be read.
+// An instance of `key` made for `parent` (not yet adopted) by its component `component`, or
+// null with a diagnostic naming that component when the key is unknown or the prototype cannot
+// be read. (The name is only made then: a long list makes many instances.)
 std::unique_ptr<Control> make_instance(UiRuntime& rt, Control& parent, std::string_view key,
-                                       std::vector<ContextEntry> passed, const std::string& source);
+                                       std::vector<ContextEntry> passed, std::size_t component);
 
 // The live binding with an expression object's text, so that it can be watched.
 Value live_form(const Value& expression);

@@ -35,8 +35,7 @@ struct ChildFactoryBehavior final : Behavior {
     }
     s.key = key;
     if (key.empty()) return;
-    if (auto child = make_instance(rt, c, key, {}, describe(c, i)))
-      s.child = &rt.adopt(c, std::move(child));
+    if (auto child = make_instance(rt, c, key, {}, i)) s.child = &rt.adopt(c, std::move(child));
   }
 };
 

@@ -104,7 +104,7 @@ class EventRepeaterBehavior final : public Behavior {
       passed.push_back(cell->slots->entry(name, d));
       cell->event->names.push_back(name);
     }
-    cell->spare = make_instance(rt, c, key, std::move(passed), describe(c, i));
+    cell->spare = make_instance(rt, c, key, std::move(passed), i);
     if (!cell->spare) return nullptr;
     return cell;
   }

@@ -225,7 +225,7 @@ class RepeaterBehavior final : public Behavior {
     std::vector<ContextEntry> passed;
     passed.push_back(cell->slots->entry(name_of(c, i, "item_context_param", "item"), e.item));
     passed.push_back(cell->slots->entry(name_of(c, i, "key_context_param", "key"), Datum(e.key)));
-    cell->spare = make_instance(rt, c, s.key, std::move(passed), describe(c, i));
+    cell->spare = make_instance(rt, c, s.key, std::move(passed), i);
     if (!cell->spare) return nullptr;
     cell->identity = e.identity;
     return cell;
@@ -321,7 +321,7 @@ SwapResult RepeaterState::swap_cell(UiRuntime& rt, Control& host, std::size_t i,
   for (const std::string& name : {name_of(host, i, "item_context_param", "item"),
                                   name_of(host, i, "key_context_param", "key")})
     if (const ContextEntry* e = cell.slots->entry_on(root, name)) passed.push_back(*e);
-  auto next = make_instance(rt, host, to, std::move(passed), describe(host, i));
+  auto next = make_instance(rt, host, to, std::move(passed), i);
   if (!next) return SwapResult::Failed;
   const auto& kids = host.children();
   const auto at =
