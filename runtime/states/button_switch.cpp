@@ -11,6 +11,7 @@ namespace states_detail {
 namespace {
 
 struct SwitchState final : ComponentState {
+  UiRuntime* rt = nullptr;  // for a callback that holds no more than fits in place
   ButtonCondition condition = ButtonCondition::Normal;
   bool on = true;             // the switch's own `enabled`
   bool input_enabled = true;  // every input switch up the chain
@@ -60,20 +61,27 @@ class ButtonSwitchBehavior final : public Behavior {
   void ready(UiRuntime& rt, Control& c, std::size_t i) const override {
     auto fresh = std::make_unique<SwitchState>();
     SwitchState& s = *fresh;
+    s.rt = &rt;
     c.set_state(i, std::move(fresh));
-    auto redrive = [&rt, &c, i](const Value&) { drive(rt, c, i); };
-    for (std::string_view key : kNames) rt.watch(c, c.component(i).field(key), redrive);
+    // Watches tell plain functions, or callbacks that fit in place: every button of a long list
+    // has them.
+    for (std::string_view key : kNames)
+      rt.watch(c, c.component(i).field(key), i,
+               [](UiRuntime& rt, Control& c, std::size_t i, const Value&) { drive(rt, c, i); });
     const Value& own = c.component(i).field("enabled");
-    const Value on = rt.watch(c, own, [&rt, &c, i](const Value& v) {
-      if (auto* st = c.state_as<SwitchState>(i)) st->on = truthy(v);
-      drive(rt, c, i);
-    });
+    const Value on =
+        rt.watch(c, own, i, [](UiRuntime& rt, Control& c, std::size_t i, const Value& v) {
+          if (auto* st = c.state_as<SwitchState>(i)) st->on = truthy(v);
+          drive(rt, c, i);
+        });
     s.on = own.is_absent() || truthy(on);
     const Value enabled = rt.watch_with(
         c, [&rt, &c](ReadRecorder* rec) { return input_enabled(rt, c, rec); },
-        [&rt, &c, i](const Value& v) {
-          if (auto* st = c.state_as<SwitchState>(i)) st->input_enabled = truthy(v);
-          drive(rt, c, i);
+        [&c, i](const Value& v) {
+          if (auto* st = c.state_as<SwitchState>(i)) {
+            st->input_enabled = truthy(v);
+            drive(*st->rt, c, i);
+          }
         });
     s.input_enabled = truthy(enabled);
     drive(rt, c, i);
