@@ -351,7 +351,8 @@ void attach_holder(UiRuntime& rt, Control& c, std::size_t i) {
     fresh->tree = std::make_unique<DataTree>("state variables");
   }
   fresh->index = i;
-  if (const Value& name = t.field("name"); name.is_text()) fresh->name = name.text();
+  if (const Value& name = t.field("name"); name.is_text())
+    fresh->name = std::make_unique<const std::string>(name.text());
   HolderState& st = *fresh;
   c.set_state(i, std::move(fresh));
   c.add_state_source(st);

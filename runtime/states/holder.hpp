@@ -86,8 +86,9 @@ class HolderState final : public ComponentState, public StateVarSource, public S
   }
   Datum read(std::string_view variable, ReadRecorder* rec) const override;
 
-  std::string name;  // the declared `name`, by which a replay may find the holder
-  std::string_view holder_name() const override { return name; }
+  // The declared `name`, by which a replay may find the holder (most holders have none).
+  std::unique_ptr<const std::string> name;
+  std::string_view holder_name() const override { return name ? *name : std::string_view(); }
   bool declares_state(std::string_view state) const override {
     return def && def->entry(state).has_value();
   }
