@@ -143,7 +143,16 @@ void UiRuntime::detach_tree(Control& c) {
     Watch& w = watches_[id];
     const BindingId next = w.next;
     if (w.computed) computes_.erase(id);
-    w = Watch{};
+    // Field by field: most watches hold no source or callback to let go of.
+    w.control = nullptr;
+    w.expr = nullptr;
+    if (!w.source.is_absent()) w.source = Value();
+    if (!w.last.is_absent()) w.last = Value();
+    if (w.on_change) w.on_change = nullptr;
+    w.notify = nullptr;
+    w.component = 0;
+    w.computed = false;
+    w.next = Control::kNoWatch;
     deps_.remove(id);
     id = next;
   }

@@ -148,6 +148,7 @@ class UiRuntime {
  private:
   // One live value, in a table indexed by its binding id. The compiled form is the cache's,
   // shared by every instance of the template (the cache lives as long as the runtime).
+  // Ended field by field in `detach_tree`: a field added here is reset there too.
   struct Watch {
     Control* control = nullptr;  // null: a free place
     const CompiledExpr* expr = nullptr;

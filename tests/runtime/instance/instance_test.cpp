@@ -240,6 +240,38 @@ TEST_F(Runtime, WatchesReevaluateOnlyWhenWhatTheyReadChanges) {
   EXPECT_EQ(b_seen.size(), 1u);
 }
 
+TEST_F(Runtime, OneBindingOfATemplateIsCompiledAnewByEachRuntimeThatWatchesIt) {
+  // The same binding value in several runtimes, one of them gone before the others use it.
+  const Value shared = bind("view.time + 1");
+  auto watch_in = [&](ClientData& d, UiRuntime& r, int time) {
+    d.view_model("matchmaking_view").set("time", time);
+    auto screen = r.instantiate(control()({testing::view_in_scope("view", "matchmaking_view")}),
+                                "test.screen", nullptr, "TestState");
+    std::vector<Value> seen;
+    const Value first = r.watch(*screen, shared, [&](const Value& v) { seen.push_back(v); });
+    d.view_model("matchmaking_view").set("time", time * 10);
+    r.step(0.1);
+    r.destroy(std::move(screen));
+    seen.insert(seen.begin(), first);
+    return seen;
+  };
+  {
+    ClientData gone_data;
+    testing::RecordingPort gone_port;
+    UiRuntime gone(gone_data, gone_port);
+    testing::add_view_in_scope(gone);
+    EXPECT_EQ(watch_in(gone_data, gone, 1), (std::vector<Value>{Value(2), Value(11)}));
+  }
+  testing::add_view_in_scope(rt);
+  EXPECT_EQ(watch_in(data, rt, 2), (std::vector<Value>{Value(3), Value(21)}));
+  ClientData other_data;
+  testing::RecordingPort other_port;
+  UiRuntime other(other_data, other_port);
+  testing::add_view_in_scope(other);
+  EXPECT_EQ(watch_in(other_data, other, 3), (std::vector<Value>{Value(4), Value(31)}));
+  EXPECT_EQ(watch_in(data, rt, 4), (std::vector<Value>{Value(5), Value(41)}));
+}
+
 // What plain-function watches were told: control name, component index and value.
 std::vector<std::tuple<std::string, std::size_t, Value>>& notified() {
   static std::vector<std::tuple<std::string, std::size_t, Value>> seen;
