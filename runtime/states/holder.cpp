@@ -88,12 +88,26 @@ std::shared_ptr<const HolderDef> read_holder(const ComponentTemplate& t, Diagnos
   return def;
 }
 
+// What the holder's tree shows for a variable: its tree is the one record of it, so that a holder
+// keeps no copy of its variables beside it.
+Value shown_value(const DataNode& n) {
+  return n.is_scalar() ? n.value() : n.to_value();
+}
+
+Values shown_values(const HolderState& st) {
+  Values out;
+  const DataNode& root = st.tree->root();
+  for (std::size_t k = 0; k < root.size(); ++k) {
+    const DataNode& n = *root.at(k);
+    out.emplace(std::string(n.key()), shown_value(n));
+  }
+  return out;
+}
+
 void write(HolderState& st, const std::string& var, const Value& v) {
-  auto it = st.shown.find(var);
-  if (it != st.shown.end() && it->second == v) return;
-  if (it == st.shown.end() && v.is_absent()) return;
-  st.shown[var] = v;
   if (!st.tree) return;
+  const DataNode* now = st.tree->root().find(var);
+  if (now ? shown_value(*now) == v : v.is_absent()) return;
   const Path path{var};
   if (v.is_absent())
     st.tree->erase(path);
@@ -264,8 +278,8 @@ void start(UiRuntime& rt, Control& c, std::size_t i, HolderState& st, const std:
                       "; playing at speed 1");
   }
   if (!st.play) st.play = std::make_unique<HolderState::Playback>();
-  *st.play = HolderState::Playback{true, std::move(manifest), rt.time(), speed, st.shown, 0, 0,
-                                   0,    end_visible};
+  *st.play = HolderState::Playback{
+      true, std::move(manifest), rt.time(), speed, shown_values(st), 0, 0, 0, end_visible};
   s.log.push_back({c.id(), c.path(), i, from, to, file, rt.time()});
   if (!st.ticking) {
     st.ticking = true;

@@ -61,7 +61,6 @@ class HolderState final : public ComponentState, public StateVarSource, public S
 
   std::shared_ptr<const HolderDef> def;
   std::unique_ptr<DataTree> tree;  // the variables shown now; handed back when detached
-  Values shown;
   std::optional<std::string> state;
   std::optional<std::size_t> entry;            // the current state's entry, when it has one
   std::unique_ptr<const std::string> assumed;  // few holders assume a previous state
