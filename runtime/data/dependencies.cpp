@@ -414,13 +414,22 @@ void DependencyIndex::changed(const DataTree& tree, std::span<const std::string>
 }
 
 void DependencyIndex::changed(const TreeEntry& e, std::span<const std::string> path) {
+  // A place's readers are live bindings: a removed one left every place it read.
+  auto mark = [this](const TrieNode& n) {
+    for (BindingId id : n.readers)
+      if (!slots_[id].dirty) set_dirty(id);
+  };
   const TrieNode* n = &e.root;
   for (const std::string& seg : path) {
-    for (BindingId id : n->readers) mark_dirty(id);
+    mark(*n);
     n = n->find(seg);
     if (!n) return;
   }
-  mark_subtree(*n);
+  // Mostly a leaf: its readers only.
+  if (n->children.empty())
+    mark(*n);
+  else
+    mark_subtree(*n);
 }
 
 std::vector<BindingId> DependencyIndex::take_dirty() {
