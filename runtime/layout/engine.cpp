@@ -115,7 +115,26 @@ struct Engine::Box {
   Control* control = nullptr;
   InstanceId id = 0;
   Box* parent = nullptr;
-  std::vector<Box*> kids;  // parallel to control->children()
+  // The children's boxes, parallel to control->children(): a block of exactly their number,
+  // whose spare bytes hold the flags below.
+  class Kids {
+   public:
+    Box* const* begin() const { return data_.get(); }
+    Box* const* end() const { return data_.get() + n_; }
+    std::size_t size() const { return n_; }
+    Box* operator[](std::size_t i) const { return data_[i]; }
+    Kids& operator=(const std::vector<Box*>& v) {
+      data_ = v.empty() ? nullptr : std::make_unique<Box*[]>(v.size());
+      std::copy(v.begin(), v.end(), data_.get());
+      n_ = static_cast<std::uint32_t>(v.size());
+      return *this;
+    }
+
+   private:
+    std::unique_ptr<Box*[]> data_;
+    std::uint32_t n_ = 0;
+  };
+  [[no_unique_address]] Kids kids;
   bool shown = true;
   bool props_dirty = true;
   bool dirty = true;  // sizes may have changed here or below; children need arranging
@@ -496,7 +515,7 @@ class Engine::Impl {
       for (auto& [id, k] : old) drop(k);
       // A table that held many more boxes gives their room back.
       if (!old.empty() && boxes_.bucket_count() > 4 * boxes_.size() + 1024) boxes_.rehash(0);
-      b.kids = std::move(kids);
+      b.kids = kids;
       mark_up(b);
       restructure();
     }
