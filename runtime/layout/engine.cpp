@@ -140,6 +140,7 @@ struct Engine::Box {
   bool dirty = true;  // sizes may have changed here or below; children need arranging
   bool animating = false;
   std::uint8_t cache_size = 0, cache_next = 0;
+  bool has_rect = false;
   // The index of the line a flow layout put the control on.
   static constexpr std::uint32_t kNoLine = ~std::uint32_t{0};
   std::uint32_t line = kNoLine;
@@ -197,7 +198,7 @@ struct Engine::Box {
   }
   void clear_cache() { cache_size = cache_next = 0; }
 
-  std::optional<Rect> rect;  // absolute, as shown
+  Rect rect;  // absolute, as shown (once laid out: `has_rect`)
   // What few boxes have, kept out of line so that the many others hold less.
   struct Rare {
     // Children of a layout that animates, relative to the parent's rectangle: where the
@@ -299,12 +300,12 @@ class Engine::Impl {
       if (auto it = boxes_.find(id); it != boxes_.end()) mark_up(it->second);
     // Boxes still moving are found again as they are shown.
     animating_.clear();
-    if (!root_->rect || remeasured_) restructure();
+    if (!root_->has_rect || remeasured_) restructure();
     remeasured_ = false;
     // Without a change to any tree since the last walk, only boxes whose props changed need a
     // look.
     const std::uint64_t epoch = Control::structure_epoch();
-    if (epoch != synced_epoch_ || !root_->rect) {
+    if (epoch != synced_epoch_ || !root_->has_rect) {
       synced_epoch_ = epoch;
       pending_props_.clear();
       sync(*root_);
@@ -355,10 +356,10 @@ class Engine::Impl {
   // Nothing to fit (no rectangle yet, an empty reference) scales by 1.
   static double fit_factor(const Box& b) {
     const Props& p = *b.props;
-    if (!p.fit || !b.rect || !b.parent || !b.parent->rect) return 1;
-    const Vec2 ref = p.fit_reference.value_or(Vec2{b.rect->w, b.rect->h});
+    if (!p.fit || !b.has_rect || !b.parent || !b.parent->has_rect) return 1;
+    const Vec2 ref = p.fit_reference.value_or(Vec2{b.rect.w, b.rect.h});
     if (ref.x <= 0 || ref.y <= 0) return 1;
-    const double kx = b.parent->rect->w / ref.x, ky = b.parent->rect->h / ref.y;
+    const double kx = b.parent->rect.w / ref.x, ky = b.parent->rect.h / ref.y;
     return p.fit_fill ? std::max(kx, ky) : std::min(kx, ky);
   }
 
@@ -369,14 +370,14 @@ class Engine::Impl {
     const double angle = p.angle + (turn ? *turn : 0) + b.map_angle();
     // A part that a facility drives moves by its offset on top of its own transform.
     const Vec2 drive = driven_.offset(b.id);
-    if (!b.rect || (scale == Vec2{1, 1} && angle == 0)) {
-      if (!b.rect || (drive.x == 0 && drive.y == 0)) return {};
+    if (!b.has_rect || (scale == Vec2{1, 1} && angle == 0)) {
+      if (!b.has_rect || (drive.x == 0 && drive.y == 0)) return {};
       Affine m;
       m.x0 = drive.x;
       m.y0 = drive.y;
       return m;
     }
-    const Rect& r = *b.rect;
+    const Rect& r = b.rect;
     const double px = r.x + p.pivot.x * r.w;
     const double py = r.y + p.pivot.y * r.h;
     const double c = std::cos(angle), s = std::sin(angle);
@@ -983,13 +984,13 @@ class Engine::Impl {
     rare.map_angle = 0;
     const maps::MarkerInputs in = maps::read_marker(rt_, c, nullptr);
     const Box* f = in.facility ? find(*in.facility) : nullptr;
-    if (!f || !f->rect) return;
-    const std::optional<maps::Placement> p = maps::place(in, {f->rect->w, f->rect->h});
+    if (!f || !f->has_rect) return;
+    const std::optional<maps::Placement> p = maps::place(in, {f->rect.w, f->rect.h});
     if (!p) return;
     r.w *= p->size_scale.x;
     r.h *= p->size_scale.y;
-    r.x = f->rect->x + p->centre.x - r.w / 2;
-    r.y = f->rect->y + p->centre.y - r.h / 2;
+    r.x = f->rect.x + p->centre.x - r.w / 2;
+    r.y = f->rect.y + p->centre.y - r.h / 2;
     rare.map_angle = p->angle * std::numbers::pi / 180;
   }
 
@@ -1036,9 +1037,9 @@ class Engine::Impl {
   }
 
   void translate(Box& b, double dx, double dy) {
-    if (b.rect) {
-      b.rect->x += dx;
-      b.rect->y += dy;
+    if (b.has_rect) {
+      b.rect.x += dx;
+      b.rect.y += dy;
       note_move(b);
     }
     for (Box* k : b.kids)
@@ -1046,16 +1047,17 @@ class Engine::Impl {
   }
 
   void arrange(Box& b, const Rect& r) {
-    if (b.rect && !b.dirty) {
-      if (*b.rect == r) return;
-      if (b.rect->w == r.w && b.rect->h == r.h) {
-        translate(b, r.x - b.rect->x, r.y - b.rect->y);
+    if (b.has_rect && !b.dirty) {
+      if (b.rect == r) return;
+      if (b.rect.w == r.w && b.rect.h == r.h) {
+        translate(b, r.x - b.rect.x, r.y - b.rect.y);
         return;
       }
     }
     ++e_.stats_.placed;
-    if (!b.rect || *b.rect != r) note_move(b);
+    if (!b.has_rect || b.rect != r) note_move(b);
     b.rect = r;
+    b.has_rect = true;
     b.dirty = false;
     const Rect cb = content_box(b, r);
     std::vector<std::optional<Rect>> placed(b.kids.size());
@@ -1083,7 +1085,7 @@ class Engine::Impl {
 
   // Gives a child its rectangle, moving it there over time when its parent animates layout.
   void show(const Box& parent, Box& k, const Rect& abs) {
-    const Rect& pr = *parent.rect;
+    const Rect& pr = parent.rect;
     const Rect rel{abs.x - pr.x, abs.y - pr.y, abs.w, abs.h};
     Rect shown = rel;
     if (parent.props->animate) {
@@ -1392,7 +1394,7 @@ void Engine::update() {
 
 std::optional<Rect> Engine::rect(const Control& c) const {
   const Box* b = impl_->find(c);
-  if (!b || !b->rect || !c.visible()) return std::nullopt;
+  if (!b || !b->has_rect || !c.visible()) return std::nullopt;
   return b->rect;
 }
 
