@@ -453,7 +453,8 @@ Value UiRuntime::evaluate_watch(BindingId id, Watch& w) {
   if (w.expr) {
     ControlScope scope(*this, *w.control);
     ++evaluations_;
-    v = to_value(evaluate_datum(*w.expr, scope, env_, &recording), &recording);
+    // Its value directly: a leaf is not copied into a datum first.
+    v = evaluate(*w.expr, scope, env_, &recording);
   } else if (w.computed) {
     // Elements of an unordered map stay in place when it grows, as watches are added meanwhile.
     v = computes_.at(id)(&recording);
