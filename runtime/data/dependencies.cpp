@@ -212,6 +212,8 @@ DependencyIndex::Recording DependencyIndex::record(BindingId id) {
 DependencyIndex::Recording::Recording(DependencyIndex& index, BindingId id)
     : index_(&index), id_(id) {
   ++index_->recording_;
+  // A first evaluation has nothing to match.
+  if (index.slots_[id].reads.empty()) matching_ = false;
 }
 
 DependencyIndex::Recording::Recording(Recording&& other) noexcept
