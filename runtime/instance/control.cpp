@@ -1,6 +1,27 @@
 #include "runtime/instance/control.hpp"
 
+#include <mutex>
+#include <set>
+#include <utility>
+
 namespace ui {
+
+namespace {
+
+struct RootInfoLess {
+  using is_transparent = void;
+  template <class Info>
+  static std::pair<std::string_view, std::string_view> of(const Info& r) {
+    return {r.key, r.owner_state};
+  }
+  static const std::pair<std::string_view, std::string_view>& of(
+      const std::pair<std::string_view, std::string_view>& p) {
+    return p;
+  }
+  bool operator()(const auto& a, const auto& b) const { return of(a) < of(b); }
+};
+
+}  // namespace
 
 Control::Control(InstanceId id, std::shared_ptr<const ControlTemplate> decl, Control* parent)
     : id_(id), decl_(std::move(decl)), parent_(parent) {}
@@ -13,16 +34,32 @@ Control* Control::child(std::string_view name) const {
   return nullptr;
 }
 
+const Control::RootInfo* Control::root_info(std::string_view key, std::string_view owner_state) {
+  // The cells of one list ask for the same pair one after another: the last one found is
+  // checked before the table and its lock.
+  thread_local const RootInfo* last = nullptr;
+  if (last && last->key == key && last->owner_state == owner_state) return last;
+  static std::mutex mutex;
+  static std::set<RootInfo, RootInfoLess> table;
+  const std::pair<std::string_view, std::string_view> wanted{key, owner_state};
+  std::lock_guard lock(mutex);
+  auto it = table.find(wanted);
+  if (it == table.end())
+    it = table.insert(RootInfo{std::string(key), std::string(owner_state)}).first;
+  last = &*it;
+  return last;
+}
+
 const std::string& Control::prototype_key() const {
   static const std::string none;
-  return root_info_ ? root_info_->key : none;
+  return root_ ? root_->key : none;
 }
 
 const std::string& Control::owner_state() const {
   // A cell or factory child belongs to the flow state of the screen around it.
   static const std::string none;
   for (const Control* c = this; c; c = c->parent_)
-    if (c->root_info_ && !c->root_info_->owner_state.empty()) return c->root_info_->owner_state;
+    if (c->root_ && !c->root_->owner_state.empty()) return c->root_->owner_state;
   return none;
 }
 
@@ -40,7 +77,8 @@ bool Control::visible_within(int hops) const {
   for (const Control* c = this; c; c = c->parent_) {
     if (!c->shown_) return false;
     if (!c->may_draw_elsewhere_ || hops <= 0) continue;
-    for (const auto& s : c->states_)
+    if (!c->extra_) continue;
+    for (const auto& s : c->extra_->states)
       if (const Control* layer = s ? s->drawn_in(*c) : nullptr)
         if (!layer->visible_within(hops - 1)) return false;
   }

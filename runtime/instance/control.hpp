@@ -82,15 +82,15 @@ class Control {
     return decl_->find(kind_name);
   }
   ComponentState* state(std::size_t i) const {
-    return i < states_.size() ? states_[i].get() : nullptr;
+    return extra_ && i < extra_->states.size() ? extra_->states[i].get() : nullptr;
   }
   void set_state(std::size_t i, std::unique_ptr<ComponentState> s) {
     // The table is made by the first component that keeps a state: most controls have none.
-    if (i >= states_.size()) {
+    if (!extra_ || i >= extra_->states.size()) {
       if (!s) return;
-      states_.resize(std::max(component_count(), i + 1));
+      extra().states.resize(std::max(component_count(), i + 1));
     }
-    states_[i] = std::move(s);
+    extra_->states[i] = std::move(s);
   }
   template <class T>
   T* state_as(std::size_t i) const {
@@ -103,7 +103,7 @@ class Control {
 
   // The root of a prototype instance (a screen, a repeater cell, a factory child) marks a
   // boundary of scope; the root knows its key and the flow state that owns it.
-  bool is_prototype_root() const { return root_info_ != nullptr; }
+  bool is_prototype_root() const { return root_ != nullptr; }
   const std::string& prototype_key() const;
   const std::string& owner_state() const;
   // The nearest prototype root at or above this control.
@@ -111,12 +111,15 @@ class Control {
   Control& instance_root();
 
   // Data contexts.
-  const std::vector<ContextEntry>& contexts() const { return contexts_; }
-  void add_context(ContextEntry e) { contexts_.push_back(std::move(e)); }
+  const std::vector<ContextEntry>& contexts() const {
+    return extra_ ? extra_->contexts : no_contexts_;
+  }
+  void add_context(ContextEntry e) { extra().contexts.push_back(std::move(e)); }
   // The control's own nearest entry of a name (and of that tree, when given), for the facility
   // that handed it over.
   ContextEntry* own_context(std::string_view name, const DataTree* tree = nullptr) {
-    for (auto it = contexts_.rbegin(); it != contexts_.rend(); ++it)
+    if (!extra_) return nullptr;
+    for (auto it = extra_->contexts.rbegin(); it != extra_->contexts.rend(); ++it)
       if (it->name == name && (!tree || it->tree == tree)) return &*it;
     return nullptr;
   }
@@ -124,8 +127,10 @@ class Control {
   bool exposes_contexts() const { return exposes_; }
   void set_exposes_contexts(bool on) { exposes_ = on; }
 
-  const std::vector<const StateVarSource*>& state_sources() const { return state_sources_; }
-  void add_state_source(const StateVarSource& s) { state_sources_.push_back(&s); }
+  const std::vector<const StateVarSource*>& state_sources() const {
+    return extra_ ? extra_->state_sources : no_state_sources_;
+  }
+  void add_state_source(const StateVarSource& s) { extra().state_sources.push_back(&s); }
 
   // Shown by its own switch; `visible()` also asks every ancestor and, for a control drawn in a
   // layer (it or an ancestor), the layer: a control drawn in a hidden layer is not on screen.
@@ -152,19 +157,35 @@ class Control {
   // the rest is judged by the tree alone.
   static constexpr int kLayerHops = 8;
   bool visible_within(int hops) const;
+  // A prototype root's key and owner state, kept once per process for each pair that was ever
+  // instantiated (keys and flow states are few, cells many): never freed, so any root may point
+  // at one however long it lives.
   struct RootInfo {
     std::string key;
     std::string owner_state;
   };
+  static const RootInfo* root_info(std::string_view key, std::string_view owner_state);
+  // What few controls have (component states, contexts, state sources): one block, made by the
+  // first, so that the many controls without any hold a pointer for all three.
+  struct Extra {
+    std::vector<std::unique_ptr<ComponentState>> states;
+    std::vector<ContextEntry> contexts;
+    std::vector<const StateVarSource*> state_sources;
+  };
+  Extra& extra() {
+    if (!extra_) extra_ = std::make_unique<Extra>();
+    return *extra_;
+  }
+  static inline const std::vector<ContextEntry> no_contexts_;
+  static inline const std::vector<const StateVarSource*> no_state_sources_;
 
   InstanceId id_;
   std::shared_ptr<const ControlTemplate> decl_;
   Control* parent_;
-  std::vector<std::unique_ptr<ComponentState>> states_;
+  // Before the children, so that component states outlive them as they always have.
+  std::unique_ptr<Extra> extra_;
   std::vector<std::unique_ptr<Control>> children_;
-  std::unique_ptr<RootInfo> root_info_;
-  std::vector<ContextEntry> contexts_;
-  std::vector<const StateVarSource*> state_sources_;
+  const RootInfo* root_ = nullptr;
   // The control's watches, in the order they were made: a chain through the runtime's watch
   // table, so that a control holds no list of its own.
   static constexpr BindingId kNoWatch = ~BindingId{0};

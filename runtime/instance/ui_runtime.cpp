@@ -62,18 +62,16 @@ UiRuntime::UiRuntime(ClientData& data, ClientPort& port)
 UiRuntime::~UiRuntime() = default;
 
 std::unique_ptr<Control> UiRuntime::instantiate(std::string_view key, Control* parent,
-                                                std::string owner_state,
+                                                std::string_view owner_state,
                                                 std::vector<ContextEntry> passed) {
-  return instantiate(load_prototype(key), std::string(key), parent, std::move(owner_state),
-                     std::move(passed));
+  return instantiate(load_prototype(key), key, parent, owner_state, std::move(passed));
 }
 
-std::unique_ptr<Control> UiRuntime::instantiate(const Node& tree, std::string key, Control* parent,
-                                                std::string owner_state,
+std::unique_ptr<Control> UiRuntime::instantiate(const Node& tree, std::string_view key,
+                                                Control* parent, std::string_view owner_state,
                                                 std::vector<ContextEntry> passed) {
   auto root = make(templates_.get(tree), parent);
-  root->root_info_ = std::make_unique<Control::RootInfo>(
-      Control::RootInfo{std::move(key), std::move(owner_state)});
+  root->root_ = Control::root_info(key, owner_state);
   for (ContextEntry& e : passed) root->add_context(std::move(e));
   attach_tree(*root);
   return root;

@@ -56,10 +56,10 @@ class UiRuntime {
   // as a boundary of scope, owned by the flow state `owner_state`, with the names a facility
   // hands it. Not yet a child of `parent`: pass it to `adopt`. Throws UnknownPrototype.
   std::unique_ptr<Control> instantiate(std::string_view key, Control* parent,
-                                       std::string owner_state,
+                                       std::string_view owner_state,
                                        std::vector<ContextEntry> passed = {});
-  std::unique_ptr<Control> instantiate(const Node& tree, std::string key, Control* parent,
-                                       std::string owner_state,
+  std::unique_ptr<Control> instantiate(const Node& tree, std::string_view key, Control* parent,
+                                       std::string_view owner_state,
                                        std::vector<ContextEntry> passed = {});
   // Makes `child` (an instance made for `parent`) a child at `position` (the end when past it).
   Control& adopt(Control& parent, std::unique_ptr<Control> child, std::size_t position = SIZE_MAX);

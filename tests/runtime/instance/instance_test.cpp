@@ -191,6 +191,39 @@ TEST_F(Runtime, BoundariesHideContextsUnlessExposed) {
   EXPECT_EQ(c.owner_state(), "TestState");
 }
 
+TEST_F(Runtime, RootsKeepTheirKeyAndOwnerStateAfterTheNamesAndOtherInstancesGo) {
+  // Keys and states handed over in strings that are gone before the instances are read; one
+  // key under two flow states, and the same pair again from another runtime.
+  const Node tree = control()({{"name", "cell"}});
+  std::vector<std::unique_ptr<Control>> cells;
+  for (const char* state : {"First", "Second", "First"}) {
+    std::string key = std::string("test.") + "shared_cell";
+    cells.push_back(rt.instantiate(tree, key, nullptr, std::string(state)));
+    key.assign(key.size(), '#');
+  }
+  ClientData other_data;
+  testing::RecordingPort other_port;
+  auto other_rt = std::make_unique<UiRuntime>(other_data, other_port);
+  auto other = other_rt->instantiate(tree, "test.shared_cell", nullptr, "Second");
+  rt.destroy(std::move(cells[0]));
+  rt.destroy(std::move(cells[2]));
+  EXPECT_EQ(cells[1]->prototype_key(), "test.shared_cell");
+  EXPECT_EQ(cells[1]->owner_state(), "Second");
+  other_rt->destroy(std::move(other));
+  other_rt.reset();
+  EXPECT_EQ(cells[1]->prototype_key(), "test.shared_cell");
+  EXPECT_EQ(cells[1]->owner_state(), "Second");
+  auto again = open(tree, "test.shared_cell");
+  EXPECT_EQ(again->owner_state(), "TestState");
+  EXPECT_EQ(cells[1]->owner_state(), "Second");
+  // A plain control below a root is no root: it answers its root's owner state, no key.
+  auto nested = open(control()({control()({{"name", "inner"}})}), "test.outer");
+  EXPECT_FALSE(nested->child("inner")->is_prototype_root());
+  EXPECT_EQ(nested->child("inner")->prototype_key(), "");
+  EXPECT_EQ(nested->child("inner")->owner_state(), "TestState");
+  rt.destroy(std::move(cells[1]));
+}
+
 TEST_F(Runtime, ExposedContextsCrossSeveralBoundaries) {
   auto screen = open(control()({ctx({{"hud", 7}, {"expose", true}})}));
   auto mid = rt.instantiate(control()({{"name", "mid"}}), "test.mid", screen.get(), "S");
