@@ -442,15 +442,11 @@ std::vector<BindingId> DependencyIndex::take_dirty() {
 
 void DependencyIndex::take_dirty(std::vector<BindingId>& out) {
   out.clear();
-  // Copied rather than swapped: a frame dirties few bindings, and both buffers keep their room.
-  for (BindingId id : dirty_) {
-    if (id == kNoBinding) continue;
-    out.push_back(id);
-    slots_[id].dirty = false;
-  }
-  dirty_.clear();
+  out.swap(dirty_);
+  std::erase(out, kNoBinding);
+  for (BindingId id : out) slots_[id].dirty = false;
   dirty_count_ = 0;
-  // The buffers of a frame that dirtied very many bindings are not kept for ordinary ones.
+  // The buffer of a frame that dirtied very many bindings is not kept for ordinary ones.
   if (dirty_.capacity() > kKeptDirtyBuffer) dirty_ = {};
 }
 
