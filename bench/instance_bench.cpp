@@ -60,7 +60,7 @@ struct ViewContext final : Behavior {
     ContextEntry e;
     e.name = "view";
     e.kind = ContextEntry::Kind::View;
-    e.view = &rt.data().view_model("bench_view").root();
+    e.plain.view = &rt.data().view_model("bench_view").root();
     c.add_context(std::move(e));
   }
 };

@@ -22,7 +22,7 @@ ContextEntry view_entry(std::string name, const DataView& view) {
   ContextEntry e;
   e.name = std::move(name);
   e.kind = ContextEntry::Kind::View;
-  e.view = &view;
+  e.plain.view = &view;
   return e;
 }
 

@@ -23,8 +23,8 @@ struct RootInfoLess {
 
 }  // namespace
 
-Control::Control(InstanceId id, std::shared_ptr<const ControlTemplate> decl, Control* parent)
-    : id_(id), decl_(std::move(decl)), parent_(parent) {}
+Control::Control(InstanceId id, const ControlTemplate& decl, Control* parent)
+    : id_(id), decl_(&decl), parent_(parent) {}
 
 Control::~Control() = default;
 
@@ -52,14 +52,15 @@ const Control::RootInfo* Control::root_info(std::string_view key, std::string_vi
 
 const std::string& Control::prototype_key() const {
   static const std::string none;
-  return root_ ? root_->key : none;
+  return is_prototype_root() ? extra_->root->key : none;
 }
 
 const std::string& Control::owner_state() const {
   // A cell or factory child belongs to the flow state of the screen around it.
   static const std::string none;
   for (const Control* c = this; c; c = c->parent_)
-    if (c->root_ && !c->root_->owner_state.empty()) return c->root_->owner_state;
+    if (c->is_prototype_root() && !c->extra_->root->owner_state.empty())
+      return c->extra_->root->owner_state;
   return none;
 }
 

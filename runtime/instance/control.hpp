@@ -50,9 +50,8 @@ struct ContextEntry {
   // this instance (a set-value write, a repeater cell kept for a moved element), and readers are
   // told.
   const DataTree* tree = nullptr;
-  const DataView* view = nullptr;  // View
-  ExprPtr alias;                   // Alias
-  Datum plain;                     // Plain (a value or a view)
+  ExprPtr alias;  // Alias
+  Datum plain;    // Plain (a value or a view); View (its `view`)
 };
 
 // Where a control's state variable references look: a state holder's current variables.
@@ -65,7 +64,9 @@ class StateVarSource {
 
 class Control {
  public:
-  Control(InstanceId id, std::shared_ptr<const ControlTemplate> decl, Control* parent);
+  // `decl` is a template of the runtime's cache, which keeps every template it read as long as
+  // the runtime: its controls go before it.
+  Control(InstanceId id, const ControlTemplate& decl, Control* parent);
   ~Control();
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
@@ -103,7 +104,7 @@ class Control {
 
   // The root of a prototype instance (a screen, a repeater cell, a factory child) marks a
   // boundary of scope; the root knows its key and the flow state that owns it.
-  bool is_prototype_root() const { return root_ != nullptr; }
+  bool is_prototype_root() const { return extra_ && extra_->root; }
   const std::string& prototype_key() const;
   const std::string& owner_state() const;
   // The nearest prototype root at or above this control.
@@ -165,9 +166,10 @@ class Control {
     std::string owner_state;
   };
   static const RootInfo* root_info(std::string_view key, std::string_view owner_state);
-  // What few controls have (component states, contexts, state sources): one block, made by the
-  // first, so that the many controls without any hold a pointer for all three.
+  // What few controls have (component states, contexts, state sources, a prototype root's key):
+  // one block, made by the first, so that the many controls without any hold one pointer.
   struct Extra {
+    const RootInfo* root = nullptr;
     std::vector<std::unique_ptr<ComponentState>> states;
     std::vector<ContextEntry> contexts;
     std::vector<const StateVarSource*> state_sources;
@@ -180,12 +182,11 @@ class Control {
   static inline const std::vector<const StateVarSource*> no_state_sources_;
 
   InstanceId id_;
-  std::shared_ptr<const ControlTemplate> decl_;
+  const ControlTemplate* decl_;
   Control* parent_;
   // Before the children, so that component states outlive them as they always have.
   std::unique_ptr<Extra> extra_;
   std::vector<std::unique_ptr<Control>> children_;
-  const RootInfo* root_ = nullptr;
   // The control's watches, in the order they were made: a chain through the runtime's watch
   // table, so that a control holds no list of its own.
   static constexpr BindingId kNoWatch = ~BindingId{0};

@@ -70,16 +70,15 @@ std::unique_ptr<Control> UiRuntime::instantiate(std::string_view key, Control* p
 std::unique_ptr<Control> UiRuntime::instantiate(const Node& tree, std::string_view key,
                                                 Control* parent, std::string_view owner_state,
                                                 std::vector<ContextEntry> passed) {
-  auto root = make(templates_.get(tree), parent);
-  root->root_ = Control::root_info(key, owner_state);
+  auto root = make(*templates_.get(tree), parent);
+  root->extra().root = Control::root_info(key, owner_state);
   for (ContextEntry& e : passed) root->add_context(std::move(e));
   attach_tree(*root);
   return root;
 }
 
-std::unique_ptr<Control> UiRuntime::make(std::shared_ptr<const ControlTemplate> decl,
-                                         Control* parent) {
-  auto c = std::make_unique<Control>(next_id_++, std::move(decl), parent);
+std::unique_ptr<Control> UiRuntime::make(const ControlTemplate& decl, Control* parent) {
+  auto c = std::make_unique<Control>(next_id_++, decl, parent);
   return c;
 }
 
@@ -112,7 +111,7 @@ void UiRuntime::attach_tree(Control& c) {
         if (found[i].group == group) found[i].behavior->attach(*this, c, i);
   c.children_.reserve(c.children_.size() + decl.children.size());
   for (const auto& child_decl : decl.children) {
-    auto child = make(child_decl, &c);
+    auto child = make(*child_decl, &c);
     Control& ref = *child;
     c.children_.push_back(std::move(child));
     attach_tree(ref);
@@ -278,7 +277,7 @@ bool UiRuntime::peek_in(const Control& from, const HashedName& name, ReadRecorde
         if (&e == skip || e.kind == ContextEntry::Kind::Open || !same_text(e.name, name.text))
           continue;
         if (e.kind == ContextEntry::Kind::View) {
-          view = e.view;
+          view = e.plain.view;
           return true;
         }
         // A member of a map answers as `member` does; anything else takes the general way.
@@ -316,7 +315,7 @@ Datum UiRuntime::resolve(const Control& owner, const ContextEntry& e, ReadRecord
     case ContextEntry::Kind::Member:
       return e.tree->root().member(e.name, rec);
     case ContextEntry::Kind::View:
-      return Datum(*e.view);
+      return e.plain;
     case ContextEntry::Kind::Plain:
       if (e.tree) {
         Datum d = e.tree->root().member(e.name, rec);

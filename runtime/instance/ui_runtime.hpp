@@ -160,7 +160,7 @@ class UiRuntime {
     bool computed = false;               // its computation is in `computes_`
     BindingId next = Control::kNoWatch;  // the control's next watch
   };
-  std::unique_ptr<Control> make(std::shared_ptr<const ControlTemplate> decl, Control* parent);
+  std::unique_ptr<Control> make(const ControlTemplate& decl, Control* parent);
   void attach_tree(Control& c);
   void ready_tree(Control& c);
   void detach_tree(Control& c);

@@ -175,7 +175,7 @@ TEST_F(Runtime, BoundariesHideContextsUnlessExposed) {
   Control& holder = *screen->child("exposing")->child("holder");
   auto cell = rt.instantiate(control()({{"name", "cell"}}), "test.cell", &holder, "TestState",
                              {ContextEntry{"item", ContextEntry::Kind::Plain, nullptr, nullptr,
-                                           nullptr, Datum(Value("the item"))}});
+                                           Datum(Value("the item"))}});
   Control& c = rt.adopt(holder, std::move(cell));
   EXPECT_EQ(value(c, "hud"), Value(2));
   EXPECT_EQ(value(c, "item"), Value("the item"));

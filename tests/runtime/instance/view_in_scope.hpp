@@ -18,7 +18,7 @@ struct ViewInScope final : Behavior {
     ContextEntry e;
     e.name = t.field("name").text();
     e.kind = ContextEntry::Kind::View;
-    e.view = &rt.data().view_model(t.field("model").text()).root();
+    e.plain.view = &rt.data().view_model(t.field("model").text()).root();
     c.add_context(std::move(e));
   }
 };

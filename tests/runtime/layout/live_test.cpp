@@ -319,7 +319,7 @@ TEST_F(LayoutTest, InstancesOfATemplateKeepTheirOwnBoundTexts) {
     ContextEntry e;
     e.name = "vm";
     e.kind = ContextEntry::Kind::View;
-    e.view = &data.view_model(model).root();
+    e.plain.view = &data.view_model(model).root();
     std::vector<ContextEntry> passed;
     passed.push_back(std::move(e));
     return rt.instantiate(tree, "test.label", nullptr, "Test", std::move(passed));
