@@ -50,7 +50,7 @@ constexpr std::size_t kKeptDirtyBuffer = 4096;
 DependencyIndex::DependencyIndex() = default;
 DependencyIndex::~DependencyIndex() = default;
 
-BindingId DependencyIndex::add() {
+BindingId DependencyIndex::add(bool dirty) {
   BindingId id;
   if (free_count_ > 0) {
     // The lowest free id, so that the ids in use stay packed and the tables can shrink from the
@@ -66,7 +66,7 @@ BindingId DependencyIndex::add() {
     free_bits_.resize((slots_.size() + 63) / 64);
   }
   slots_[id].live = true;
-  set_dirty(id);
+  if (dirty) set_dirty(id);
   ++live_count_;
   return id;
 }

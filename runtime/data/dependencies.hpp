@@ -106,8 +106,9 @@ class DependencyIndex {
   DependencyIndex(const DependencyIndex&) = delete;
   DependencyIndex& operator=(const DependencyIndex&) = delete;
 
-  // A new binding; dirty until its first evaluation is recorded.
-  BindingId add();
+  // A new binding; dirty until its first evaluation is recorded. A caller that records that
+  // evaluation at once passes false: the mark would only be made and crossed out again.
+  BindingId add(bool dirty = true);
   void remove(BindingId id);
 
   // Collects the reads of one evaluation of a binding; committing replaces what the binding

@@ -492,7 +492,7 @@ Value UiRuntime::first_value(BindingId id) {
 
 Value UiRuntime::watch(Control& c, const Value& v, WatchFn on_change) {
   if (!v.is_live()) return v;
-  const BindingId id = deps_.add();
+  const BindingId id = deps_.add(false);  // evaluated below
   Watch& w = add_watch(id, c);
   w.on_change = std::move(on_change);
   set_source(w, v);
@@ -501,7 +501,7 @@ Value UiRuntime::watch(Control& c, const Value& v, WatchFn on_change) {
 
 Value UiRuntime::watch(Control& c, const Value& v, std::size_t component, Notify notify) {
   if (!v.is_live()) return v;
-  const BindingId id = deps_.add();
+  const BindingId id = deps_.add(false);  // evaluated below
   Watch& w = add_watch(id, c);
   w.notify = notify;
   w.component = static_cast<std::uint32_t>(component);
@@ -510,7 +510,7 @@ Value UiRuntime::watch(Control& c, const Value& v, std::size_t component, Notify
 }
 
 Value UiRuntime::watch_with(Control& c, ComputeFn compute, WatchFn on_change) {
-  const BindingId id = deps_.add();
+  const BindingId id = deps_.add(false);  // evaluated below
   Watch& w = add_watch(id, c);
   w.on_change = std::move(on_change);
   w.computed = true;
