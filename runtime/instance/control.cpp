@@ -34,6 +34,21 @@ Control* Control::child(std::string_view name) const {
   return nullptr;
 }
 
+const std::string& ContextName::none() {
+  static const std::string none;
+  return none;
+}
+
+const std::string& ContextName::intern(std::string_view text) {
+  if (text.empty()) return none();
+  static std::mutex mutex;
+  static std::set<std::string, std::less<>> names;
+  std::lock_guard lock(mutex);
+  auto it = names.find(text);
+  if (it == names.end()) it = names.emplace(text).first;
+  return *it;
+}
+
 const Control::RootInfo* Control::root_info(std::string_view key, std::string_view owner_state) {
   // The cells of one list ask for the same pair one after another: the last one found is
   // checked before the table and its lock.

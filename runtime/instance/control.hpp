@@ -32,6 +32,28 @@ struct ComponentState {
   virtual const Control* drawn_in(const Control& /*owner*/) const { return nullptr; }
 };
 
+// A context entry's name, kept once per process: names come from declarations and facilities'
+// parameters (few), entries are made per instance (many, a repeater's cells).
+class ContextName {
+ public:
+  ContextName() : text_(&none()) {}
+  ContextName(std::string_view text) : text_(&intern(text)) {}
+  ContextName(const std::string& text) : ContextName(std::string_view(text)) {}
+  ContextName(const char* text) : ContextName(std::string_view(text)) {}
+  operator const std::string&() const { return *text_; }
+  operator std::string_view() const { return *text_; }
+  const std::string& str() const { return *text_; }
+  bool empty() const { return text_->empty(); }
+  friend bool operator==(const ContextName& a, const ContextName& b) { return a.text_ == b.text_; }
+  friend bool operator==(const ContextName& a, std::string_view b) { return *a.text_ == b; }
+  friend bool operator==(const ContextName& a, const char* b) { return *a.text_ == b; }
+
+ private:
+  static const std::string& none();
+  static const std::string& intern(std::string_view text);
+  const std::string* text_;
+};
+
 // A name a control puts in scope.
 struct ContextEntry {
   enum class Kind : std::uint8_t {
@@ -43,7 +65,7 @@ struct ContextEntry {
     // facility that hands over whatever fields its data has (an event's) names none in advance.
     Open,
   };
-  std::string name;
+  ContextName name;
   Kind kind = Kind::Plain;
   // Member: the tree holding the value. Alias or Plain: when set, the tree's entry of the same
   // name is read first; a facility writes it to replace the binding or the handed-over value for

@@ -331,9 +331,9 @@ Datum UiRuntime::resolve(const Control& owner, const ContextEntry& e, ReadRecord
       }
       if (std::find(active_aliases.begin(), active_aliases.end(), &e) != active_aliases.end()) {
         std::string cycle;
-        for (const ContextEntry* a : active_aliases) cycle += a->name + " -> ";
-        diagnostics().add(e.alias ? e.alias->text() : e.name,
-                          "context values refer to each other in a cycle: " + cycle + e.name);
+        for (const ContextEntry* a : active_aliases) cycle += a->name.str() + " -> ";
+        diagnostics().add(e.alias ? e.alias->text() : e.name.str(),
+                          "context values refer to each other in a cycle: " + cycle + e.name.str());
         return Datum();
       }
       if (!e.alias) return Datum();

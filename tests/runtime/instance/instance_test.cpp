@@ -224,6 +224,29 @@ TEST_F(Runtime, RootsKeepTheirKeyAndOwnerStateAfterTheNamesAndOtherInstancesGo) 
   rt.destroy(std::move(cells[1]));
 }
 
+TEST_F(Runtime, HandedOverNamesOutliveTheTextsTheyWereMadeFrom) {
+  const Node tree = control()({{"name", "cell"}});
+  std::vector<std::unique_ptr<Control>> cells;
+  for (int i = 0; i < 2; ++i) {
+    std::vector<ContextEntry> passed;
+    for (const char* base : {"item", "key"}) {
+      std::string name = std::string(base) + "_" + std::to_string(i);
+      ContextEntry e;
+      e.name = name;
+      e.plain = Datum(Value(name + " value"));
+      passed.push_back(std::move(e));
+      name.assign(name.size(), '#');
+    }
+    cells.push_back(rt.instantiate(tree, "test.cell", nullptr, "TestState", std::move(passed)));
+  }
+  EXPECT_EQ(value(*cells[0], "item_0"), Value("item_0 value"));
+  EXPECT_EQ(value(*cells[0], "key_0"), Value("key_0 value"));
+  EXPECT_EQ(value(*cells[1], "key_1"), Value("key_1 value"));
+  EXPECT_TRUE(value(*cells[1], "key_0").is_absent());
+  EXPECT_EQ(cells[1]->contexts()[0].name, "item_1");
+  for (auto& c : cells) rt.destroy(std::move(c));
+}
+
 TEST_F(Runtime, ExposedContextsCrossSeveralBoundaries) {
   auto screen = open(control()({ctx({{"hud", 7}, {"expose", true}})}));
   auto mid = rt.instantiate(control()({{"name", "mid"}}), "test.mid", screen.get(), "S");
