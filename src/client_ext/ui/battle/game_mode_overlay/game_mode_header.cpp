@@ -1,6 +1,7 @@
 #include "client_ext/ui/battle/game_mode_overlay/game_mode_header.hpp"
 
 #include "client_ext/ui/battle/game_mode_overlay/game_mode.hpp"
+#include "client_ext/ui/battle/world_context.hpp"
 #include "client_ext/ui/stdlib.hpp"
 #include "runtime/registry/registry.hpp"
 
@@ -12,12 +13,8 @@ Node game_mode_header() {
                     {"description", bind("tr(battle.game_mode_description)")}})({
       {"name", "game_mode_header"},
       Anchor({{"top", 30}, {"hcenter", 0}}),
-      DBComponentGroup({{"name", "battle"},
-                        {"world_name", "BattleWorld"},
-                        {"component_type", "BattleStateInfoSingleComponent"}}),
-      DBComponentGroup({{"name", "classes"},
-                        {"world_name", "BattleWorld"},
-                        {"component_type", "ClassSelectionSingleComponent"}}),
+      world_context("battle", "BattleStateInfoSingleComponent"),
+      world_context("classes", "ClassSelectionSingleComponent"),
       Visibility({{"visible",
                    bind("(battle.is_tutorial(battle.client_state) == false && "
                         "battle.before_countdown(battle.client_state) == true) || "
