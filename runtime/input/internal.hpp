@@ -51,6 +51,9 @@ inline constexpr int Y = 1;
 ScrollAreaState* area_state(const Control& c, std::size_t* index = nullptr);
 // The area's content control, or null.
 Control* content_of(const Control& area);
+// The state of the scroll area whose content `c` is, or null. Asked of every control drawn,
+// reported or hit-tested: most are no content at all, which their name tells before any lookup.
+const ScrollAreaState* area_of_content(const Control& c);
 
 // Drags and wheel turns on an area.
 void begin_drag(UiRuntime& rt, Control& area);

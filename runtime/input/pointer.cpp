@@ -148,15 +148,11 @@ void Input::set_scene(const Scene* scene) {
 
 Vec2 Input::scroll_shift(const Control& c) {
   Vec2 shift;
-  for (const Control* at = &c; at && at->parent(); at = at->parent()) {
-    // Asked for every control reported or hit-tested: most ancestors are no content at all.
-    if (at->name() != "scroll_content") continue;
-    const ScrollAreaState* s = area_state(*at->parent());
-    if (s && content_of(*at->parent()) == at) {
+  for (const Control* at = &c; at; at = at->parent())
+    if (const ScrollAreaState* s = area_of_content(*at)) {
       shift.x += s->shift.x;
       shift.y += s->shift.y;
     }
-  }
   return shift;
 }
 
@@ -222,11 +218,10 @@ class Builder {
     if (!as_redirect && layer_placement(rt_, c)) return;
     if (!impl_.active.insert(&c).second) return;
     const Vec2 given = shift;
-    if (c.parent())
-      if (const ScrollAreaState* s = area_state(*c.parent()); s && content_of(*c.parent()) == &c) {
-        shift.x += s->shift.x;
-        shift.y += s->shift.y;
-      }
+    if (const ScrollAreaState* s = area_of_content(c)) {
+      shift.x += s->shift.x;
+      shift.y += s->shift.y;
+    }
     std::optional<Rect> rect;
     bool looked = false;
     const auto rect_now = [&]() -> const std::optional<Rect>& {

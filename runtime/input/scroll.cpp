@@ -459,6 +459,12 @@ Control* content_of(const Control& area) {
   return area.child("scroll_content");
 }
 
+const ScrollAreaState* area_of_content(const Control& c) {
+  if (c.name() != "scroll_content" || !c.parent()) return nullptr;
+  const ScrollAreaState* s = area_state(*c.parent());
+  return s && content_of(*c.parent()) == &c ? s : nullptr;
+}
+
 void begin_drag(UiRuntime& rt, Control& area) {
   ScrollAreaState* s = area_state(area);
   if (!s) return;
@@ -628,13 +634,10 @@ std::optional<IndicatorThumb> indicator_thumb(UiRuntime& rt, const Control& indi
 }
 
 std::vector<Vec2> cycle_copies(UiRuntime& rt, const Control& content) {
-  // Asked of every control that is drawn or hit-tested: most are no content at all.
-  if (content.name() != "scroll_content") return {};
-  const Control* area = content.parent();
-  const ScrollAreaState* s = area ? area_state(*area) : nullptr;
-  const Scene* scene = scene_of(rt);
-  if (!s || content_of(*area) != &content || !scene) return {};
-  const std::optional<Rect> ar = scene->rect(*area);
+  const ScrollAreaState* s = area_of_content(content);
+  const Scene* scene = s ? scene_of(rt) : nullptr;
+  if (!scene) return {};
+  const std::optional<Rect> ar = scene->rect(*content.parent());
   const std::optional<Rect> cr = scene->rect(content);
   if (!ar || !cr) return {};
   std::vector<Vec2> out;
