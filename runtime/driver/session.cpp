@@ -11,7 +11,6 @@
 
 #include "runtime/data/data_tree.hpp"
 #include "runtime/draw/draw_list.hpp"
-#include "runtime/driver/json_writer.hpp"
 #include "runtime/effects/particles.hpp"
 #include "runtime/flow/autotest.hpp"
 #include "runtime/flow/keys.hpp"
@@ -19,6 +18,7 @@
 #include "runtime/flow/lessons.hpp"
 #include "runtime/flow/mountpoints.hpp"
 #include "runtime/input/input.hpp"
+#include "runtime/json/json_writer.hpp"
 #include "runtime/states/states.hpp"
 #include "runtime/values/dump.hpp"
 #include "runtime/values/enums.hpp"

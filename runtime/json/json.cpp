@@ -9,7 +9,7 @@
 
 #include "runtime/client/builtins.hpp"
 #include "runtime/client/transforms.hpp"
-#include "runtime/driver/json_writer.hpp"
+#include "runtime/json/json_writer.hpp"
 #include "runtime/values/record.hpp"
 
 namespace ui {

@@ -1,4 +1,4 @@
-#include "runtime/driver/json_writer.hpp"
+#include "runtime/json/json_writer.hpp"
 
 #include <cmath>
 #include <cstdio>
