@@ -58,15 +58,6 @@ std::string valid_utf8(std::string_view s) {
   return out;
 }
 
-std::size_t prefix_bytes(std::string_view s, std::size_t code_points) {
-  std::size_t i = 0;
-  for (std::size_t seen = 0; i < s.size() && seen < code_points; ++seen) {
-    ++i;
-    while (i < s.size() && continuation(static_cast<unsigned char>(s[i]))) ++i;
-  }
-  return i;
-}
-
 std::string truncate_code_points(std::string_view s, std::size_t code_points) {
   std::size_t i = 0;
   for (std::size_t seen = 0; i < s.size() && seen < code_points; ++seen)

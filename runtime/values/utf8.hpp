@@ -16,10 +16,6 @@ std::size_t utf8_sequence_length(std::string_view s, std::size_t i);
 // surrogates, values past U+10FFFF, cut-off sequences) replaced by U+FFFD.
 std::string valid_utf8(std::string_view s);
 
-// The byte length of the longest prefix of `s` (valid UTF-8) with at most `code_points` code
-// points: a cut there never splits a sequence.
-std::size_t prefix_bytes(std::string_view s, std::size_t code_points);
-
 // The first `code_points` characters of `s`, as `truncate` and a field's `max_length` cut texts:
 // a valid sequence counts as one character and is kept whole or left out whole; a byte that
 // starts no valid sequence counts as one character of its own.

@@ -34,15 +34,10 @@ TEST(Utf8, InvalidBytesBecomeReplacementCharactersAndValidTextStays) {
   for (const auto& c : cases) EXPECT_EQ(valid_utf8(c.in), c.want) << c.name;
 }
 
-TEST(Utf8, PrefixesAndSequenceStartsNeverSplitASequence) {
+TEST(Utf8, SequenceStartsNeverSplitASequence) {
   const std::string s =
       "a\xC3\xA9\xE2\x82\xAC"
       "b";  // a é € b
-  EXPECT_EQ(prefix_bytes(s, 0), 0u);
-  EXPECT_EQ(prefix_bytes(s, 1), 1u);
-  EXPECT_EQ(prefix_bytes(s, 2), 3u);
-  EXPECT_EQ(prefix_bytes(s, 3), 6u);
-  EXPECT_EQ(prefix_bytes(s, 10), s.size());
   EXPECT_EQ(sequence_start(s, 2), 1u);
   EXPECT_EQ(sequence_start(s, 5), 3u);
   EXPECT_EQ(sequence_start(s, 6), 6u);
