@@ -47,6 +47,41 @@ class ControlScope final : public Scope {
   const ContextEntry* skip_;
 };
 
+// The nearest entry declaring a name in a control's scope, and the control holding it: the
+// control's own entries and its ancestors', innermost first; past a prototype root, only those of
+// ancestors exposing their contexts. `skip` does not count. An open entry declares no name; the
+// nearest one on the way is kept, for a name nobody declares. Inlined into both lookups (the
+// busiest path of evaluation), so that the one that wants no open entry pays nothing for it.
+struct ScopeHit {
+  const Control* holder = nullptr;
+  const ContextEntry* entry = nullptr;
+  const ContextEntry* open = nullptr;
+};
+[[gnu::always_inline]] inline ScopeHit search_scope(const Control& from, std::string_view name,
+                                                    const ContextEntry* skip) {
+  ScopeHit hit;
+  bool crossed = false;
+  for (const Control* c = &from; c; c = c->parent()) {
+    if (!crossed || c->exposes_contexts()) {
+      const auto& ctx = c->contexts();
+      for (auto it = ctx.rbegin(); it != ctx.rend(); ++it) {
+        const ContextEntry& e = *it;
+        if (&e == skip) continue;
+        if (e.kind == ContextEntry::Kind::Open) {
+          if (!hit.open) hit.open = &e;
+          continue;
+        }
+        if (!same_text(e.name, name)) continue;
+        hit.holder = c;
+        hit.entry = &e;
+        return hit;
+      }
+    }
+    if (c->is_prototype_root()) crossed = true;
+  }
+  return hit;
+}
+
 ExprUse use_of(const Value& v) {
   if (v.is_binding() && v.expression().mode != BindingMode::Live) return ExprUse::Path;
   return ExprUse::Value;
@@ -239,26 +274,10 @@ std::optional<Datum> UiRuntime::lookup(const Control& c, std::string_view name, 
 
 std::optional<Datum> UiRuntime::lookup_in(const Control& from, std::string_view name,
                                           ReadRecorder* rec, const ContextEntry* skip) {
-  bool crossed = false;
-  const ContextEntry* open = nullptr;
-  for (const Control* c = &from; c; c = c->parent_) {
-    if (!crossed || c->exposes_contexts()) {
-      const auto& ctx = c->contexts();
-      for (auto it = ctx.rbegin(); it != ctx.rend(); ++it) {
-        const ContextEntry& e = *it;
-        if (&e == skip) continue;
-        if (e.kind == ContextEntry::Kind::Open) {
-          if (!open) open = &e;
-          continue;
-        }
-        if (e.name != name) continue;
-        return resolve(*c, e, rec);
-      }
-    }
-    if (c->is_prototype_root()) crossed = true;
-  }
+  const ScopeHit hit = search_scope(from, name, skip);
+  if (hit.entry) return resolve(*hit.holder, *hit.entry, rec);
   // Declared names win over an open entry, wherever they stand.
-  if (open) return open->tree ? open->tree->root().member(name, rec) : Datum();
+  if (hit.open) return hit.open->tree ? hit.open->tree->root().member(name, rec) : Datum();
   report_unexposed(from, name);
   return std::nullopt;
 }
@@ -266,28 +285,16 @@ std::optional<Datum> UiRuntime::lookup_in(const Control& from, std::string_view 
 bool UiRuntime::peek_in(const Control& from, const HashedName& name, ReadRecorder* rec,
                         const ContextEntry* skip, const DataView*& view,
                         const Value*& value) const {
-  // The same search as `lookup_in`. An open entry only answers names nobody declares, so the
-  // general way takes a name that none of the entries on the way declares.
-  bool crossed = false;
-  for (const Control* c = &from; c; c = c->parent_) {
-    if (!crossed || c->exposes_contexts()) {
-      const auto& ctx = c->contexts();
-      for (auto it = ctx.rbegin(); it != ctx.rend(); ++it) {
-        const ContextEntry& e = *it;
-        if (&e == skip || e.kind == ContextEntry::Kind::Open || !same_text(e.name, name.text))
-          continue;
-        if (e.kind == ContextEntry::Kind::View) {
-          view = e.plain.view;
-          return true;
-        }
-        // A member of a map answers as `member` does; anything else takes the general way.
-        if (e.kind == ContextEntry::Kind::Member)
-          return e.tree->root().peek_inline(name, rec, view, value);
-        return false;
-      }
-    }
-    if (c->is_prototype_root()) crossed = true;
+  // A name that no entry declares takes the general way, which an open entry may answer.
+  const ScopeHit hit = search_scope(from, name.text, skip);
+  if (!hit.entry) return false;
+  if (hit.entry->kind == ContextEntry::Kind::View) {
+    view = hit.entry->plain.view;
+    return true;
   }
+  // A member of a map answers as `member` does; anything else takes the general way.
+  if (hit.entry->kind == ContextEntry::Kind::Member)
+    return hit.entry->tree->root().peek_inline(name, rec, view, value);
   return false;
 }
 
