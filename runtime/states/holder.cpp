@@ -96,6 +96,7 @@ Value shown_value(const DataNode& n) {
 
 Values shown_values(const HolderState& st) {
   Values out;
+  if (!st.tree) return out;
   const DataNode& root = st.tree->root();
   for (std::size_t k = 0; k < root.size(); ++k) {
     const DataNode& n = *root.at(k);
@@ -121,7 +122,7 @@ const Value& live_value(UiRuntime& rt, Control& c, std::size_t i, HolderState& s
   if (auto it = cache.find(var); it != cache.end()) return it->second;
   const Value now = rt.watch(c, declared, [&c, i, entry, var](const Value& v) {
     HolderState* s = holder_at(c, i);
-    if (!s || !s->tree) return;
+    if (!s || !s->attached) return;
     s->live_of(entry)[var] = v;
     // While a transition plays, its next frame picks the new value up.
     if (s->entry == entry && !s->playing()) write(*s, var, v);
@@ -358,11 +359,16 @@ void attach_holder(UiRuntime& rt, Control& c, std::size_t i) {
 
   auto fresh = std::make_unique<HolderState>();
   fresh->def = found->second.second;
-  if (!s.spare_trees.empty()) {
-    fresh->tree = std::move(s.spare_trees.back());
-    s.spare_trees.pop_back();
-  } else {
-    fresh->tree = std::make_unique<DataTree>("state variables");
+  fresh->attached = true;
+  // A holder whose entries set no variables has nothing to show in a tree: many holders of a
+  // long list only switch states.
+  if (!fresh->def->variables.empty()) {
+    if (!s.spare_trees.empty()) {
+      fresh->tree = std::move(s.spare_trees.back());
+      s.spare_trees.pop_back();
+    } else {
+      fresh->tree = std::make_unique<DataTree>("state variables");
+    }
   }
   fresh->index = i;
   if (const Value& name = t.field("name"); name.is_text())
@@ -386,9 +392,11 @@ void attach_holder(UiRuntime& rt, Control& c, std::size_t i) {
 
 void detach_holder(UiRuntime& rt, Control& c, std::size_t i) {
   HolderState* st = holder_at(c, i);
-  if (!st || !st->tree) return;
+  if (!st || !st->attached) return;
+  st->attached = false;
   if (st->play) st->play->active = false;
   if (st->drove_visibility) rt.service<DrivenParts>().forget_shown(c.id());
+  if (!st->tree) return;
   std::vector<std::string> names;
   const DataNode& root = st->tree->root();
   for (std::size_t k = 0; k < root.size(); ++k) names.push_back(root.at(k)->segment());
@@ -420,7 +428,7 @@ void follow_bound_state(UiRuntime& rt, Control& c, std::size_t i, const Value& v
 
 void enter_state(UiRuntime& rt, Control& c, std::size_t i, std::string_view state) {
   HolderState* st = holder_at(c, i);
-  if (!st || !st->tree) return;
+  if (!st || !st->attached) return;
   if (st->state && *st->state == state) return;
   const std::optional<std::string> old = st->state;
   enter(rt, c, *st, state);
@@ -433,7 +441,7 @@ void enter_state(UiRuntime& rt, Control& c, std::size_t i, std::string_view stat
 
 void replay_holder(UiRuntime& rt, Control& c, std::size_t i) {
   HolderState* st = holder_at(c, i);
-  if (!st || !st->tree || !st->assumed || !st->state) return;
+  if (!st || !st->attached || !st->assumed || !st->state) return;
   const std::string current = *st->state;
   enter(rt, c, *st, *st->assumed);
   switch_at_once(rt, c, i, *st);
@@ -441,7 +449,7 @@ void replay_holder(UiRuntime& rt, Control& c, std::size_t i) {
 }
 
 void HolderState::replay(UiRuntime& rt, Control& c, std::string_view from, std::string_view to) {
-  if (!tree) return;
+  if (!attached) return;
   enter(rt, c, *this, from);
   switch_at_once(rt, c, index, *this);
   request_state(rt, c, index, to);

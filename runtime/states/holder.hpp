@@ -60,13 +60,15 @@ class HolderState final : public ComponentState, public StateVarSource, public S
   };
 
   std::shared_ptr<const HolderDef> def;
-  std::unique_ptr<DataTree> tree;  // the variables shown now; handed back when detached
+  // The variables shown now, handed back when detached; none when no entry sets a variable.
+  std::unique_ptr<DataTree> tree;
   std::optional<std::string> state;
   std::optional<std::size_t> entry;            // the current state's entry, when it has one
   std::unique_ptr<const std::string> assumed;  // few holders assume a previous state
   bool bound = false;
   bool ticking = false;
   bool drove_visibility = false;  // a transition has shown or hidden the control
+  bool attached = false;          // from its attach to its detach
   // Latest values of the live variables of entries, by entry index; watched from first use.
   // Both are made on first use: most holders of a long list never play a transition, and many
   // have no live variables.
