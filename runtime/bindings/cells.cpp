@@ -105,10 +105,28 @@ class Slots::Handle final : public DataView {
   Anchor anchor_;
 };
 
-Slots::Slots(const ClientData& data, std::string tree_name)
-    : data_(data), tree_(std::make_unique<DataTree>(std::move(tree_name))) {}
+Slots::Slots(const ClientData& data, std::shared_ptr<SlotBoard> board)
+    : data_(data), board_(std::move(board)) {}
 
 Slots::~Slots() = default;
+
+DataTree& Slots::own() {
+  if (!own_) own_ = std::make_unique<DataTree>(board_->tree.name());
+  return *own_;
+}
+
+void Slots::announce(std::uint32_t slot) {
+  // A passing write: the board holds nothing for long.
+  const Path at{std::string(SlotPlace(slot))};
+  board_->tree.set(at, Value(true));
+  board_->tree.erase(at);
+}
+
+ContextEntry* Slots::entry_on(Control& root, std::string_view name) const {
+  if (own_)
+    if (ContextEntry* e = root.own_context(name, own_.get())) return e;
+  return root.own_context(name, &board_->tree);
+}
 
 Datum Slots::through_handle(const std::string& name, const Datum& d, bool& changed) {
   auto it = std::find_if(handles_.begin(), handles_.end(),
@@ -129,29 +147,35 @@ ContextEntry Slots::make_entry(std::string name, const Datum& first, bool read_b
   ContextEntry e;
   e.name = std::move(name);
   e.kind = ContextEntry::Kind::Plain;
-  e.tree = tree_.get();
   bool changed = false;
-  // A first plain value stays in the entry until another is handed over (most never change,
-  // and a tree entry costs a long list more than the value), unless the name may have been read
-  // before: those readers are told through the tree.
-  if (first.view)
-    e.plain = through_handle(e.name, first, changed);
-  else if (read_before)
-    tree_->set(Path{e.name}, first.value);
-  else
-    e.plain = first;
+  // A first value stays in the entry, its readers waiting at its slot, until another is handed
+  // over (most never change, and a tree costs a long list more than the value), unless the name
+  // may have been read before: those readers are told through the instance's tree.
+  if (read_before) {
+    e.tree = &own();
+    if (first.view)
+      e.plain = through_handle(e.name, first, changed);
+    else
+      own_->set(Path{e.name}, first.value);
+    return e;
+  }
+  e.tree = &board_->tree;
+  // 0 is no slot: a board that handed out every other number starts again past it.
+  if (++board_->last == 0) ++board_->last;
+  e.slot = board_->last;
+  e.plain = first.view ? through_handle(e.name, first, changed) : first;
   return e;
 }
 
-ContextEntry Slots::open_entry() const {
+ContextEntry Slots::open_entry() {
   ContextEntry e;
   e.kind = ContextEntry::Kind::Open;
-  e.tree = tree_.get();
+  e.tree = &own();
   return e;
 }
 
 void Slots::hand_over(Control& root, const std::string& name, const Datum& d) {
-  ContextEntry* e = root.own_context(name, tree_.get());
+  ContextEntry* e = entry_on(root, name);
   if (!e) {
     root.add_context(make_entry(name, d, true));
     return;
@@ -159,19 +183,26 @@ void Slots::hand_over(Control& root, const std::string& name, const Datum& d) {
   const Path at{name};
   if (!d.view) {
     // The first value, unchanged, stays where it is.
-    if (!e->plain.view && e->plain.value == d.value && !tree_->root().find(name)) return;
-    // Plain values live in the tree, which announces only the leaves that really changed (and
-    // the first one written, to those that read the entry's first value).
+    if (!e->plain.view && e->plain.value == d.value && (e->slot || !own_->root().find(name)))
+      return;
+    // Plain values live in the instance's tree, which announces only the leaves that really
+    // changed; the readers of the entry's first value hear of the first one at its slot.
     e->plain = Datum();
-    tree_->set(at, d.value);
+    own().set(at, d.value);
+    if (e->slot) {
+      e->tree = own_.get();
+      announce(std::exchange(e->slot, 0));
+    }
     return;
   }
   bool changed = false;
   e->plain = through_handle(name, d, changed);
   // The entry carries the handle; a passing write tells the readers that it moved.
-  if (!tree_->erase(at) && changed) {
-    tree_->set(at, Value(true));
-    tree_->erase(at);
+  if (e->slot) {
+    if (changed) announce(e->slot);
+  } else if (!own_->erase(at) && changed) {
+    own_->set(at, Value(true));
+    own_->erase(at);
   }
 }
 

@@ -25,22 +25,29 @@ class ControlNames final : public Scope {
   const Control& c_;
 };
 
+// Where the readers of the values that one facility hands to its instances wait for the next
+// ones (`ContextEntry::slot`): one tree for all its instances.
+struct SlotBoard {
+  explicit SlotBoard(std::string tree_name) : tree(std::move(tree_name)) {}
+  DataTree tree;
+  std::uint32_t last = 0;  // the last slot given out
+};
+
 // Values a facility hands to an instance root under names of its scope (a repeater's `item` and
 // `key`, an event's fields), replaceable for as long as the instance lives. Readers are told of
-// every hand-over through the slots' own tree.
+// every hand-over: through the facility's board while an entry holds the value itself (most
+// never change), through the instance's own tree once a value lives there.
 class Slots {
  public:
   // Views handed over are told apart by where they stand in `data` (its worlds' components).
-  Slots(const ClientData& data, std::string tree_name);
+  Slots(const ClientData& data, std::shared_ptr<SlotBoard> board);
   ~Slots();
   // The entry to pass to a new instance for a name, holding its first value.
   ContextEntry entry(std::string name, const Datum& first);
   // The entry under which any name not handed over yet reads absent, until it is.
-  ContextEntry open_entry() const;
+  ContextEntry open_entry();
   // The entry of `name` that this slots handed to `root`, or null.
-  ContextEntry* entry_on(Control& root, std::string_view name) const {
-    return root.own_context(name, tree_.get());
-  }
+  ContextEntry* entry_on(Control& root, std::string_view name) const;
   // Hands `d` over under `name` on the instance root that carries this slots' entry of it; adds
   // the entry first when the root has none.
   void hand_over(Control& root, const std::string& name, const Datum& d);
@@ -54,9 +61,13 @@ class Slots {
   Datum through_handle(const std::string& name, const Datum& d, bool& changed);
   // `read_before`: the instance may have read the name already (from an open entry).
   ContextEntry make_entry(std::string name, const Datum& first, bool read_before);
+  DataTree& own();
+  // Tells the readers of a slot that its entry changed.
+  void announce(std::uint32_t slot);
 
   const ClientData& data_;
-  std::unique_ptr<DataTree> tree_;
+  std::shared_ptr<SlotBoard> board_;
+  std::unique_ptr<DataTree> own_;  // the instance's tree, made for the first value it holds
   std::vector<std::pair<std::string, std::unique_ptr<Handle>>> handles_;
 };
 

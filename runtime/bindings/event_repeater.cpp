@@ -18,6 +18,7 @@ namespace {
 constexpr double kTimeSlack = 1e-9;
 
 struct EventRepeaterState final : KeepsSpares {
+  std::shared_ptr<SlotBoard> board = std::make_shared<SlotBoard>("event fields");
   const DataTree* events = nullptr;
   std::size_t delivered = 0;
   std::vector<std::unique_ptr<Cell>> cells;  // in use, in the order they took their events
@@ -82,17 +83,18 @@ class EventRepeaterBehavior final : public Behavior {
     if (map.is_record())
       for (const auto& [name, from] : map.record().named()) names.emplace_back(name, Datum());
     for (double k = 0; k < n.number(); ++k) {
-      auto cell = make_cell(rt, c, i, key, names);
+      auto cell = make_cell(rt, c, i, s, key, names);
       if (!cell) return;
       s.spares.push_back(std::move(cell));
     }
   }
 
   static std::unique_ptr<Cell> make_cell(UiRuntime& rt, Control& c, std::size_t i,
-                                         const std::string& key, const Fields& fields) {
+                                         const EventRepeaterState& s, const std::string& key,
+                                         const Fields& fields) {
     auto cell = std::make_unique<Cell>();
     cell->event = std::make_unique<Cell::Event>();
-    cell->slots = std::make_unique<Slots>(rt.data(), "event fields");
+    cell->slots = std::make_unique<Slots>(rt.data(), s.board);
     std::vector<ContextEntry> passed;
     // Every field in scope: a field that no event has given yet (a preloaded child, an event
     // without it) reads absent.
@@ -181,7 +183,7 @@ class EventRepeaterBehavior final : public Behavior {
     if (reused) {
       hand_over(*cell, fields);
     } else {
-      cell = make_cell(rt, c, i, key, fields);
+      cell = make_cell(rt, c, i, s, key, fields);
       if (!cell) return;
     }
     cell->event->taken_at = rt.time();

@@ -59,6 +59,8 @@ std::string name_of(const Control& c, std::size_t i, std::string_view prop,
 }
 
 struct RepeaterState final : KeepsSpares {
+  // A short name, kept once: every cell of a long list names its readers' tree.
+  std::shared_ptr<SlotBoard> board = std::make_shared<SlotBoard>("repeater cell");
   std::vector<std::unique_ptr<Cell>> cells;  // in use, in order
   std::vector<std::unique_ptr<Cell>> spares;
   std::string key;  // the prototype the cells are made of (a placeholder may swap some)
@@ -220,8 +222,7 @@ class RepeaterBehavior final : public Behavior {
   static std::unique_ptr<Cell> make_cell(UiRuntime& rt, Control& c, std::size_t i,
                                          const RepeaterState& s, const Element& e) {
     auto cell = std::make_unique<Cell>();
-    // A short name, kept in place: every cell of a long list names its tree.
-    cell->slots = std::make_unique<Slots>(rt.data(), "repeater cell");
+    cell->slots = std::make_unique<Slots>(rt.data(), s.board);
     std::vector<ContextEntry> passed;
     passed.push_back(cell->slots->entry(name_of(c, i, "item_context_param", "item"), e.item));
     passed.push_back(cell->slots->entry(name_of(c, i, "key_context_param", "key"), Datum(e.key)));

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -54,6 +55,19 @@ class ContextName {
   const std::string* text_;
 };
 
+// Where the readers of a context entry's slot wait in its tree: the slot's decimal text.
+class SlotPlace {
+ public:
+  explicit SlotPlace(std::uint32_t slot)
+      : size_(static_cast<std::uint8_t>(std::to_chars(text_, text_ + sizeof text_, slot).ptr -
+                                        text_)) {}
+  operator std::string_view() const { return {text_, size_}; }
+
+ private:
+  char text_[10];
+  std::uint8_t size_;
+};
+
 // A name a control puts in scope.
 struct ContextEntry {
   enum class Kind : std::uint8_t {
@@ -67,6 +81,11 @@ struct ContextEntry {
   };
   ContextName name;
   Kind kind = Kind::Plain;
+  // Plain: when not 0, `plain` is the value, and `tree` is shared by all the instances of the
+  // facility that handed it over: readers wait there at the slot's place, where the facility
+  // announces a new value, so that an instance needs no tree of its own until a value must go
+  // through one.
+  std::uint32_t slot = 0;
   // Member: the tree holding the value. Alias or Plain: when set, the tree's entry of the same
   // name is read first; a facility writes it to replace the binding or the handed-over value for
   // this instance (a set-value write, a repeater cell kept for a moved element), and readers are

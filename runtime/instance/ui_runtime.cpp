@@ -324,6 +324,10 @@ Datum UiRuntime::resolve(const Control& owner, const ContextEntry& e, ReadRecord
     case ContextEntry::Kind::View:
       return e.plain;
     case ContextEntry::Kind::Plain:
+      if (e.slot) {
+        e.tree->root().member(SlotPlace(e.slot), rec);
+        return e.plain;
+      }
       if (e.tree) {
         Datum d = e.tree->root().member(e.name, rec);
         if (d.view || !d.value.is_absent()) return d;

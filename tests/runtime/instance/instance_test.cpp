@@ -174,7 +174,7 @@ TEST_F(Runtime, BoundariesHideContextsUnlessExposed) {
                                        control()({{"name", "holder"}, ctx({{"near", 3}})})})}));
   Control& holder = *screen->child("exposing")->child("holder");
   auto cell = rt.instantiate(control()({{"name", "cell"}}), "test.cell", &holder, "TestState",
-                             {ContextEntry{"item", ContextEntry::Kind::Plain, nullptr, nullptr,
+                             {ContextEntry{"item", ContextEntry::Kind::Plain, 0, nullptr, nullptr,
                                            Datum(Value("the item"))}});
   Control& c = rt.adopt(holder, std::move(cell));
   EXPECT_EQ(value(c, "hud"), Value(2));
