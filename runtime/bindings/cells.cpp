@@ -1,6 +1,7 @@
 #include "runtime/bindings/cells.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 #include "runtime/bindings/contexts.hpp"
 #include "runtime/effects/particles.hpp"
@@ -19,15 +20,19 @@ class Slots::Handle final : public DataView {
   // Returns whether the handle now stands for other data.
   bool point_at(const DataView* view) {
     Anchor next;
-    if (const auto* node = dynamic_cast<const DataNode*>(view)) {
+    const auto* node = dynamic_cast<const DataNode*>(view);
+    if (node) {
       next.tree = &node->tree();
-      next.path = node->path();
+      pack_path(next.path, *node);
       find_owner(next);
     } else {
       next.direct = view;
     }
     const bool changed = !(next == anchor_);
     anchor_ = std::move(next);
+    // The node is where the path leads while its tree keeps this shape.
+    found_ = node;
+    found_stamp_ = node ? node->tree().stamp() : 0;
     return changed;
   }
 
@@ -70,7 +75,7 @@ class Slots::Handle final : public DataView {
     const DataView* direct = nullptr;
     const DataTree* tree = nullptr;
     std::shared_ptr<const Owner> owner;
-    Path path;
+    std::string path;  // packed by `pack_path`
     bool operator==(const Anchor& o) const {
       return direct == o.direct && tree == o.tree && path == o.path &&
              (owner == o.owner || (owner && o.owner && *owner == *o.owner));
@@ -94,15 +99,57 @@ class Slots::Handle final : public DataView {
     }
   }
 
+  // A node's path from its tree's root in one text, each segment after its length (one byte
+  // below 255, else 255 and eight), so that a key holding any character keeps its place and
+  // a short path (a list's element) fits in the text itself.
+  static void pack_path(std::string& out, const DataNode& n) {
+    const DataNode* parent = n.parent();
+    if (!parent) return;
+    pack_path(out, *parent);
+    const std::string position = parent->is_list() ? std::to_string(n.position()) : std::string();
+    const std::string_view segment = parent->is_list() ? std::string_view(position) : n.key();
+    if (segment.size() < 255) {
+      out += static_cast<char>(segment.size());
+    } else {
+      out += static_cast<char>(255);
+      const std::uint64_t size = segment.size();
+      out.append(reinterpret_cast<const char*>(&size), sizeof size);
+    }
+    out += segment;
+  }
+
+  static const DataNode* find_packed(const DataTree& t, std::string_view path) {
+    const DataNode* n = &t.root();
+    while (n && !path.empty()) {
+      std::uint64_t size = static_cast<unsigned char>(path[0]);
+      path.remove_prefix(1);
+      if (size == 255) {
+        std::memcpy(&size, path.data(), sizeof size);
+        path.remove_prefix(sizeof size);
+      }
+      n = n->find(path.substr(0, size));
+      path.remove_prefix(size);
+    }
+    return n;
+  }
+
   const DataView* target() const {
     if (anchor_.direct) return anchor_.direct;
     const Owner* o = anchor_.owner.get();
     const DataTree* t = o ? o->world->find_component(o->entity, o->type) : anchor_.tree;
-    return t ? t->find(anchor_.path) : nullptr;
+    if (!t) return nullptr;
+    // Found again only after the tree changed shape (or another component took the place).
+    if (found_stamp_ != t->stamp()) {
+      found_ = find_packed(*t, anchor_.path);
+      found_stamp_ = t->stamp();
+    }
+    return found_;
   }
 
   const ClientData& data_;
   Anchor anchor_;
+  mutable const DataNode* found_ = nullptr;
+  mutable std::uint64_t found_stamp_ = 0;  // the shape `found_` was found under; 0: none
 };
 
 Slots::Slots(const ClientData& data, std::shared_ptr<SlotBoard> board)
@@ -130,7 +177,7 @@ ContextEntry* Slots::entry_on(Control& root, std::string_view name) const {
 
 Datum Slots::through_handle(const std::string& name, const Datum& d, bool& changed) {
   auto it = std::find_if(handles_.begin(), handles_.end(),
-                         [&](const auto& h) { return h.first == name; });
+                         [&](const auto& h) { return h.first == std::string_view(name); });
   if (it == handles_.end()) {
     handles_.emplace_back(name, std::make_unique<Handle>(data_));
     it = handles_.end() - 1;

@@ -68,7 +68,7 @@ class Slots {
   const ClientData& data_;
   std::shared_ptr<SlotBoard> board_;
   std::unique_ptr<DataTree> own_;  // the instance's tree, made for the first value it holds
-  std::vector<std::pair<std::string, std::unique_ptr<Handle>>> handles_;
+  std::vector<std::pair<ContextName, std::unique_ptr<Handle>>> handles_;
 };
 
 // One instance a facility made: a child of the facility's control while in use, kept out of the
