@@ -45,6 +45,8 @@ struct DependencyIndex::TreeEntry {
 
 namespace {
 constexpr std::size_t kKeptDirtyBuffer = 4096;
+// Up to this many dirty bindings are copied out rather than handed over with their buffer.
+constexpr std::size_t kCopiedDirty = 64;
 }  // namespace
 
 DependencyIndex::DependencyIndex() = default;
@@ -377,8 +379,12 @@ void DependencyIndex::mark_clean(BindingId id) {
 void DependencyIndex::set_dirty(BindingId id) {
   Slot& s = slots_[id];
   s.dirty = true;
-  s.dirty_at = static_cast<std::uint32_t>(dirty_.size());
-  dirty_.push_back(id);
+  s.dirty_at = static_cast<std::uint32_t>(dirty_end_);
+  if (dirty_end_ < dirty_.size())
+    dirty_[dirty_end_] = id;
+  else
+    dirty_.push_back(id);
+  ++dirty_end_;
   ++dirty_count_;
 }
 
@@ -389,10 +395,10 @@ void DependencyIndex::unset_dirty(Slot& s) {
   // Marks made and cleaned between two frames (bindings made and evaluated at once) leave no
   // trail behind.
   if (--dirty_count_ == 0) {
-    dirty_.clear();
+    dirty_end_ = 0;
     if (dirty_.capacity() > kKeptDirtyBuffer) dirty_ = {};
-  } else if (s.dirty_at + 1 == dirty_.size()) {
-    dirty_.pop_back();
+  } else if (s.dirty_at + 1 == dirty_end_) {
+    --dirty_end_;
   }
 }
 
@@ -441,13 +447,27 @@ std::vector<BindingId> DependencyIndex::take_dirty() {
 }
 
 void DependencyIndex::take_dirty(std::vector<BindingId>& out) {
-  out.clear();
-  out.swap(dirty_);
-  std::erase(out, kNoBinding);
-  for (BindingId id : out) slots_[id].dirty = false;
+  if (dirty_end_ <= kCopiedDirty) {
+    // A few are copied; the buffers change hands only for many, so that the index keeps one
+    // for ordinary frames.
+    out.resize(dirty_count_);
+    BindingId* to = out.data();
+    for (std::size_t i = 0; i < dirty_end_; ++i) {
+      const BindingId id = dirty_[i];
+      if (id == kNoBinding) continue;
+      slots_[id].dirty = false;
+      *to++ = id;
+    }
+  } else {
+    dirty_.resize(dirty_end_);
+    out.swap(dirty_);
+    std::erase(out, kNoBinding);
+    for (BindingId id : out) slots_[id].dirty = false;
+    // The buffer of a frame that dirtied very many bindings is not kept for ordinary ones.
+    if (dirty_.capacity() > kKeptDirtyBuffer) dirty_ = {};
+  }
+  dirty_end_ = 0;
   dirty_count_ = 0;
-  // The buffer of a frame that dirtied very many bindings is not kept for ordinary ones.
-  if (dirty_.capacity() > kKeptDirtyBuffer) dirty_ = {};
 }
 
 std::vector<std::string> DependencyIndex::reads(BindingId id) const {

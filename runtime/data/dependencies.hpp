@@ -185,9 +185,12 @@ class DependencyIndex {
   std::vector<std::uint64_t> free_bits_;
   std::size_t free_hint_ = 0;
   std::size_t free_count_ = 0;
-  // Bindings in the order they became dirty; a place whose binding was cleaned or removed since
-  // holds kNoBinding, so that neither costs a search.
+  // Bindings in the order they became dirty, the first `dirty_end_` places of `dirty_` (the
+  // rest is room); a place whose binding was cleaned or removed since holds kNoBinding, so that
+  // neither costs a search. The end is counted apart from the vector's so that the next read of
+  // it, mostly right after a mark, is not a wide read of a vector just stored.
   std::vector<BindingId> dirty_;
+  std::size_t dirty_end_ = 0;
   std::size_t dirty_count_ = 0;
   static constexpr BindingId kNoBinding = ~BindingId{0};
   void set_dirty(BindingId id);
