@@ -1,7 +1,5 @@
 #include "runtime/flow/visibility.hpp"
 
-#include <unordered_set>
-
 #include "runtime/flow/driven.hpp"
 #include "runtime/flow/focus.hpp"
 #include "runtime/flow/registration.hpp"
@@ -13,11 +11,6 @@ struct SwitchState final : ComponentState {
   bool on = true;
 };
 
-// Ids rather than pointers: a held control may go away with a subtree that never tells us.
-struct VisibilityHolds final : UiRuntime::Service {
-  std::unordered_set<InstanceId> held;
-};
-
 bool is_switch(const ComponentTemplate& t) {
   return t.kind_name() == "Visibility" || t.kind_name() == "VisibleOnLoaded";
 }
@@ -25,8 +18,9 @@ bool is_switch(const ComponentTemplate& t) {
 void set_switch(UiRuntime& rt, Control& c, std::size_t i, bool on) {
   auto* s = c.state_as<SwitchState>(i);
   if (!s) {
-    // A switch without a state reads as on, so most switches, which stay on, keep none.
-    if (on) return update_shown(rt, c);
+    // A switch without a state reads as on, so most switches, which stay on, keep none; one that
+    // stays on changes nothing.
+    if (on) return;
     auto fresh = std::make_unique<SwitchState>();
     s = fresh.get();
     c.set_state(i, std::move(fresh));
@@ -38,21 +32,16 @@ void set_switch(UiRuntime& rt, Control& c, std::size_t i, bool on) {
 }  // namespace
 
 void hold_hidden(UiRuntime& rt, Control& c, bool hidden) {
-  auto& held = rt.service<VisibilityHolds>().held;
-  if (hidden)
-    held.insert(c.id());
-  else
-    held.erase(c.id());
+  c.set_held_hidden(hidden);
   update_shown(rt, c);
 }
 
-bool held_hidden(UiRuntime& rt, const Control& c) {
-  const auto& held = rt.service<VisibilityHolds>().held;
-  return !held.empty() && held.contains(c.id());
+bool held_hidden(UiRuntime&, const Control& c) {
+  return c.held_hidden();
 }
 
 void update_shown(UiRuntime& rt, Control& c) {
-  bool on = !held_hidden(rt, c);
+  bool on = !c.held_hidden();
   const std::optional<bool> driven = rt.service<DrivenParts>().shown(c.id());
   if (driven) on = on && *driven;
   for (std::size_t i = 0; !driven && on && i < c.component_count(); ++i)
@@ -76,10 +65,6 @@ class VisibilitySwitch final : public Behavior {
         });
     // Without `visible` the switch keeps its default: shown.
     set_switch(rt, c, i, visible.is_absent() || truthy(now));
-  }
-  void detach(UiRuntime& rt, Control& c, std::size_t) const override {
-    auto& held = rt.service<VisibilityHolds>().held;
-    if (!held.empty()) held.erase(c.id());
   }
 };
 

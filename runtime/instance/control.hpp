@@ -187,6 +187,10 @@ class Control {
   static std::uint64_t structure_epoch() { return epoch_.load(std::memory_order_relaxed); }
   static void note_structure_change() { epoch_.fetch_add(1, std::memory_order_relaxed); }
   bool visible() const { return visible_within(kLayerHops); }
+  // Hidden by a holder whatever its own switches say (a visibility-stack mountpoint's screens but
+  // the last): kept on the control, so that it goes with it and finding it costs no search.
+  bool held_hidden() const { return held_hidden_; }
+  void set_held_hidden(bool on) { held_hidden_ = on; }
   // Set by a component whose state may say that the control is drawn elsewhere (`drawn_in`).
   void set_may_draw_elsewhere() { may_draw_elsewhere_ = true; }
 
@@ -235,6 +239,7 @@ class Control {
   BindingId last_watch_ = kNoWatch;
   bool exposes_ = false;
   bool shown_ = true;
+  bool held_hidden_ = false;
   bool may_draw_elsewhere_ = false;
   static inline std::atomic<std::uint64_t> epoch_{0};
 };
