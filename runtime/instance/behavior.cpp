@@ -1,5 +1,6 @@
 #include "runtime/instance/behavior.hpp"
 
+#include <atomic>
 #include <stdexcept>
 
 namespace ui {
@@ -9,6 +10,21 @@ void BehaviorTable::add(std::string_view kind_name, std::unique_ptr<Behavior> b)
   if (!inserted)
     throw std::logic_error("two behaviours for component kind \"" + std::string(kind_name) + "\"");
   by_kind_.clear();
+  stamp_ = next_stamp();
+}
+
+std::uint64_t BehaviorTable::next_stamp() {
+  static std::atomic<std::uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+void BehaviorTable::find_uses(const ControlTemplate& decl) const {
+  decl.uses.clear();
+  for (std::size_t i = 0; i < decl.components.size(); ++i)
+    if (const Behavior* b = find(*decl.components[i].kind))
+      decl.uses.push_back({b, static_cast<std::uint32_t>(i), pass_of(*b)});
+  decl.uses.shrink_to_fit();
+  decl.uses_stamp = stamp_;
 }
 
 const Behavior* BehaviorTable::find_by_name(const NodeKind& kind) const {

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "runtime/instance/template.hpp"
 #include "runtime/values/node.hpp"
 #include "runtime/values/value.hpp"
 
@@ -57,6 +58,17 @@ class BehaviorTable {
       return by_kind_[kind.index].behavior;
     return find_by_name(kind);
   }
+  // The attach pass of a behaviour: data contexts (and components publishing a view of
+  // themselves, which a data context may expose) first, then state holders, then the rest.
+  static std::uint32_t pass_of(const Behavior& b) {
+    return b.declares_names() || b.publishes_view() ? 0 : b.declares_state_variables() ? 1 : 2;
+  }
+  // The components of `decl` that have a behaviour here, found on the template's first instance
+  // and kept with it until a behaviour is added.
+  const std::vector<ControlTemplate::Use>& uses(const ControlTemplate& decl) const {
+    if (decl.uses_stamp != stamp_) find_uses(decl);
+    return decl.uses;
+  }
 
  private:
   std::unordered_map<std::string, std::unique_ptr<Behavior>> by_name_;
@@ -68,6 +80,10 @@ class BehaviorTable {
   };
   mutable std::vector<Found> by_kind_;
   const Behavior* find_by_name(const NodeKind& kind) const;
+  void find_uses(const ControlTemplate& decl) const;
+  // Names this table with its contents, process-wide: it changes with every behaviour added.
+  std::uint64_t stamp_ = next_stamp();
+  static std::uint64_t next_stamp();
 };
 
 // The behaviours of every area, registered by the runtime when it starts.

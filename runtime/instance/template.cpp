@@ -62,7 +62,7 @@ std::shared_ptr<const ControlTemplate> TemplateCache::read(const Node& control) 
   const auto& pos = control.positional();
   if (pos.empty() || !pos[0].is_node() || pos[0].node().kind().name != "Control")
     throw DeclarationError("control without its control component" + where(control));
-  auto t = std::make_shared<ControlTemplate>(ControlTemplate{control, {}, {}, {}});
+  auto t = std::make_shared<ControlTemplate>(ControlTemplate{control, {}, {}, {}, {}, 0});
   const Value& name = control.get("name");
   if (name.is_text()) {
     t->name = name.text();

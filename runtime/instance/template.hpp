@@ -9,6 +9,7 @@
 // same node in a tree; instances hold all that changes.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -21,6 +22,8 @@
 #include "runtime/values/record.hpp"
 
 namespace ui {
+
+class Behavior;
 
 struct ComponentTemplate {
   Node node;
@@ -40,6 +43,17 @@ struct ControlTemplate {
 
   // The first component of a kind, or null.
   const ComponentTemplate* find(std::string_view kind_name) const;
+
+  // The components that have a behaviour, in declaration order, with the pass each attaches in:
+  // what every instance of the template asks, found once per behaviour table (BehaviorTable::uses
+  // keeps it; `uses_stamp` names the table and its contents it was found in).
+  struct Use {
+    const Behavior* behavior;
+    std::uint32_t component;
+    std::uint32_t pass;
+  };
+  mutable std::vector<Use> uses;
+  mutable std::uint64_t uses_stamp = 0;
 };
 
 // A declaration that cannot be read (a control without its control component, a child that is

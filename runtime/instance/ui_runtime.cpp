@@ -119,31 +119,14 @@ std::unique_ptr<Control> UiRuntime::make(const ControlTemplate& decl, Control* p
 
 void UiRuntime::attach_tree(Control& c) {
   const ControlTemplate& decl = c.decl();
-  // Data contexts (and components that publish a view of themselves, which a data context may
-  // expose) first, then state holders, then the rest, each group in declaration order.
-  const auto pass = [](const Behavior& b) {
-    return b.declares_names() || b.publishes_view() ? 0 : b.declares_state_variables() ? 1 : 2;
-  };
-  // Each component's behaviour and group are looked up once for the three passes and `ready`.
-  struct Found {
-    const Behavior* behavior;
-    int group;
-  };
-  constexpr std::size_t kOnStack = 8;
-  const std::size_t n = decl.components.size();
-  Found on_stack[kOnStack];
-  std::vector<Found> on_heap(n > kOnStack ? n : 0);
-  Found* found = n > kOnStack ? on_heap.data() : on_stack;
-  unsigned groups = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const Behavior* b = behaviors_.find(*decl.components[i].kind);
-    found[i] = {b, b ? pass(*b) : -1};
-    if (b) groups |= 1u << found[i].group;
-  }
-  for (int group = 0; group < 3; ++group)
-    if (groups & (1u << group))
-      for (std::size_t i = 0; i < n; ++i)
-        if (found[i].group == group) found[i].behavior->attach(*this, c, i);
+  // Each pass in declaration order (BehaviorTable::pass_of), then the children, then `ready`.
+  const auto& uses = behaviors_.uses(decl);
+  unsigned passes = 0;
+  for (const auto& u : uses) passes |= 1u << u.pass;
+  for (std::uint32_t pass = 0; pass < 3; ++pass)
+    if (passes & (1u << pass))
+      for (const auto& u : uses)
+        if (u.pass == pass) u.behavior->attach(*this, c, u.component);
   c.children_.reserve(c.children_.size() + decl.children.size());
   for (const auto& child_decl : decl.children) {
     auto child = make(*child_decl, &c);
@@ -151,8 +134,7 @@ void UiRuntime::attach_tree(Control& c) {
     c.children_.push_back(std::move(child));
     attach_tree(ref);
   }
-  for (std::size_t i = 0; i < n; ++i)
-    if (found[i].behavior) found[i].behavior->ready(*this, c, i);
+  for (const auto& u : uses) u.behavior->ready(*this, c, u.component);
 }
 
 Control& UiRuntime::adopt(Control& parent, std::unique_ptr<Control> child, std::size_t position) {
@@ -167,9 +149,9 @@ Control& UiRuntime::adopt(Control& parent, std::unique_ptr<Control> child, std::
 
 void UiRuntime::detach_tree(Control& c) {
   for (auto it = c.children_.rbegin(); it != c.children_.rend(); ++it) detach_tree(**it);
-  const ControlTemplate& decl = c.decl();
-  for (std::size_t i = decl.components.size(); i-- > 0;)
-    if (const Behavior* b = behaviors_.find(*decl.components[i].kind)) b->detach(*this, c, i);
+  const auto& uses = behaviors_.uses(c.decl());
+  for (auto it = uses.rbegin(); it != uses.rend(); ++it)
+    it->behavior->detach(*this, c, it->component);
   const bool watched = c.first_watch_ != Control::kNoWatch;
   for (BindingId id = c.first_watch_; id != Control::kNoWatch;) {
     Watch& w = watches_[id];
@@ -568,10 +550,8 @@ std::size_t UiRuntime::next_service_index() {
 }
 
 void UiRuntime::raise(Control& c, const Value& trigger) {
-  const ControlTemplate& decl = c.decl();
-  for (std::size_t i = 0; i < decl.components.size(); ++i)
-    if (const Behavior* b = behaviors_.find(*decl.components[i].kind))
-      b->trigger(*this, c, i, trigger);
+  for (const auto& u : behaviors_.uses(c.decl()))
+    u.behavior->trigger(*this, c, u.component, trigger);
 }
 
 void UiRuntime::add_ticker(Control& c, std::function<void(double)> tick) {
