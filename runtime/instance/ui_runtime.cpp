@@ -156,16 +156,16 @@ void UiRuntime::detach_tree(Control& c) {
   for (BindingId id = c.first_watch_; id != Control::kNoWatch;) {
     Watch& w = watches_[id];
     const BindingId next = w.next;
-    if (w.computed) computes_.erase(id);
-    // Field by field: most watches hold no source or callback to let go of.
+    if (w.more != kNoMore) {
+      free_more(w.more);
+      w.more = kNoMore;
+    }
+    // Field by field: most watches hold no value to let go of.
     w.control = nullptr;
     w.expr = nullptr;
-    if (!w.source.is_absent()) w.source = Value();
     if (!w.last.is_absent()) w.last = Value();
-    if (w.on_change) w.on_change = nullptr;
     w.notify = nullptr;
     w.component = 0;
-    w.computed = false;
     w.next = Control::kNoWatch;
     deps_.remove(id);
     id = next;
@@ -175,7 +175,6 @@ void UiRuntime::detach_tree(Control& c) {
     // The ids past the limit are free: the table gives their room back.
     watches_.resize(deps_.id_limit());
     if (watches_.capacity() > 2 * watches_.size() + 1024) watches_.shrink_to_fit();
-    if (computes_.bucket_count() > 4 * computes_.size() + 1024) computes_.rehash(0);
   }
   if (!tickers_.empty()) tickers_.erase(c.id());
 }
@@ -445,11 +444,11 @@ Value UiRuntime::evaluate_watch(BindingId id, Watch& w) {
     ++evaluations_;
     // Its value directly: a leaf is not copied into a datum first.
     v = evaluate(*w.expr, scope, env_, &recording);
-  } else if (w.computed) {
-    // Elements of an unordered map stay in place when it grows, as watches are added meanwhile.
-    v = computes_.at(id)(&recording);
-  } else {
-    v = eval(*w.control, w.source, &recording);
+  } else if (w.more != kNoMore && more_[w.more].compute) {
+    // Elements of a deque stay in place when it grows, as watches are added meanwhile.
+    v = more_[w.more].compute(&recording);
+  } else if (w.more != kNoMore) {
+    v = eval(*w.control, more_[w.more].source, &recording);
   }
   recording.commit();
   return v;
@@ -471,10 +470,42 @@ UiRuntime::Watch& UiRuntime::add_watch(BindingId id, Control& c) {
   return w;
 }
 
+UiRuntime::WatchMore& UiRuntime::more_of(Watch& w) {
+  if (w.more != kNoMore) return more_[w.more];
+  while (!free_more_.empty()) {
+    const std::uint32_t place = free_more_.back();
+    free_more_.pop_back();
+    if (place < more_.size() && !more_[place].used) {
+      w.more = place;
+      break;
+    }
+  }
+  if (w.more == kNoMore) {
+    w.more = static_cast<std::uint32_t>(more_.size());
+    more_.emplace_back();
+  }
+  WatchMore& m = more_[w.more];
+  m.used = true;
+  return m;
+}
+
+void UiRuntime::free_more(std::uint32_t place) {
+  more_[place] = WatchMore();
+  if (place + 1 < more_.size()) {
+    free_more_.push_back(place);
+    return;
+  }
+  while (!more_.empty() && !more_.back().used) more_.pop_back();
+  if (more_.empty()) {
+    more_.shrink_to_fit();
+    free_more_ = {};
+  }
+}
+
 void UiRuntime::set_source(Watch& w, const Value& v) {
   if (v.is_binding() || v.is_expr_object()) w.expr = compiled(v, use_of(v));
   // A text that does not compile is watched as it stands: it evaluates to absent.
-  if (!w.expr) w.source = v;
+  if (!w.expr) more_of(w).source = v;
 }
 
 Value UiRuntime::first_value(BindingId id) {
@@ -487,7 +518,7 @@ Value UiRuntime::watch(Control& c, const Value& v, WatchFn on_change) {
   if (!v.is_live()) return v;
   const BindingId id = deps_.add(false);  // evaluated below
   Watch& w = add_watch(id, c);
-  w.on_change = std::move(on_change);
+  if (on_change) more_of(w).on_change = std::move(on_change);
   set_source(w, v);
   return first_value(id);
 }
@@ -505,9 +536,9 @@ Value UiRuntime::watch(Control& c, const Value& v, std::size_t component, Notify
 Value UiRuntime::watch_with(Control& c, ComputeFn compute, WatchFn on_change) {
   const BindingId id = deps_.add(false);  // evaluated below
   Watch& w = add_watch(id, c);
-  w.on_change = std::move(on_change);
-  w.computed = true;
-  computes_[id] = std::move(compute);
+  WatchMore& more = more_of(w);
+  more.on_change = std::move(on_change);
+  more.compute = std::move(compute);
   return first_value(id);
 }
 
@@ -533,8 +564,10 @@ std::size_t UiRuntime::settle() {
         w.notify(*this, *w.control, w.component, v);
         continue;
       }
-      // The callback may add or end watches (and so move the table); take a copy of it.
-      WatchFn fn = w.on_change;
+      if (w.more == kNoMore) continue;
+      // The callback may add or end watches (and so move the table, or end this one); take a
+      // copy of it.
+      WatchFn fn = more_[w.more].on_change;
       if (fn) fn(v);
     }
     dirty.swap(dirty_);

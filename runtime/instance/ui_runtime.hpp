@@ -14,6 +14,7 @@
 // absent and a diagnostic naming it.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -147,18 +148,25 @@ class UiRuntime {
 
  private:
   // One live value, in a table indexed by its binding id. The compiled form is the cache's,
-  // shared by every instance of the template (the cache lives as long as the runtime).
+  // shared by every instance of the template (the cache lives as long as the runtime). What
+  // most watches lack (a callback object, a computation, a source that did not compile) is kept
+  // beside the table, so that the many with a compiled form and a plain function stay small.
   // Ended field by field in `detach_tree`: a field added here is reset there too.
+  static constexpr std::uint32_t kNoMore = ~std::uint32_t{0};
   struct Watch {
     Control* control = nullptr;  // null: a free place
     const CompiledExpr* expr = nullptr;
-    Value source;  // what is watched when it is not compiled (a state variable reference)
     Value last;
-    WatchFn on_change;
-    Notify notify = nullptr;  // in place of `on_change`
+    Notify notify = nullptr;  // in place of `more_`'s `on_change`
     std::uint32_t component = 0;
-    bool computed = false;               // its computation is in `computes_`
     BindingId next = Control::kNoWatch;  // the control's next watch
+    std::uint32_t more = kNoMore;        // its place in `more_`
+  };
+  struct WatchMore {
+    Value source;       // what is watched when it is not compiled (a state variable reference)
+    ComputeFn compute;  // in place of a source (a repeater's list walk)
+    WatchFn on_change;
+    bool used = false;
   };
   std::unique_ptr<Control> make(const ControlTemplate& decl, Control* parent);
   void attach_tree(Control& c);
@@ -166,6 +174,8 @@ class UiRuntime {
   void detach_tree(Control& c);
   Value evaluate_watch(BindingId id, Watch& w);
   Watch& add_watch(BindingId id, Control& c);
+  WatchMore& more_of(Watch& w);
+  void free_more(std::uint32_t place);
   Value first_value(BindingId id);
   void set_source(Watch& w, const Value& v);
   Datum resolve(const Control& owner, const ContextEntry& e, ReadRecorder* rec);
@@ -179,8 +189,11 @@ class UiRuntime {
   TemplateCache templates_;
   BehaviorTable behaviors_;
   std::vector<Watch> watches_;
-  // What computed watches run (a repeater's list walk): few, so kept beside the table.
-  std::unordered_map<BindingId, ComputeFn> computes_;
+  // A deque, so that a computation or callback running stays in place while it makes watches.
+  // Free places past the last used one leave it; the others are listed for reuse (an entry of
+  // the list may have left since, or have been used again: it is checked when taken).
+  std::deque<WatchMore> more_;
+  std::vector<std::uint32_t> free_more_;
   std::vector<BindingId> dirty_;  // settle's buffer
   // Compiled forms by the identity of a binding's shared expression, which each entry keeps
   // alive so that its address cannot name another one: no text is compared on the hot path.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -140,6 +141,24 @@ TEST_F(Runtime, ComponentsAttachBeforeChildrenAndAreReadyAfterThemAndDetachInRev
   log.clear();
   rt.destroy(std::move(screen));
   EXPECT_EQ(log, (std::vector<std::string>{"detach inner", "detach outer"}));
+}
+
+TEST_F(Runtime, ABehaviourAddedLaterServesTheNextInstancesOfATemplateAlreadyMade) {
+  const Node tree = control()({{"name", "late"}, kind_root("TestLate")({{"n", 3}})});
+  auto first = open(tree);
+  rt.raise(*first, Trigger.CLICK);
+  EXPECT_TRUE(log.empty());
+  rt.destroy(std::move(first));
+  struct Late final : Behavior {
+    std::vector<std::string>* log;
+    explicit Late(std::vector<std::string>* l) : log(l) {}
+    void attach(UiRuntime&, Control& c, std::size_t i) const override {
+      log->push_back("attach " + c.name() + " " + dump_scalar(c.component(i).field("n")));
+    }
+  };
+  rt.behaviors().add("TestLate", std::make_unique<Late>(&log));
+  auto second = open(tree);
+  EXPECT_EQ(log, (std::vector<std::string>{"attach late 3"}));
 }
 
 TEST_F(Runtime, EveryComponentSeesEveryContextOfItsControlWhereverItStands) {
@@ -369,6 +388,42 @@ TEST_F(Runtime, EveryWatchOfAControlFiresUntilTheControlGoesWhateverItsCallbackF
   EXPECT_EQ(notified(), (std::vector<Seen>{Seen{"b", 1, Value(6)}}));
   EXPECT_EQ(fn_seen.size(), 1u);
   EXPECT_EQ(rt.deps().binding_count(), 1u);
+}
+
+TEST_F(Runtime, CallbacksAndComputationsOfWatchesMadeAfterOthersEndedReachTheirOwnWatches) {
+  DataTree& vm = data.view_model("matchmaking_view");
+  vm.set("time", 1);
+  testing::add_view_in_scope(rt);
+  auto screen = open(
+      control()({testing::view_in_scope("view", "matchmaking_view"), control()({{"name", "a"}}),
+                 control()({{"name", "b"}}), control()({{"name", "c"}})}));
+  std::vector<std::string> seen;
+  auto tell = [&](std::string who) {
+    return [&, who](const Value& v) { seen.push_back(who + dump_scalar(v)); };
+  };
+  rt.watch(*screen->child("a"), bind("view.time"), tell("a"));
+  rt.watch(*screen->child("b"), bind("view.time + 10"), tell("b"));
+  rt.watch(*screen->child("c"), bind("view.time + 20"), tell("c"));
+  rt.remove(*screen->child("a"));
+  rt.remove(*screen->child("c"));
+  // The places they left are taken again, by a callback and by a computation.
+  rt.watch(*screen->child("b"), bind("view.time + 30"), tell("d"));
+  EXPECT_EQ(rt.watch_with(
+                *screen,
+                [&](ReadRecorder* rec) {
+                  return Value(rt.eval(*screen, bind("view.time"), rec).number() * 100);
+                },
+                tell("e")),
+            Value(100));
+  vm.set("time", 2);
+  rt.step(0.1);
+  std::sort(seen.begin(), seen.end());
+  EXPECT_EQ(seen, (std::vector<std::string>{"b12", "d32", "e200"}));
+  rt.remove(*screen->child("b"));
+  seen.clear();
+  vm.set("time", 3);
+  rt.step(0.1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"e300"}));
 }
 
 TEST_F(Runtime, ChildrenTakenOutTogetherComeBackInTheOrderAskedAndOthersStay) {
