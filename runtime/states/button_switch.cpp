@@ -55,6 +55,17 @@ Value input_enabled(UiRuntime& rt, const Control& from, ReadRecorder* rec) {
   return Value(true);
 }
 
+// Whether an input switch up the chain is bound: without one, what `input_enabled` says never
+// changes, and the switches of a long list's buttons keep no watch of it.
+bool any_bound_input_switch(const Control& from) {
+  for (const Control* a = &from; a; a = a->parent())
+    for (std::size_t k = 0; k < a->component_count(); ++k)
+      if (const ComponentTemplate& t = a->component(k);
+          t.kind_name() == "InputSwitch" && t.field("enabled").is_live())
+        return true;
+  return false;
+}
+
 class ButtonSwitchBehavior final : public Behavior {
  public:
   // Ready rather than attach: the holders it drives may come after it on the control.
@@ -75,14 +86,17 @@ class ButtonSwitchBehavior final : public Behavior {
           drive(rt, c, i);
         });
     s.on = own.is_absent() || truthy(on);
-    const Value enabled = rt.watch_with(
-        c, [&rt, &c](ReadRecorder* rec) { return input_enabled(rt, c, rec); },
-        [&c, i](const Value& v) {
-          if (auto* st = c.state_as<SwitchState>(i)) {
-            st->input_enabled = truthy(v);
-            drive(*st->rt, c, i);
-          }
-        });
+    const Value enabled =
+        !any_bound_input_switch(c)
+            ? input_enabled(rt, c, nullptr)
+            : rt.watch_with(
+                  c, [&rt, &c](ReadRecorder* rec) { return input_enabled(rt, c, rec); },
+                  [&c, i](const Value& v) {
+                    if (auto* st = c.state_as<SwitchState>(i)) {
+                      st->input_enabled = truthy(v);
+                      drive(*st->rt, c, i);
+                    }
+                  });
     s.input_enabled = truthy(enabled);
     drive(rt, c, i);
   }

@@ -115,6 +115,20 @@ TEST_F(ButtonStateSwitchRuntime, ShowsDisabledWhileAnInputSwitchIsOff) {
   EXPECT_EQ(current_state(inner), "normal");
 }
 
+// A switch declared on or off up the chain is read once, and still holds the button.
+TEST_F(ButtonStateSwitchRuntime, AnUnboundInputSwitchDecidesWhetherTheButtonIsDisabled) {
+  for (bool on : {false, true}) {
+    Control& screen = open(control()({
+        kind_root("InputSwitch")({{"enabled", on}}),
+        control()({{"name", "inner"}, all_states_holder(), ButtonStateSwitch()}),
+    }));
+    Control& inner = *screen.children()[0];
+    EXPECT_EQ(current_state(inner), on ? "normal" : "disabled") << on;
+    rt.raise(inner, Trigger.PRESS);
+    EXPECT_EQ(current_state(inner), on ? "pressed" : "disabled") << on;
+  }
+}
+
 TEST_F(ButtonStateSwitchRuntime, WithoutEnabledABorderedButtonNeverShowsDisabled) {
   Control& screen = open(bordered_button({})({{"name", "b"}}));
   EXPECT_EQ(screen.find_component("InputSwitch"), nullptr);
