@@ -20,7 +20,7 @@ class Slots::Handle final : public DataView {
   // Returns whether the handle now stands for other data.
   bool point_at(const DataView* view) {
     Anchor next;
-    const auto* node = dynamic_cast<const DataNode*>(view);
+    const DataNode* node = view ? view->as_data_node() : nullptr;
     if (node) {
       next.tree = &node->tree();
       pack_path(next.path, *node);

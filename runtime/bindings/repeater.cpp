@@ -224,6 +224,7 @@ class RepeaterBehavior final : public Behavior {
     auto cell = std::make_unique<Cell>();
     cell->slots = std::make_unique<Slots>(rt.data(), s.board);
     std::vector<ContextEntry> passed;
+    passed.reserve(2);
     passed.push_back(cell->slots->entry(name_of(c, i, "item_context_param", "item"), e.item));
     passed.push_back(cell->slots->entry(name_of(c, i, "key_context_param", "key"), Datum(e.key)));
     cell->spare = make_instance(rt, c, s.key, std::move(passed), i);

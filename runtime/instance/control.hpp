@@ -157,6 +157,16 @@ class Control {
     return extra_ ? extra_->contexts : no_contexts_;
   }
   void add_context(ContextEntry e) { extra().contexts.push_back(std::move(e)); }
+  // Several at once, after those it has (a facility's hand-over to a new instance root).
+  void add_contexts(std::vector<ContextEntry> entries) {
+    if (entries.empty()) return;
+    auto& own = extra().contexts;
+    if (own.empty()) {
+      own = std::move(entries);
+      return;
+    }
+    for (ContextEntry& e : entries) own.push_back(std::move(e));
+  }
   // The control's own nearest entry of a name (and of that tree, when given), for the facility
   // that handed it over.
   ContextEntry* own_context(std::string_view name, const DataTree* tree = nullptr) {

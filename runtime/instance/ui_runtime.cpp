@@ -107,7 +107,7 @@ std::unique_ptr<Control> UiRuntime::instantiate(const Node& tree, std::string_vi
                                                 std::vector<ContextEntry> passed) {
   auto root = make(*templates_.get(tree), parent);
   root->extra().root = Control::root_info(key, owner_state);
-  for (ContextEntry& e : passed) root->add_context(std::move(e));
+  root->add_contexts(std::move(passed));
   attach_tree(*root);
   return root;
 }
