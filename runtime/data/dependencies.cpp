@@ -20,13 +20,15 @@ struct DependencyIndex::TrieNode {
   static constexpr std::size_t kWide = 16;
 
   TrieNode* find(std::string_view seg) const {
-    if (wide) {
-      auto it = wide->find(seg);
-      return it == wide->end() ? nullptr : it->second;
-    }
+    if (wide) return find_wide(seg);
     for (const auto& c : children)
       if (same_text(c->segment, seg)) return c.get();
     return nullptr;
+  }
+  // Out of the scan's way, which a change walks for each segment of its path.
+  [[gnu::noinline]] TrieNode* find_wide(std::string_view seg) const {
+    auto it = wide->find(seg);
+    return it == wide->end() ? nullptr : it->second;
   }
   bool unread() const { return readers.empty() && children.empty(); }
   std::size_t size() const {
@@ -48,6 +50,19 @@ constexpr std::size_t kKeptDirtyBuffer = 4096;
 // Up to this many dirty bindings are copied out rather than handed over with their buffer.
 constexpr std::size_t kCopiedDirty = 64;
 }  // namespace
+
+// Called for each binding a change reaches.
+[[gnu::always_inline]] inline void DependencyIndex::set_dirty(BindingId id) {
+  Slot& s = slots_[id];
+  s.dirty = true;
+  s.dirty_at = static_cast<std::uint32_t>(dirty_end_);
+  if (dirty_end_ < dirty_.size())
+    dirty_[dirty_end_] = id;
+  else
+    dirty_.push_back(id);
+  ++dirty_end_;
+  ++dirty_count_;
+}
 
 DependencyIndex::DependencyIndex() = default;
 DependencyIndex::~DependencyIndex() = default;
@@ -376,18 +391,6 @@ void DependencyIndex::mark_clean(BindingId id) {
   unset_dirty(s);
 }
 
-void DependencyIndex::set_dirty(BindingId id) {
-  Slot& s = slots_[id];
-  s.dirty = true;
-  s.dirty_at = static_cast<std::uint32_t>(dirty_end_);
-  if (dirty_end_ < dirty_.size())
-    dirty_[dirty_end_] = id;
-  else
-    dirty_.push_back(id);
-  ++dirty_end_;
-  ++dirty_count_;
-}
-
 void DependencyIndex::unset_dirty(Slot& s) {
   if (!s.dirty) return;
   s.dirty = false;
@@ -429,12 +432,14 @@ void DependencyIndex::changed(const TreeEntry& e, std::span<const std::string> p
   };
   const TrieNode* n = &e.root;
   for (const std::string& seg : path) {
-    mark(*n);
+    // Containers on the way are seldom read.
+    if (!n->readers.empty()) [[unlikely]]
+      mark(*n);
     n = n->find(seg);
     if (!n) return;
   }
   // Mostly a leaf: its readers only.
-  if (n->children.empty())
+  if (n->children.empty()) [[likely]]
     mark(*n);
   else
     mark_subtree(*n);
