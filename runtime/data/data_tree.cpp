@@ -32,6 +32,21 @@ std::string describe_path(std::span<const std::string> path) {
   return path.empty() ? std::string("the root") : "\"" + join_path(path) + "\"";
 }
 
+// A leaf's value against the one written, with the kinds a write mostly carries compared here.
+[[gnu::always_inline]] inline bool same_leaf(const Value& held, const Value& v) {
+  if (held.kind() != v.kind()) return false;
+  switch (v.kind()) {
+    case ValueKind::Flag:
+      return held.flag() == v.flag();
+    case ValueKind::Number:
+      return held.number() == v.number();
+    case ValueKind::Enum:
+      return held.enum_value() == v.enum_value();
+    default:
+      return held == v;
+  }
+}
+
 }  // namespace
 
 Path parse_path(std::string_view dotted) {
@@ -509,7 +524,7 @@ bool DataTree::set(std::span<const std::string> path, const Value& v) {
       throw std::invalid_argument("cannot set " + describe_path(path) + " in tree \"" + name_ +
                                   "\": " + describe_path(path.first(i)) + " holds a " +
                                   std::string(kind_name(n->value_.kind())));
-    DataNode* child = n->find_mut(seg);
+    DataNode* child = n->child_mut(seg);
     if (child) {
       n = child;
       continue;
@@ -541,8 +556,12 @@ bool DataTree::set(std::span<const std::string> path, const Value& v) {
   }
   if (!v.is_record()) {
     // A leaf written (the common change) is announced at the path as given, without a copy.
-    if (same(*n, v)) return false;
-    build(*n, v);
+    if (n->kind_ != DataNode::Kind::Scalar) {
+      build(*n, v);
+    } else {
+      if (same_leaf(n->value_, v)) return false;
+      n->value_ = v;
+    }
     announce(path);
     return true;
   }

@@ -114,6 +114,13 @@ class DataNode final : public DataView {
   // The index after one child was added at the end.
   void appended();
   DataNode* find_mut(std::string_view key);
+  // `find_mut` with a small map's scan in the caller.
+  [[gnu::always_inline]] DataNode* child_mut(std::string_view key) {
+    if (kind_ != Kind::Map || !index_.empty()) return find_mut(key);
+    for (const auto& c : children_)
+      if (same_text(c->key_, key)) return c.get();
+    return nullptr;
+  }
 
   DataTree* tree_;
   DataNode* parent_;
