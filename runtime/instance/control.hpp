@@ -236,7 +236,13 @@ class Control {
   static inline const std::vector<ContextEntry> no_contexts_;
   static inline const std::vector<const StateVarSource*> no_state_sources_;
 
-  InstanceId id_;
+  // The id shares its word with the flags: a runtime hands out far fewer than 2^60 ids, and
+  // each control of a long list holds a word less.
+  InstanceId id_ : 60;
+  InstanceId exposes_ : 1 = false;
+  InstanceId shown_ : 1 = true;
+  InstanceId held_hidden_ : 1 = false;
+  InstanceId may_draw_elsewhere_ : 1 = false;
   const ControlTemplate* decl_;
   Control* parent_;
   // Before the children, so that component states outlive them as they always have.
@@ -247,10 +253,6 @@ class Control {
   static constexpr BindingId kNoWatch = ~BindingId{0};
   BindingId first_watch_ = kNoWatch;
   BindingId last_watch_ = kNoWatch;
-  bool exposes_ = false;
-  bool shown_ = true;
-  bool held_hidden_ = false;
-  bool may_draw_elsewhere_ = false;
   static inline std::atomic<std::uint64_t> epoch_{0};
 };
 
