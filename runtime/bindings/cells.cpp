@@ -15,16 +15,15 @@ namespace ui::bindings_detail {
 
 class Slots::Handle final : public DataView {
  public:
-  explicit Handle(const ClientData& data) : data_(data) {}
-
-  // Returns whether the handle now stands for other data.
-  bool point_at(const DataView* view) {
+  // Returns whether the handle now stands for other data. Views are told apart by where they
+  // stand in `data` (its worlds' components).
+  bool point_at(const ClientData& data, const DataView* view) {
     Anchor next;
     const DataNode* node = view ? view->as_data_node() : nullptr;
     if (node) {
       next.tree = &node->tree();
       pack_path(next.path, *node);
-      find_owner(next);
+      find_owner(data, next);
     } else {
       next.direct = view;
     }
@@ -82,7 +81,7 @@ class Slots::Handle final : public DataView {
     }
   };
 
-  void find_owner(Anchor& a) const {
+  void find_owner(const ClientData& data, Anchor& a) const {
     // A cell handed the same component again (every update of a group) needs no search.
     if (const Owner* o = anchor_.owner.get();
         o && o->world->find_component(o->entity, o->type) == a.tree) {
@@ -90,7 +89,7 @@ class Slots::Handle final : public DataView {
       return;
     }
     for (std::string_view name : ClientData::kWorldNames) {
-      const World* w = data_.find_world(name);
+      const World* w = data.find_world(name);
       if (!w) continue;
       if (auto owner = w->owner_of(*a.tree)) {
         a.owner = std::make_shared<const Owner>(Owner{w, owner->entity, std::move(owner->type)});
@@ -146,14 +145,12 @@ class Slots::Handle final : public DataView {
     return found_;
   }
 
-  const ClientData& data_;
   Anchor anchor_;
   mutable const DataNode* found_ = nullptr;
   mutable std::uint64_t found_stamp_ = 0;  // the shape `found_` was found under; 0: none
 };
 
-Slots::Slots(const ClientData& data, std::shared_ptr<SlotBoard> board)
-    : data_(data), board_(std::move(board)) {}
+Slots::Slots(std::shared_ptr<SlotBoard> board) : board_(std::move(board)) {}
 
 Slots::~Slots() = default;
 
@@ -179,10 +176,10 @@ Datum Slots::through_handle(const std::string& name, const Datum& d, bool& chang
   auto it = std::find_if(handles_.begin(), handles_.end(),
                          [&](const auto& h) { return h.first == std::string_view(name); });
   if (it == handles_.end()) {
-    handles_.emplace_back(name, std::make_unique<Handle>(data_));
+    handles_.emplace_back(name, std::make_unique<Handle>());
     it = handles_.end() - 1;
   }
-  changed = it->second->point_at(d.view);
+  changed = it->second->point_at(board_->data, d.view);
   return Datum(static_cast<const DataView&>(*it->second));
 }
 

@@ -28,7 +28,10 @@ class ControlNames final : public Scope {
 // Where the readers of the values that one facility hands to its instances wait for the next
 // ones (`ContextEntry::slot`): one tree for all its instances.
 struct SlotBoard {
-  explicit SlotBoard(std::string tree_name) : tree(std::move(tree_name)) {}
+  // Views handed over are told apart by where they stand in `data` (its worlds' components).
+  SlotBoard(const ClientData& data, std::string tree_name)
+      : data(data), tree(std::move(tree_name)) {}
+  const ClientData& data;
   DataTree tree;
   std::uint32_t last = 0;  // the last slot given out
 };
@@ -39,8 +42,7 @@ struct SlotBoard {
 // never change), through the instance's own tree once a value lives there.
 class Slots {
  public:
-  // Views handed over are told apart by where they stand in `data` (its worlds' components).
-  Slots(const ClientData& data, std::shared_ptr<SlotBoard> board);
+  explicit Slots(std::shared_ptr<SlotBoard> board);
   ~Slots();
   // The entry to pass to a new instance for a name, holding its first value.
   ContextEntry entry(std::string name, const Datum& first);
@@ -65,7 +67,6 @@ class Slots {
   // Tells the readers of a slot that its entry changed.
   void announce(std::uint32_t slot);
 
-  const ClientData& data_;
   std::shared_ptr<SlotBoard> board_;
   std::unique_ptr<DataTree> own_;  // the instance's tree, made for the first value it holds
   std::vector<std::pair<ContextName, std::unique_ptr<Handle>>> handles_;
@@ -74,7 +75,8 @@ class Slots {
 // One instance a facility made: a child of the facility's control while in use, kept out of the
 // tree while it waits for reuse.
 struct Cell {
-  std::unique_ptr<Slots> slots;
+  explicit Cell(std::shared_ptr<SlotBoard> board) : slots(std::move(board)) {}
+  Slots slots;
   Control* live = nullptr;
   std::unique_ptr<Control> spare;
   Value identity;

@@ -18,7 +18,7 @@ namespace {
 constexpr double kTimeSlack = 1e-9;
 
 struct EventRepeaterState final : KeepsSpares {
-  std::shared_ptr<SlotBoard> board = std::make_shared<SlotBoard>("event fields");
+  std::shared_ptr<SlotBoard> board;
   const DataTree* events = nullptr;
   std::size_t delivered = 0;
   std::vector<std::unique_ptr<Cell>> cells;  // in use, in the order they took their events
@@ -43,6 +43,7 @@ class EventRepeaterBehavior final : public Behavior {
       return;
     }
     auto state = std::make_unique<EventRepeaterState>();
+    state->board = std::make_shared<SlotBoard>(rt.data(), "event fields");
     EventRepeaterState& s = *state;
     c.set_state(i, std::move(state));
     s.events = &world->events(type);
@@ -92,18 +93,17 @@ class EventRepeaterBehavior final : public Behavior {
   static std::unique_ptr<Cell> make_cell(UiRuntime& rt, Control& c, std::size_t i,
                                          const EventRepeaterState& s, const std::string& key,
                                          const Fields& fields) {
-    auto cell = std::make_unique<Cell>();
+    auto cell = std::make_unique<Cell>(s.board);
     cell->event = std::make_unique<Cell::Event>();
-    cell->slots = std::make_unique<Slots>(rt.data(), s.board);
     std::vector<ContextEntry> passed;
     // Every field in scope: a field that no event has given yet (a preloaded child, an event
     // without it) reads absent.
     if (!c.component(i).field("field_map").is_record()) {
-      passed.push_back(cell->slots->open_entry());
+      passed.push_back(cell->slots.open_entry());
       cell->event->open = true;
     }
     for (const auto& [name, d] : fields) {
-      passed.push_back(cell->slots->entry(name, d));
+      passed.push_back(cell->slots.entry(name, d));
       cell->event->names.push_back(name);
     }
     cell->spare = make_instance(rt, c, key, std::move(passed), i);
@@ -222,14 +222,14 @@ class EventRepeaterBehavior final : public Behavior {
     for (const std::string& name : cell.event->names) {
       auto it = std::find_if(fields.begin(), fields.end(),
                              [&](const auto& f) { return f.first == name; });
-      cell.slots->hand_over(root, name, it == fields.end() ? Datum() : it->second);
+      cell.slots.hand_over(root, name, it == fields.end() ? Datum() : it->second);
     }
     if (!cell.event->open) return;
     for (const auto& [name, d] : fields) {
       if (std::find(cell.event->names.begin(), cell.event->names.end(), name) !=
           cell.event->names.end())
         continue;
-      cell.slots->hand_over(root, name, d);
+      cell.slots.hand_over(root, name, d);
       cell.event->names.push_back(name);
     }
   }

@@ -59,8 +59,7 @@ std::string name_of(const Control& c, std::size_t i, std::string_view prop,
 }
 
 struct RepeaterState final : KeepsSpares {
-  // A short name, kept once: every cell of a long list names its readers' tree.
-  std::shared_ptr<SlotBoard> board = std::make_shared<SlotBoard>("repeater cell");
+  std::shared_ptr<SlotBoard> board;
   std::vector<std::unique_ptr<Cell>> cells;  // in use, in order
   std::vector<std::unique_ptr<Cell>> spares;
   std::string key;  // the prototype the cells are made of (a placeholder may swap some)
@@ -73,6 +72,8 @@ class RepeaterBehavior final : public Behavior {
  public:
   void ready(UiRuntime& rt, Control& c, std::size_t i) const override {
     auto state = std::make_unique<RepeaterState>();
+    // A short name, kept once: every cell of a long list names its readers' tree.
+    state->board = std::make_shared<SlotBoard>(rt.data(), "repeater cell");
     RepeaterState& s = *state;
     c.set_state(i, std::move(state));
     const Value key =
@@ -221,12 +222,11 @@ class RepeaterBehavior final : public Behavior {
 
   static std::unique_ptr<Cell> make_cell(UiRuntime& rt, Control& c, std::size_t i,
                                          const RepeaterState& s, const Element& e) {
-    auto cell = std::make_unique<Cell>();
-    cell->slots = std::make_unique<Slots>(rt.data(), s.board);
+    auto cell = std::make_unique<Cell>(s.board);
     std::vector<ContextEntry> passed;
     passed.reserve(2);
-    passed.push_back(cell->slots->entry(name_of(c, i, "item_context_param", "item"), e.item));
-    passed.push_back(cell->slots->entry(name_of(c, i, "key_context_param", "key"), Datum(e.key)));
+    passed.push_back(cell->slots.entry(name_of(c, i, "item_context_param", "item"), e.item));
+    passed.push_back(cell->slots.entry(name_of(c, i, "key_context_param", "key"), Datum(e.key)));
     cell->spare = make_instance(rt, c, s.key, std::move(passed), i);
     if (!cell->spare) return nullptr;
     cell->identity = e.identity;
@@ -235,8 +235,8 @@ class RepeaterBehavior final : public Behavior {
 
   static void hand_over(const Control& c, std::size_t i, Cell& cell, const Element& e) {
     Control& root = cell.control();
-    cell.slots->hand_over(root, name_of(c, i, "item_context_param", "item"), e.item);
-    cell.slots->hand_over(root, name_of(c, i, "key_context_param", "key"), Datum(e.key));
+    cell.slots.hand_over(root, name_of(c, i, "item_context_param", "item"), e.item);
+    cell.slots.hand_over(root, name_of(c, i, "key_context_param", "key"), Datum(e.key));
     cell.identity = e.identity;
   }
 
@@ -322,7 +322,7 @@ SwapResult RepeaterState::swap_cell(UiRuntime& rt, Control& host, std::size_t i,
   std::vector<ContextEntry> passed;
   for (const std::string& name : {name_of(host, i, "item_context_param", "item"),
                                   name_of(host, i, "key_context_param", "key")})
-    if (const ContextEntry* e = cell.slots->entry_on(root, name)) passed.push_back(*e);
+    if (const ContextEntry* e = cell.slots.entry_on(root, name)) passed.push_back(*e);
   auto next = make_instance(rt, host, to, std::move(passed), i);
   if (!next) return SwapResult::Failed;
   const auto& kids = host.children();
