@@ -43,7 +43,7 @@ struct DataContextBehavior final : Behavior {
       e.tree = &tree;
       if (declared.is_binding()) {
         e.kind = ContextEntry::Kind::Alias;
-        e.alias = rt.compile(declared);
+        e.alias = rt.compile(declared).get();
       } else {
         e.kind = ContextEntry::Kind::Member;
         if (declared.is_state_var()) {

@@ -91,8 +91,10 @@ struct ContextEntry {
   // this instance (a set-value write, a repeater cell kept for a moved element), and readers are
   // told.
   const DataTree* tree = nullptr;
-  ExprPtr alias;  // Alias
-  Datum plain;    // Plain (a value or a view); View (its `view`)
+  // Alias. The runtime's cache keeps every compiled form as long as the runtime, which its
+  // controls do not outlive.
+  const CompiledExpr* alias = nullptr;
+  Datum plain;  // Plain (a value or a view); View (its `view`)
 };
 
 // Where a control's state variable references look: a state holder's current variables.

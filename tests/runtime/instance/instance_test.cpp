@@ -31,7 +31,7 @@ struct TestContext final : Behavior {
       e.name = k;
       if (v.is_binding()) {
         e.kind = ContextEntry::Kind::Alias;
-        e.alias = rt.compile(v);
+        e.alias = rt.compile(v).get();
       } else {
         e.kind = ContextEntry::Kind::Plain;
         e.plain = Datum(v);
