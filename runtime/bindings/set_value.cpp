@@ -9,26 +9,6 @@ namespace ui::bindings_detail {
 
 namespace {
 
-struct Found {
-  const Control* owner = nullptr;
-  const ContextEntry* entry = nullptr;
-};
-
-// The entry a name resolves to from a control, by the scope rule of lookups: within an
-// instance every ancestor, beyond its boundary only controls that expose their contexts.
-Found find_entry(const Control& from, std::string_view name) {
-  bool crossed = false;
-  for (const Control* c = &from; c; c = c->parent()) {
-    if (!crossed || c->exposes_contexts()) {
-      const auto& ctx = c->contexts();
-      for (auto it = ctx.rbegin(); it != ctx.rend(); ++it)
-        if (it->name == name) return {c, &*it};
-    }
-    if (c->is_prototype_root()) crossed = true;
-  }
-  return {};
-}
-
 // The data context that owns an entry's tree, if a data context owns it.
 DataContextState* data_context_of(const Control& owner, const ContextEntry& e) {
   if (!e.tree || (e.kind != ContextEntry::Kind::Member && e.kind != ContextEntry::Kind::Alias))
@@ -80,14 +60,14 @@ struct SetValueBehavior final : Behavior {
                       ", not a writable reference (\"@name\"); nothing is written");
       return;
     }
-    const Found found = find_entry(c, *name);
+    const ScopeHit found = search_scope(c, *name);
     if (!found.entry) {
       rt.diagnostics().add(source, "`" + *name +
                                        "` is not declared by any data context in scope; a "
                                        "set-value action writes only declared values");
       return;
     }
-    DataContextState* context = data_context_of(*found.owner, *found.entry);
+    DataContextState* context = data_context_of(*found.holder, *found.entry);
     if (!context) {
       rt.diagnostics().add(source, "`" + *name + "` is " + what_it_is(*found.entry) +
                                        "; a set-value action writes only data-context values "

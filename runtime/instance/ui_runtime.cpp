@@ -47,41 +47,6 @@ class ControlScope final : public Scope {
   const ContextEntry* skip_;
 };
 
-// The nearest entry declaring a name in a control's scope, and the control holding it: the
-// control's own entries and its ancestors', innermost first; past a prototype root, only those of
-// ancestors exposing their contexts. `skip` does not count. An open entry declares no name; the
-// nearest one on the way is kept, for a name nobody declares. Inlined into both lookups (the
-// busiest path of evaluation), so that the one that wants no open entry pays nothing for it.
-struct ScopeHit {
-  const Control* holder = nullptr;
-  const ContextEntry* entry = nullptr;
-  const ContextEntry* open = nullptr;
-};
-[[gnu::always_inline]] inline ScopeHit search_scope(const Control& from, std::string_view name,
-                                                    const ContextEntry* skip) {
-  ScopeHit hit;
-  bool crossed = false;
-  for (const Control* c = &from; c; c = c->parent()) {
-    if (!crossed || c->exposes_contexts()) {
-      const auto& ctx = c->contexts();
-      for (auto it = ctx.rbegin(); it != ctx.rend(); ++it) {
-        const ContextEntry& e = *it;
-        if (&e == skip) continue;
-        if (e.kind == ContextEntry::Kind::Open) {
-          if (!hit.open) hit.open = &e;
-          continue;
-        }
-        if (!same_text(e.name, name)) continue;
-        hit.holder = c;
-        hit.entry = &e;
-        return hit;
-      }
-    }
-    if (c->is_prototype_root()) crossed = true;
-  }
-  return hit;
-}
-
 ExprUse use_of(const Value& v) {
   if (v.is_binding() && v.expression().mode != BindingMode::Live) return ExprUse::Path;
   return ExprUse::Value;

@@ -36,6 +36,42 @@
 
 namespace ui {
 
+// The entry a name resolves to in a control's scope (the scope rule above), and the control
+// holding it: the control's own entries and its ancestors', innermost first; past a prototype
+// root, only those of ancestors exposing their contexts. `skip` does not count. An open entry
+// declares no name; the nearest one on the way is kept, for a name nobody declares. Inlined
+// where it is used: the lookups are the busiest path of evaluation, and one that wants no open
+// entry pays nothing for it.
+struct ScopeHit {
+  const Control* holder = nullptr;
+  const ContextEntry* entry = nullptr;  // null: no entry declares the name
+  const ContextEntry* open = nullptr;
+};
+[[gnu::always_inline]] inline ScopeHit search_scope(const Control& from, std::string_view name,
+                                                    const ContextEntry* skip = nullptr) {
+  ScopeHit hit;
+  bool crossed = false;
+  for (const Control* c = &from; c; c = c->parent()) {
+    if (!crossed || c->exposes_contexts()) {
+      const auto& ctx = c->contexts();
+      for (auto it = ctx.rbegin(); it != ctx.rend(); ++it) {
+        const ContextEntry& e = *it;
+        if (&e == skip) continue;
+        if (e.kind == ContextEntry::Kind::Open) {
+          if (!hit.open) hit.open = &e;
+          continue;
+        }
+        if (!same_text(e.name, name)) continue;
+        hit.holder = c;
+        hit.entry = &e;
+        return hit;
+      }
+    }
+    if (c->is_prototype_root()) crossed = true;
+  }
+  return hit;
+}
+
 class UiRuntime {
  public:
   UiRuntime(ClientData& data, ClientPort& port);
