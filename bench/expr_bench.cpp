@@ -3,10 +3,10 @@
 //
 // BM_Eval repeats an evaluation over unchanged data, where every path's walk is remembered.
 // BM_EvalAfterChange is what a live binding costs in the runtime: a leaf it reads is written, the
-// dependency index marks it dirty, and it is evaluated again with its reads recorded (as
-// `UiRuntime::settle` does); BM_LuaEvalAfterChange writes the same field of the Lua tables from C
-// and evaluates the expression again. BM_ChangeAlone is the write and the dirty mark without the
-// evaluation, so that the difference is the re-evaluation itself.
+// dependency index marks it dirty, and it is evaluated again with the index told what it reads
+// (`evaluate_binding`, as `UiRuntime::settle` does); BM_LuaEvalAfterChange writes the same field
+// of the Lua tables from C and evaluates the expression again. BM_ChangeAlone is the write and the
+// dirty mark without the evaluation, so that the difference is the re-evaluation itself.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -116,10 +116,8 @@ void BM_EvalAfterChange(benchmark::State& state) {
     d.tree->set(d.path, d.values[n++ & 1]);
     index.take_dirty(dirty_now);
     for (BindingId dirty : dirty_now) {
-      auto rec = index.record(dirty);
-      Value v = evaluate(*e, d.scope, d.env, &rec);
+      Value v = evaluate_binding(*e, d.scope, d.env, index, dirty);
       benchmark::DoNotOptimize(v);
-      rec.commit();
       ++evaluations;
     }
   }
@@ -134,10 +132,7 @@ void BM_ChangeAlone(benchmark::State& state) {
   const ExprPtr e = compile(kEvalCases[state.range(0)].ours);
   DependencyIndex index;
   const BindingId id = index.add();
-  {
-    auto rec = index.record(id);
-    evaluate(*e, d.scope, d.env, &rec);
-  }
+  evaluate_binding(*e, d.scope, d.env, index, id);
   std::size_t n = 0;
   std::vector<BindingId> dirty_now;
   for (auto _ : state) {

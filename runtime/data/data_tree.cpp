@@ -320,10 +320,17 @@ void DataTree::Subscription::reset() {
   id_ = 0;
 }
 
+namespace {
+// Process-wide so that a stamp never repeats, even for a tree made where another one died.
+std::atomic<std::uint64_t> next_stamp{1};
+}  // namespace
+
 std::uint64_t next_data_stamp() {
-  // Process-wide so that a stamp never repeats, even for a tree made where another one died.
-  static std::atomic<std::uint64_t> next{1};
-  return next.fetch_add(1, std::memory_order_relaxed);
+  return next_stamp.fetch_add(1, std::memory_order_relaxed);
+}
+
+std::uint64_t resolution_epoch() {
+  return next_stamp.load(std::memory_order_relaxed);
 }
 
 DataTree::DataTree(std::string name)

@@ -74,6 +74,14 @@ constexpr std::uint64_t hash_name(std::string_view s) {
 // A fresh number each call, never repeated in the process: identities of data states that
 // caches compare instead of addresses, which can be reused.
 std::uint64_t next_data_stamp();
+// Where the stamps stand: it moves with every stamp handed out, so with every change of a data
+// tree's shape, every binding of a name scope, and every change of a control's parent or
+// contexts (`note_resolution_change`). While it holds, a name resolves to the data it did, and a
+// path through data trees ends on the node it did (whose value may differ).
+std::uint64_t resolution_epoch();
+inline void note_resolution_change() {
+  (void)next_data_stamp();
+}
 
 struct HashedName {
   std::string_view text;

@@ -96,6 +96,7 @@ void DependencyIndex::remove(BindingId id) {
   s.reads = {};
   drop_idle_trees();
   s.live = false;
+  s.planned = false;
   unset_dirty(s);
   --live_count_;
   if (id + 1 < slots_.size()) {
@@ -271,11 +272,56 @@ void DependencyIndex::Recording::diverge() {
   reads_.assign_prefix(index_->slots_[id_].reads, matched_, &index_->spare_reads_);
 }
 
+void DependencyIndex::Recording::restart() {
+  matched_ = 0;
+  matching_ = !index_->slots_[id_].reads.empty();
+  reads_.clear();
+}
+
+void DependencyIndex::Recording::commit_plan(std::uint64_t epoch) {
+  if (done_) return;
+  commit();
+  DependencyIndex& index = *index_;
+  if (id_ >= index.slots_.size() || !index.slots_[id_].live) return;
+  // Data reshaped meanwhile (a callable's doing): the reads may be another epoch's.
+  if (epoch != resolution_epoch()) return;
+  if (epoch != index.plan_epoch_) index.forget_plans(epoch);
+  index.slots_[id_].planned = true;
+  index.planned_.push_back(id_);
+  // Bindings planned, ended and made again within one epoch: only those still planned stay.
+  if (index.planned_.size() > 2 * index.live_count_ + 64) {
+    std::erase_if(index.planned_, [&](BindingId id) {
+      return id >= index.slots_.size() || !index.slots_[id].planned;
+    });
+    std::sort(index.planned_.begin(), index.planned_.end());
+    index.planned_.erase(std::unique(index.planned_.begin(), index.planned_.end()),
+                         index.planned_.end());
+  }
+}
+
+bool DependencyIndex::planned(BindingId id) {
+  const std::uint64_t now = resolution_epoch();
+  if (now != plan_epoch_) {
+    forget_plans(now);
+    return false;
+  }
+  return id < slots_.size() && slots_[id].planned;
+}
+
+void DependencyIndex::forget_plans(std::uint64_t epoch) {
+  for (BindingId id : planned_)
+    if (id < slots_.size()) slots_[id].planned = false;
+  planned_.clear();
+  if (planned_.capacity() > kKeptDirtyBuffer) planned_ = {};
+  plan_epoch_ = epoch;
+}
+
 void DependencyIndex::Recording::commit() {
   if (done_) return;
   done_ = true;
   --index_->recording_;
   if (id_ >= index_->slots_.size() || !index_->slots_[id_].live) return;
+  index_->slots_[id_].planned = false;
   if (matching_ && matched_ == index_->slots_[id_].reads.size()) {
     index_->mark_clean(id_);
     return;

@@ -12,7 +12,9 @@
 // one its binding made at the same place last time (the same node, the same tail, in a tree whose
 // shape has not changed since), and commits nothing when all of them match: only a read that
 // took another branch or another index, or a tree that changed shape, costs finding its place in
-// the trie. Trie nodes that no binding reads are freed, and so is a tree's entry when nothing in
+// the trie. A binding whose reads are known from its expression (`evaluate_binding`) commits a
+// plan instead: every read any of its branches can make, so that it is evaluated without a
+// recording while the resolution epoch holds. Trie nodes that no binding reads are freed, and so is a tree's entry when nothing in
 // it is read any more, so that readers coming and going leave nothing behind.
 #pragma once
 
@@ -88,10 +90,13 @@ class DependencyIndex {
     void lend_idle_room(std::vector<Read>& to) {
       if (many_.empty()) lend_room(to);
     }
-    // The first `n` reads of `from`, in place of what this held.
-    void assign_prefix(const ReadList& from, std::size_t n, std::vector<Read>* room) {
+    void clear() {
       one_.node = nullptr;
       many_.clear();
+    }
+    // The first `n` reads of `from`, in place of what this held.
+    void assign_prefix(const ReadList& from, std::size_t n, std::vector<Read>* room) {
+      clear();
       for (std::size_t i = 0; i < n; ++i) push_back(from[i], room);
     }
 
@@ -120,6 +125,12 @@ class DependencyIndex {
     ~Recording() override;
     void read(const DataNode& node, std::string_view tail = {}) override;
     void commit();
+    // Forgets the reads made so far, for an evaluation recorded afresh.
+    void restart();
+    // Commits the reads as everything the binding can read while the resolution epoch is still
+    // `epoch` (the one before the reads were made), whatever branches its evaluations take:
+    // until then it is `planned`.
+    void commit_plan(std::uint64_t epoch);
 
    private:
     friend class DependencyIndex;
@@ -135,6 +146,11 @@ class DependencyIndex {
     ReadList reads_;
   };
   Recording record(BindingId id);
+  // Whether the binding's last commit was a plan made under the resolution epoch that still
+  // holds: its evaluations then read nothing but what it recorded, and need no recording.
+  bool planned(BindingId id);
+  // Clears the dirty mark of a planned binding evaluated without a recording.
+  void settled(BindingId id) { mark_clean(id); }
 
   // Marks the bindings that depend on a change at `path` of `tree`. Trees that a recording saw
   // are watched, so their changes arrive here by themselves.
@@ -161,6 +177,7 @@ class DependencyIndex {
   struct Slot {
     bool live = false;
     bool dirty = false;
+    bool planned = false;        // under `plan_epoch_`
     std::uint32_t dirty_at = 0;  // its place in `dirty_` while dirty
     ReadList reads;              // in the order the last evaluation made them
   };
@@ -221,6 +238,12 @@ class DependencyIndex {
   void forget_found() { found_node_ = nullptr; }
   // The room of a read list let go by commit, for the next recording that diverges.
   std::vector<Read> spare_reads_;
+  // Plans hold under one resolution epoch: the bindings planned under it, so that a new epoch
+  // forgets them all without a pass over every binding. An id may be listed more than once, or
+  // no longer be planned.
+  std::uint64_t plan_epoch_ = 0;
+  std::vector<BindingId> planned_;
+  void forget_plans(std::uint64_t epoch);
 };
 
 }  // namespace ui

@@ -692,6 +692,70 @@ class Parser {
   std::vector<std::uint32_t> heights_;  // per instruction
 };
 
+// Whether code[i] reads nothing but the ends of its paths (see `Program::reads_only_paths`),
+// adding them to `paths`.
+bool reads_only_paths(const Program& p, std::uint32_t i, std::vector<std::uint32_t>& paths) {
+  const Instr& in = p.code[i];
+  const auto args = [&](std::uint32_t first, std::uint32_t n) {
+    for (std::uint32_t k = first; k < first + n; ++k)
+      if (!reads_only_paths(p, p.args[k], paths)) return false;
+    return true;
+  };
+  switch (in.op) {
+    case Op::Const:
+      return true;
+    case Op::Path:
+      paths.push_back(i);
+      return true;
+    case Op::Not:
+    case Op::Neg:
+      return reads_only_paths(p, in.a, paths);
+    case Op::And:
+    case Op::Or:
+    case Op::Eq:
+    case Op::Ne:
+    case Op::Lt:
+    case Op::Le:
+    case Op::Gt:
+    case Op::Ge:
+    case Op::Add:
+    case Op::Sub:
+    case Op::Mul:
+    case Op::Div:
+    case Op::Mod:
+      return reads_only_paths(p, in.a, paths) && reads_only_paths(p, in.b, paths);
+    case Op::If:
+      return reads_only_paths(p, in.a, paths) && reads_only_paths(p, in.b, paths) &&
+             reads_only_paths(p, in.c, paths);
+    case Op::List:
+    case Op::Record:
+      return args(in.a, in.b);
+    case Op::Call:
+      switch (in.fn) {
+        case Fn::Truthy:
+        case Fn::Falsy:
+        case Fn::Present:
+        case Fn::Int:
+        case Fn::Floor:
+        case Fn::Ceil:
+        case Fn::Abs:
+        case Fn::Clamp:
+        case Fn::Min:
+        case Fn::Max:
+          return args(in.a, in.b);
+        case Fn::Format:
+          // A literal pattern, and its arguments as a list literal: any other argument may be a
+          // list whose elements are each read.
+          if (in.c == 0 || (in.b > 1 && p.code[p.args[in.a + 1]].op != Op::List)) return false;
+          return args(in.a, in.b);
+        default:
+          return false;
+      }
+    default:
+      return false;
+  }
+}
+
 bool is_path(const Program& p, std::uint32_t i) {
   const Instr& in = p.code[i];
   if (in.op == Op::Path) return true;
@@ -748,11 +812,18 @@ CompiledExpr::CompiledExpr(std::string text, ExprUse use,
   program_->hashed.reserve(program_->names.size());
   for (const std::string& n : program_->names) program_->hashed.emplace_back(n);
   program_->memos = std::make_unique<PathMemo[]>(program_->code.size());
+  program_->reads_only_paths =
+      expr_detail::reads_only_paths(*program_, program_->root, program_->paths);
+  if (!program_->reads_only_paths) program_->paths = {};
   const Instr& root = program_->code[program_->root];
   if (root.op == Op::Ref) reference_ = program_->names[root.a];
 }
 
 CompiledExpr::~CompiledExpr() = default;
+
+bool CompiledExpr::reads_only_paths() const {
+  return program_->reads_only_paths;
+}
 
 ExprPtr compile(std::string_view text, ExprUse use, DeclSite site) {
   using namespace expr_detail;

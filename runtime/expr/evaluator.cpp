@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/data/data_tree.hpp"
+#include "runtime/data/dependencies.hpp"
 #include "runtime/expr/expr.hpp"
 #include "runtime/expr/format.hpp"
 #include "runtime/expr/program.hpp"
@@ -254,6 +255,19 @@ class Eval {
     }
   }
 
+  // Whether the evaluation reported a fault.
+  bool faulted() const { return faulted_; }
+
+  // Records what every path of a program that reads only its paths (`Program::reads_only_paths`)
+  // reads, as evaluating it would, whether an evaluation would reach it or not. False when a
+  // path's name is not fixed in the scope (`Scope::peek_fixed`) or it steps into data that is
+  // not a data tree's: the reads recorded are then incomplete.
+  bool record_paths(ReadRecorder& rec) const {
+    for (const std::uint32_t i : p_.paths)
+      if (!record_path(p_.code[i], rec)) return false;
+    return true;
+  }
+
   bool truth(std::uint32_t i) {
     const Ref r = fetch(i);
     if (const Value* v = r.value()) return truth_of(*v);
@@ -443,6 +457,43 @@ class Eval {
     return true;
   }
 
+  // What `peek_path`, or the general walk it hands over to, reads of a path, and what reads the
+  // view it ends on (a truth test or a comparison touches it, a value snapshots it).
+  bool record_path(const Instr& in, ReadRecorder& rec) const {
+    const DataView* view = nullptr;
+    const Value* value = nullptr;
+    if (!scope_.peek_fixed(p_.hashed[in.a], &rec, view, value)) return false;
+    // A stored value is walked as a value: nothing is read.
+    for (std::uint32_t k = 0; view && k < in.c; ++k) {
+      const DataNode* node = view->as_data_node();
+      if (!node) return false;
+      const HashedName& m = p_.hashed[in.b + k];
+      if (node->is_map()) {
+        if (const DataNode* c = node->find_inline(m)) {
+          if (c->is_scalar()) {
+            // Past a leaf, the general walk reads it and then finds no member or faults.
+            rec.read(*c);
+            return true;
+          }
+          view = c;
+          continue;
+        }
+      }
+      // As `DataNode::member` reads what it does not hold.
+      if (node->is_scalar())
+        rec.read(*node);
+      else
+        rec.read(*node, m.text == "length" || m.text == "hasAny" ? kSizeSegment : m.text);
+      return true;
+    }
+    if (view) {
+      const DataNode* node = view->as_data_node();
+      if (!node) return false;
+      rec.read(*node);
+    }
+    return true;
+  }
+
   // The node a path reached last time, when the scope and its tree are as they were then.
   [[gnu::always_inline]] const DataNode* recall(const PathMemo& memo) const {
     const std::uint64_t seq = memo.seq.load(std::memory_order_acquire);
@@ -489,6 +540,7 @@ class Eval {
   }
 
   Datum fault(std::uint32_t pos, std::string message) {
+    faulted_ = true;
     if (env_.diagnostics)
       env_.diagnostics->add("expression \"" + e_.text() + "\"",
                             message + " (at column " + std::to_string(pos + 1) + ")");
@@ -941,6 +993,7 @@ class Eval {
   ReadRecorder* rec_;
   Made made_;
   Value* last_made_ = nullptr;  // the latest value made the general way, handed on by moving
+  bool faulted_ = false;
 };
 
 bool resolve_keys(const Program& p, std::uint32_t i, Eval& ev, TargetPath& out) {
@@ -983,6 +1036,63 @@ std::vector<CallRecord> CallLog::take() {
 Value evaluate(const CompiledExpr& e, const Scope& scope, const EvalEnv& env, ReadRecorder* rec) {
   Eval ev(e, scope, env, rec);
   return ev.result(e.program().root);
+}
+
+namespace {
+
+// A binding's evaluation recorded in full. `quiet`: it was evaluated just now, reporting its
+// faults, and is evaluated again only for its reads.
+Value record_evaluation(const CompiledExpr& e, const Scope& scope, const EvalEnv& env,
+                        DependencyIndex::Recording& rec, bool quiet) {
+  Value v;
+  if (quiet) {
+    EvalEnv silent = env;
+    silent.diagnostics = nullptr;
+    v = evaluate(e, scope, silent, &rec);
+  } else {
+    v = evaluate(e, scope, env, &rec);
+  }
+  rec.commit();
+  return v;
+}
+
+}  // namespace
+
+Value evaluate_binding(const CompiledExpr& e, const Scope& scope, const EvalEnv& env,
+                       DependencyIndex& index, BindingId id) {
+  const Program& p = e.program();
+  if (!p.reads_only_paths) {
+    auto rec = index.record(id);
+    return record_evaluation(e, scope, env, rec, false);
+  }
+  if (index.planned(id)) {
+    Eval ev(e, scope, env, nullptr);
+    Value v = ev.result(p.root);
+    if (!ev.faulted()) {
+      index.settled(id);
+      return v;
+    }
+    // Depending on every path, a faulty binding would report its fault again each time an
+    // untaken branch's data changed.
+    auto rec = index.record(id);
+    record_evaluation(e, scope, env, rec, true);
+    return v;
+  }
+  const std::uint64_t epoch = resolution_epoch();
+  auto rec = index.record(id);
+  Eval planner(e, scope, env, nullptr);
+  if (!planner.record_paths(rec)) {
+    rec.restart();
+    return record_evaluation(e, scope, env, rec, false);
+  }
+  Value v = planner.result(p.root);
+  if (planner.faulted()) {
+    rec.restart();
+    record_evaluation(e, scope, env, rec, true);
+    return v;
+  }
+  rec.commit_plan(epoch);
+  return v;
 }
 
 Datum evaluate_datum(const CompiledExpr& e, const Scope& scope, const EvalEnv& env,
@@ -1114,6 +1224,37 @@ std::optional<Datum> NodeScope::lookup(std::string_view name, ReadRecorder* rec)
   }
   // A name the document lacks is missing data, not an undeclared context.
   return d;
+}
+
+bool NameScope::peek_fixed(const HashedName& name, ReadRecorder* rec, const DataView*& view,
+                           const Value*& value) const {
+  // Bound anew, the scope takes a new stamp, which moves the resolution epoch.
+  if (const Datum* d = find_local(name)) {
+    if (d->view)
+      view = d->view;
+    else
+      value = &d->value;
+    return true;
+  }
+  return outer_ && outer_->peek_fixed(name, rec, view, value);
+}
+
+bool NodeScope::peek_fixed(const HashedName& name, ReadRecorder* rec, const DataView*& view,
+                           const Value*& value) const {
+  const DataNode* root = root_->as_data_node();
+  if (!root || !root->is_map()) return false;
+  const DataNode* c = root->find_inline(name);
+  if (!c) return false;
+  if (!c->is_scalar()) {
+    view = c;
+    return true;
+  }
+  // A leaf holding nothing gives way to the outer scope: with one, what the name stands for
+  // depends on the leaf's value.
+  if (outer_) return false;
+  if (rec) rec->read(*c);
+  value = &c->value();
+  return true;
 }
 
 bool NodeScope::peek(std::string_view name, ReadRecorder* rec, const DataView*& view,

@@ -39,6 +39,8 @@ struct Program;
 }
 
 class NameScope;
+class DependencyIndex;
+using BindingId = std::uint32_t;  // as `DependencyIndex` hands them out
 
 enum class ExprUse : std::uint8_t {
   Value,   // live bindings and expression objects that yield a value
@@ -76,6 +78,9 @@ class CompiledExpr {
   const std::optional<std::string>& reference() const { return reference_; }
   // The context names the expression reads (roots of its paths), in order of appearance.
   const std::vector<std::string>& roots() const { return roots_; }
+  // Whether everything an evaluation reads is where one of its paths leads (see
+  // `evaluate_binding`).
+  bool reads_only_paths() const;
 
  private:
   std::string text_;
@@ -145,6 +150,14 @@ class Scope {
                            const Value*& value) const {
     return peek(name.text, rec, view, value);
   }
+  // `peek_hashed` for a name that stands for the same view or stored value, or the same member
+  // of a data tree, for as long as `resolution_epoch()` holds; false for any other (a name
+  // computed on each read, or one that a value found may hand over to an outer scope).
+  virtual bool peek_fixed(const HashedName& name, ReadRecorder* rec, const DataView*& view,
+                          const Value*& value) const {
+    (void)name, (void)rec, (void)view, (void)value;
+    return false;
+  }
 
   // The scope as a table of names, when it is one, so that evaluation can look names up without
   // virtual calls.
@@ -173,6 +186,8 @@ class NameScope final : public Scope {
             const Value*& value) const override;
   bool peek_hashed(const HashedName& name, ReadRecorder* rec, const DataView*& view,
                    const Value*& value) const override;
+  bool peek_fixed(const HashedName& name, ReadRecorder* rec, const DataView*& view,
+                  const Value*& value) const override;
   // `peek_hashed` without a call for the names held here.
   [[gnu::always_inline]] bool peek_inline(const HashedName& name, ReadRecorder* rec,
                                           const DataView*& view, const Value*& value) const {
@@ -220,6 +235,8 @@ class NodeScope final : public Scope {
             const Value*& value) const override;
   bool peek_hashed(const HashedName& name, ReadRecorder* rec, const DataView*& view,
                    const Value*& value) const override;
+  bool peek_fixed(const HashedName& name, ReadRecorder* rec, const DataView*& view,
+                  const Value*& value) const override;
 
  private:
   const DataView* root_;
@@ -262,6 +279,17 @@ struct EvalEnv {
 
 Value evaluate(const CompiledExpr& e, const Scope& scope, const EvalEnv& env,
                ReadRecorder* rec = nullptr);
+// Evaluates binding `id` of `index` and tells the index what the binding depends on, as a live
+// value is kept current. An expression whose reads are only where its paths lead, with names
+// the scope resolves to fixed data, depends on every one of its paths, taken branch or not:
+// that set is recorded once, and evaluations go unrecorded until a data tree changes shape, a
+// scope is bound anew or a control moves or gains a context (`resolution_epoch`), so that a
+// branch taken in turn with another makes and drops nothing. Its value and faults are the
+// evaluation's own; a data change that only an untaken branch read makes it dirty, and the
+// value it then gives is the one it gave before. An evaluation that reports a fault records
+// exactly what it read, as every evaluation of any other expression does.
+Value evaluate_binding(const CompiledExpr& e, const Scope& scope, const EvalEnv& env,
+                       DependencyIndex& index, BindingId id);
 // Keeps live data as views (a repeater's list, an item handed to a cell).
 Datum evaluate_datum(const CompiledExpr& e, const Scope& scope, const EvalEnv& env,
                      ReadRecorder* rec = nullptr);

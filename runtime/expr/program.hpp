@@ -93,6 +93,13 @@ struct Program {
   std::uint32_t root = 0;
   // One per instruction (only those of paths are used); made once the program is complete.
   std::unique_ptr<PathMemo[]> memos;
+  // Set when every read an evaluation can make is the end of one of the path instructions
+  // reachable from the root (`paths`, in order): no index, member of a computed value, call of
+  // a value, translation or walk of a list's elements. Which of them an evaluation reads
+  // depends on the branches it takes; what each reads depends only on where its names and
+  // members lead, never on the values found there.
+  bool reads_only_paths = false;
+  std::vector<std::uint32_t> paths;
 };
 
 struct FunctionInfo {

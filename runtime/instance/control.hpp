@@ -158,10 +158,15 @@ class Control {
   const std::vector<ContextEntry>& contexts() const {
     return extra_ ? extra_->contexts : no_contexts_;
   }
-  void add_context(ContextEntry e) { extra().contexts.push_back(std::move(e)); }
+  // Either may hide a name of the same spelling further out.
+  void add_context(ContextEntry e) {
+    extra().contexts.push_back(std::move(e));
+    note_resolution_change();
+  }
   // Several at once, after those it has (a facility's hand-over to a new instance root).
   void add_contexts(std::vector<ContextEntry> entries) {
     if (entries.empty()) return;
+    note_resolution_change();
     auto& own = extra().contexts;
     if (own.empty()) {
       own = std::move(entries);
@@ -179,7 +184,11 @@ class Control {
   }
   // Whether this control's contexts are visible across prototype boundaries beneath it.
   bool exposes_contexts() const { return exposes_; }
-  void set_exposes_contexts(bool on) { exposes_ = on; }
+  void set_exposes_contexts(bool on) {
+    if (exposes_ == on) return;
+    exposes_ = on;
+    note_resolution_change();
+  }
 
   const std::vector<const StateVarSource*>& state_sources() const {
     return extra_ ? extra_->state_sources : no_state_sources_;

@@ -40,6 +40,12 @@ class ControlScope final : public Scope {
                    const Value*& value) const override {
     return rt_.peek_in(control_, name, rec, skip_, view, value);
   }
+  // `peek_in` answers only for a view or a member of a data tree, which stay while the controls
+  // on the way keep their parents and contexts.
+  bool peek_fixed(const HashedName& name, ReadRecorder* rec, const DataView*& view,
+                  const Value*& value) const override {
+    return rt_.peek_in(control_, name, rec, skip_, view, value);
+  }
 
  private:
   UiRuntime& rt_;
@@ -105,6 +111,7 @@ void UiRuntime::attach_tree(Control& c) {
 Control& UiRuntime::adopt(Control& parent, std::unique_ptr<Control> child, std::size_t position) {
   child->parent_ = &parent;
   Control::note_structure_change();
+  note_resolution_change();  // the child's names may now resolve elsewhere
   Control& ref = *child;
   auto& kids = parent.children_;
   const std::size_t at = std::min(position, kids.size());
@@ -402,14 +409,15 @@ Value UiRuntime::eval(const Control& c, const Value& v, ReadRecorder* rec) {
 }
 
 Value UiRuntime::evaluate_watch(BindingId id, Watch& w) {
-  auto recording = deps_.record(id);
-  Value v;
   if (w.expr) {
     ControlScope scope(*this, *w.control);
     ++evaluations_;
     // Its value directly: a leaf is not copied into a datum first.
-    v = evaluate(*w.expr, scope, env_, &recording);
-  } else if (w.more != kNoMore && more_[w.more].compute) {
+    return evaluate_binding(*w.expr, scope, env_, deps_, id);
+  }
+  auto recording = deps_.record(id);
+  Value v;
+  if (w.more != kNoMore && more_[w.more].compute) {
     // Elements of a deque stay in place when it grows, as watches are added meanwhile.
     v = more_[w.more].compute(&recording);
   } else if (w.more != kNoMore) {
