@@ -75,8 +75,11 @@ std::vector<Ratio> ratios() {
   for (const char* n : {"1000", "10000", "100000"})
     out.push_back({std::string("repeater of ") + n + " elements: us per cell vs 10 us target",
                    std::string("BM_RepeaterOpen/") + n + "/iterations:1:us_per_cell", "", 10});
-  out.push_back({"repeater of 100,000 elements: bytes per cell vs 4 KB target",
-                 "BM_RepeaterOpen/100000/iterations:1:bytes_per_cell", "", 4096});
+  // Every size: the tables that grow with the list have more spare room at some sizes than at
+  // others.
+  for (const char* n : {"1000", "10000", "100000"})
+    out.push_back({std::string("repeater of ") + n + " elements: bytes per cell vs 4 KB target",
+                   std::string("BM_RepeaterOpen/") + n + "/iterations:1:bytes_per_cell", "", 4096});
   out.push_back({"show of a 100,000-element repeater vs 1 s target",
                  "BM_RepeaterShow/100000/iterations:1", "", 1e9});
 
