@@ -58,13 +58,12 @@ namespace {
 class VisibilitySwitch final : public Behavior {
  public:
   void attach(UiRuntime& rt, Control& c, std::size_t i) const override {
-    const Value& visible = c.component(i).field("visible");
-    const Value now =
-        rt.watch(c, visible, i, [](UiRuntime& rt, Control& c, std::size_t i, const Value& v) {
+    const std::optional<Value> now = rt.watch_field(
+        c, i, "visible", [](UiRuntime& rt, Control& c, std::size_t i, const Value& v) {
           set_switch(rt, c, i, truthy(v));
         });
     // Without `visible` the switch keeps its default: shown.
-    set_switch(rt, c, i, visible.is_absent() || truthy(now));
+    set_switch(rt, c, i, !now || truthy(*now));
   }
 };
 

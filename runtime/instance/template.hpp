@@ -14,6 +14,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -24,6 +25,7 @@
 namespace ui {
 
 class Behavior;
+class CompiledExpr;
 
 struct ComponentTemplate {
   Node node;
@@ -51,6 +53,11 @@ struct ControlTemplate {
     const Behavior* behavior;
     std::uint32_t component;
     std::uint32_t pass;
+    // The field its behaviour watches on every instance (UiRuntime::watch_field), as the first
+    // found it: the key asked, by the identity of its text, and the field's compiled form (null
+    // for a field that takes the general way each time).
+    mutable std::string_view watched_key;
+    mutable const CompiledExpr* watched_expr = nullptr;
   };
   mutable std::vector<Use> uses;
   mutable std::uint64_t uses_stamp = 0;

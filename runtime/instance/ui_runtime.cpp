@@ -506,6 +506,40 @@ Value UiRuntime::watch(Control& c, const Value& v, std::size_t component, Notify
   return first_value(id);
 }
 
+std::optional<Value> UiRuntime::watch_field(Control& c, std::size_t component, std::string_view key,
+                                            Notify notify) {
+  const ControlTemplate::Use* use = nullptr;
+  for (const auto& u : behaviors_.uses(c.decl()))
+    if (u.component == component) {
+      use = &u;
+      break;
+    }
+  const bool known = use && use->watched_expr && use->watched_key.data() == key.data() &&
+                     use->watched_key.size() == key.size();
+  const Value* v = nullptr;
+  if (!known) {
+    v = &c.component(component).field(key);
+    if (v->is_absent()) return std::nullopt;
+    if (!v->is_live()) return *v;
+  }
+  const BindingId id = deps_.add(false);  // evaluated below
+  Watch& w = add_watch(id, c);
+  w.notify = notify;
+  w.component = static_cast<std::uint32_t>(component);
+  if (known) {
+    w.expr = use->watched_expr;
+  } else {
+    set_source(w, *v);
+    // What the next instances take without looking again: a binding that compiled. Anything
+    // else takes this way each time, with its diagnostics.
+    if (use) {
+      use->watched_key = key;
+      use->watched_expr = w.expr;
+    }
+  }
+  return first_value(id);
+}
+
 Value UiRuntime::watch_with(Control& c, ComputeFn compute, WatchFn on_change) {
   const BindingId id = deps_.add(false);  // evaluated below
   Watch& w = add_watch(id, c);

@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -149,6 +150,13 @@ class UiRuntime {
   // many components whose callback needs no more: nothing is allocated for it.
   using Notify = void (*)(UiRuntime&, Control&, std::size_t component, const Value&);
   Value watch(Control& c, const Value& v, std::size_t component, Notify notify);
+  // The same for the field `key` of the control's component `component`, as `watch` with
+  // `c.component(component).field(key)` does, for a component with a behaviour: the field and
+  // its compiled form are found on the template's first instance, so that the others neither
+  // search the component's fields nor look at the binding. Nothing when the component has no
+  // such field. Best with a key of static storage (a literal), one key per component.
+  std::optional<Value> watch_field(Control& c, std::size_t component, std::string_view key,
+                                   Notify notify);
   using ComputeFn = std::function<Value(ReadRecorder*)>;
   Value watch_with(Control& c, ComputeFn compute, WatchFn on_change);
   // Re-evaluates every watch whose reads changed. Returns how many were evaluated.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -424,6 +425,49 @@ TEST_F(Runtime, CallbacksAndComputationsOfWatchesMadeAfterOthersEndedReachTheirO
   vm.set("time", 3);
   rt.step(0.1);
   EXPECT_EQ(seen, (std::vector<std::string>{"e300"}));
+}
+
+TEST_F(Runtime, AFieldWatchedByEveryInstanceOfATemplateIsFollowedInEachAsAWatchOfItWouldBe) {
+  // A behaviour watching its "on" field: what it was told first, then on every change.
+  struct Follower final : Behavior {
+    void attach(UiRuntime& rt, Control& c, std::size_t i) const override {
+      const std::optional<Value> now =
+          rt.watch_field(c, i, "on", [](UiRuntime&, Control& c, std::size_t i, const Value& v) {
+            notified().emplace_back(c.name(), i, v);
+          });
+      notified().emplace_back(c.name(), i, now ? *now : Value("none"));
+    }
+  };
+  rt.behaviors().add("TestFollower", std::make_unique<Follower>());
+  DataTree& vm = data.view_model("matchmaking_view");
+  vm.set("time", 3);
+  testing::add_view_in_scope(rt);
+  auto follower = [](const char* name, Record fields) -> Value {
+    return control()({{"name", std::string(name)}, probe(), kind_root("TestFollower")(fields)});
+  };
+  const Node tree =
+      control()({testing::view_in_scope("view", "matchmaking_view"),
+                 follower("bound", {{"on", bind("view.time * 2")}}), follower("plain", {{"on", 5}}),
+                 follower("absent", {}), follower("broken", {{"on", bind("view.time +")}})});
+  using Seen = std::tuple<std::string, std::size_t, Value>;
+  for (int round = 0; round < 3; ++round) {
+    notified().clear();
+    const std::size_t diagnostics = data.diagnostics().size();
+    vm.set("time", 3);
+    auto screen = open(tree);
+    EXPECT_EQ(notified(),
+              (std::vector<Seen>{Seen{"bound", 1, Value(6)}, Seen{"plain", 1, Value(5)},
+                                 Seen{"absent", 1, Value("none")}, Seen{"broken", 1, Value()}}))
+        << "round " << round;
+    // Each instance reports the binding that does not compile, as its own watch would.
+    EXPECT_GT(data.diagnostics().size(), diagnostics);
+    notified().clear();
+    vm.set("time", 4 + round);
+    rt.step(0.1);
+    EXPECT_EQ(notified(), (std::vector<Seen>{Seen{"bound", 1, Value(8 + 2 * round)}}));
+    rt.destroy(std::move(screen));
+  }
+  EXPECT_EQ(rt.deps().binding_count(), 0u);
 }
 
 TEST_F(Runtime, ChildrenTakenOutTogetherComeBackInTheOrderAskedAndOthersStay) {
