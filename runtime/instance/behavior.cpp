@@ -23,7 +23,6 @@ void BehaviorTable::find_uses(const ControlTemplate& decl) const {
   for (std::size_t i = 0; i < decl.components.size(); ++i)
     if (const Behavior* b = find(*decl.components[i].kind))
       decl.uses.push_back({b, static_cast<std::uint32_t>(i), pass_of(*b), {}, nullptr});
-  decl.uses.shrink_to_fit();
   decl.uses_stamp = stamp_;
 }
 

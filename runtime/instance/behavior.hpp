@@ -65,7 +65,7 @@ class BehaviorTable {
   }
   // The components of `decl` that have a behaviour here, found on the template's first instance
   // and kept with it until a behaviour is added.
-  const std::vector<ControlTemplate::Use>& uses(const ControlTemplate& decl) const {
+  const ControlTemplate::UseList& uses(const ControlTemplate& decl) const {
     if (decl.uses_stamp != stamp_) find_uses(decl);
     return decl.uses;
   }

@@ -50,16 +50,43 @@ struct ControlTemplate {
   // what every instance of the template asks, found once per behaviour table (BehaviorTable::uses
   // keeps it; `uses_stamp` names the table and its contents it was found in).
   struct Use {
-    const Behavior* behavior;
-    std::uint32_t component;
-    std::uint32_t pass;
+    const Behavior* behavior = nullptr;
+    std::uint32_t component = 0;
+    std::uint32_t pass = 0;
     // The field its behaviour watches on every instance (UiRuntime::watch_field), as the first
     // found it: the key asked, by the identity of its text, and the field's compiled form (null
     // for a field that takes the general way each time).
     mutable std::string_view watched_key;
     mutable const CompiledExpr* watched_expr = nullptr;
   };
-  mutable std::vector<Use> uses;
+  // Held in the template itself when they are few (most controls have one or two), so that an
+  // instance finds them beside the template's children rather than in a block of their own.
+  class UseList {
+   public:
+    const Use* begin() const { return count_ <= kInline ? inline_ : rest_.data(); }
+    const Use* end() const { return begin() + count_; }
+    std::size_t size() const { return count_; }
+    void clear() {
+      count_ = 0;
+      rest_ = {};
+    }
+    void push_back(const Use& u) {
+      if (count_ < kInline) {
+        inline_[count_++] = u;
+        return;
+      }
+      if (count_ == kInline) rest_.assign(inline_, inline_ + kInline);
+      rest_.push_back(u);
+      ++count_;
+    }
+
+   private:
+    static constexpr std::size_t kInline = 2;
+    std::uint32_t count_ = 0;
+    Use inline_[kInline];
+    std::vector<Use> rest_;  // all of them, when there are more
+  };
+  mutable UseList uses;
   mutable std::uint64_t uses_stamp = 0;
 };
 

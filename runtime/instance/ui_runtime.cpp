@@ -122,8 +122,10 @@ Control& UiRuntime::adopt(Control& parent, std::unique_ptr<Control> child, std::
 void UiRuntime::detach_tree(Control& c) {
   for (auto it = c.children_.rbegin(); it != c.children_.rend(); ++it) detach_tree(**it);
   const auto& uses = behaviors_.uses(c.decl());
-  for (auto it = uses.rbegin(); it != uses.rend(); ++it)
-    it->behavior->detach(*this, c, it->component);
+  for (const auto* u = uses.end(); u != uses.begin();) {
+    --u;
+    u->behavior->detach(*this, c, u->component);
+  }
   const bool watched = c.first_watch_ != Control::kNoWatch;
   for (BindingId id = c.first_watch_; id != Control::kNoWatch;) {
     Watch& w = watches_[id];
