@@ -403,5 +403,51 @@ TEST(Dependencies, ABranchIntoAnotherTreeIsFollowedEachTimeItIsTakenAgain) {
   EXPECT_TRUE(b.index.is_dirty(f));
 }
 
+TEST(Dependencies, ManyOrFewDirtyBindingsAreTakenInOrderWithoutTheCleanedOnes) {
+  // Either side of the count up to which the marks are copied out rather than handed over.
+  for (const int n : {3, 64, 65, 300}) {
+    SCOPED_TRACE(n);
+    Record fields;
+    for (int i = 0; i < n; ++i) fields.set("f" + std::to_string(i), i);
+    DataTree model("model", Value(fields));
+    NameScope scope;
+    scope.set("m", model.root());
+    EvalEnv env;
+    DependencyIndex index;
+    std::vector<BindingId> ids;
+    std::vector<ExprPtr> exprs;
+    for (int i = 0; i < n; ++i) {
+      ids.push_back(index.add());
+      exprs.push_back(compile("m.f" + std::to_string(i)));
+      auto rec = index.record(ids.back());
+      evaluate(*exprs.back(), scope, env, &rec);
+    }
+    std::vector<BindingId> buffer{99, 98};  // a caller's buffer is replaced, not added to
+    for (int round = 0; round < 2; ++round) {
+      std::vector<BindingId> expected;
+      for (int i = n - 1; i >= 0; --i) {
+        model.set("f" + std::to_string(i), Value(1000 * (round + 1) + i));
+        if (i % 3 != 0) expected.push_back(ids[i]);
+      }
+      // Cleaned by an evaluation, or ended, while dirty.
+      for (int i = 0; i < n; i += 3) {
+        if (i % 2 == 0) {
+          auto rec = index.record(ids[i]);
+          evaluate(*exprs[i], scope, env, &rec);
+        } else {
+          index.remove(ids[i]);
+          ids[i] = index.add(false);
+          auto rec = index.record(ids[i]);
+          evaluate(*exprs[i], scope, env, &rec);
+        }
+      }
+      index.take_dirty(buffer);
+      EXPECT_EQ(buffer, expected);
+      EXPECT_EQ(index.dirty_count(), 0u);
+      for (BindingId id : expected) EXPECT_FALSE(index.is_dirty(id));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ui
