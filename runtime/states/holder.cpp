@@ -293,7 +293,7 @@ void enter(UiRuntime& rt, const Control& c, HolderState& st, std::string_view st
   st.state = std::string(state);
   st.entry = st.def->entry(state);
   if (!st.entry) {
-    const void* def = st.def.get();
+    const void* def = st.def;
     service(rt).report_once(
         rt.diagnostics(),
         "entry " + std::to_string(reinterpret_cast<std::uintptr_t>(def)) + " " + std::string(state),
@@ -358,7 +358,7 @@ void attach_holder(UiRuntime& rt, Control& c, std::size_t i) {
                 .first;
 
   auto fresh = std::make_unique<HolderState>();
-  fresh->def = found->second.second;
+  fresh->def = found->second.second.get();
   fresh->attached = true;
   // A holder whose entries set no variables has nothing to show in a tree: many holders of a
   // long list only switch states.
@@ -370,7 +370,7 @@ void attach_holder(UiRuntime& rt, Control& c, std::size_t i) {
       fresh->tree = std::make_unique<DataTree>("state variables");
     }
   }
-  fresh->index = i;
+  fresh->index = static_cast<std::uint32_t>(i);
   if (const Value& name = t.field("name"); name.is_text())
     fresh->name = std::make_unique<const std::string>(name.text());
   HolderState& st = *fresh;

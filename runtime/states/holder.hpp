@@ -59,7 +59,9 @@ class HolderState final : public ComponentState, public StateVarSource, public S
     std::optional<bool> end_visible;
   };
 
-  std::shared_ptr<const HolderDef> def;
+  // Read once per declaration and kept by the runtime's states service, which outlives every
+  // control.
+  const HolderDef* def = nullptr;
   // The variables shown now, handed back when detached; none when no entry sets a variable.
   std::unique_ptr<DataTree> tree;
   std::optional<std::string> state;
@@ -69,6 +71,7 @@ class HolderState final : public ComponentState, public StateVarSource, public S
   bool ticking = false;
   bool drove_visibility = false;  // a transition has shown or hidden the control
   bool attached = false;          // from its attach to its detach
+  std::uint32_t index = 0;        // the holder's component on its control
   // Latest values of the live variables of entries, by entry index; watched from first use.
   // Both are made on first use: most holders of a long list never play a transition, and many
   // have no live variables.
@@ -79,8 +82,6 @@ class HolderState final : public ComponentState, public StateVarSource, public S
     if (!live) live = std::make_unique<std::unordered_map<std::size_t, Values>>();
     return (*live)[entry];
   }
-
-  std::size_t index = 0;  // the holder's component on its control
 
   bool declares(std::string_view variable) const override {
     return def->declared.contains(variable);
