@@ -9,12 +9,75 @@ namespace ui {
 // A place in a tree's trie. Most places have a few children, found by a scan of their
 // segments; a place with many (a long list's elements) also keeps an index by segment.
 struct DependencyIndex::TrieNode {
+  // The index of a place's many children: open addressing, each slot holding a child and its
+  // segment's hash, so that a lookup mostly touches one slot and the child it finds, and compares
+  // texts only where the hashes match. At most half full; a table left mostly empty shrinks.
+  class Wide {
+   public:
+    explicit Wide(const std::vector<std::unique_ptr<TrieNode>>& children) {
+      rehash(std::bit_ceil(std::max<std::size_t>(kSmallest, 4 * children.size())));
+      for (const auto& c : children) insert(*c);
+    }
+    TrieNode* find(std::string_view seg) const {
+      const std::uint64_t h = hash_name(seg);
+      for (std::size_t i = h & mask_;; i = (i + 1) & mask_) {
+        const Slot& s = slots_[i];
+        if (!s.node) return nullptr;
+        if (s.hash == h && same_text(s.node->segment, seg)) return s.node;
+      }
+    }
+    void insert(TrieNode& n) {
+      if (2 * (count_ + 1) > slots_.size()) rehash(2 * slots_.size());
+      put(Slot{hash_name(n.segment), &n});
+      ++count_;
+    }
+    void erase(const TrieNode& n) {
+      std::size_t i = hash_name(n.segment) & mask_;
+      while (slots_[i].node != &n) i = (i + 1) & mask_;
+      // The slots after it in its run move back into the hole, each that would otherwise no
+      // longer be reached from its own first slot.
+      for (std::size_t j = (i + 1) & mask_; slots_[j].node; j = (j + 1) & mask_) {
+        const std::size_t from_hole = (slots_[j].hash - i) & mask_;
+        if (from_hole == 0 || from_hole > ((j - i) & mask_)) {
+          slots_[i] = slots_[j];
+          i = j;
+        }
+      }
+      slots_[i] = {};
+      --count_;
+      if (slots_.size() > kSmallest && 8 * count_ < slots_.size())
+        rehash(std::bit_ceil(std::max<std::size_t>(kSmallest, 4 * count_)));
+    }
+
+   private:
+    struct Slot {
+      std::uint64_t hash = 0;
+      TrieNode* node = nullptr;  // none: empty
+    };
+    static constexpr std::size_t kSmallest = 64;
+    void put(const Slot& s) {
+      std::size_t i = s.hash & mask_;
+      while (slots_[i].node) i = (i + 1) & mask_;
+      slots_[i] = s;
+    }
+    void rehash(std::size_t size) {
+      std::vector<Slot> old(size);
+      old.swap(slots_);
+      mask_ = size - 1;
+      for (const Slot& s : old)
+        if (s.node) put(s);
+    }
+    std::vector<Slot> slots_;
+    std::size_t mask_ = 0;
+    std::size_t count_ = 0;
+  };
+
   TrieNode* parent = nullptr;
   TreeEntry* entry = nullptr;  // roots only
   std::string segment;
   std::uint32_t place = 0;  // in the parent's `children`
   std::vector<std::unique_ptr<TrieNode>> children;
-  std::unique_ptr<std::unordered_map<std::string_view, TrieNode*>> wide;
+  std::unique_ptr<Wide> wide;
   std::vector<BindingId> readers;
 
   static constexpr std::size_t kWide = 16;
@@ -26,10 +89,7 @@ struct DependencyIndex::TrieNode {
     return nullptr;
   }
   // Out of the scan's way, which a change walks for each segment of its path.
-  [[gnu::noinline]] TrieNode* find_wide(std::string_view seg) const {
-    auto it = wide->find(seg);
-    return it == wide->end() ? nullptr : it->second;
-  }
+  [[gnu::noinline]] TrieNode* find_wide(std::string_view seg) const { return wide->find(seg); }
   bool unread() const { return readers.empty() && children.empty(); }
   std::size_t size() const {
     std::size_t n = 1;
@@ -167,12 +227,10 @@ DependencyIndex::TrieNode& DependencyIndex::child(TrieNode& parent, std::string_
   n->place = static_cast<std::uint32_t>(parent.children.size());
   TrieNode& ref = *n;
   parent.children.push_back(std::move(n));
-  if (parent.wide) {
-    parent.wide->emplace(ref.segment, &ref);
-  } else if (parent.children.size() > TrieNode::kWide) {
-    parent.wide = std::make_unique<std::unordered_map<std::string_view, TrieNode*>>();
-    for (const auto& c : parent.children) parent.wide->emplace(c->segment, c.get());
-  }
+  if (parent.wide)
+    parent.wide->insert(ref);
+  else if (parent.children.size() > TrieNode::kWide)
+    parent.wide = std::make_unique<TrieNode::Wide>(parent.children);
   return ref;
 }
 
@@ -185,7 +243,7 @@ void DependencyIndex::drop(TrieNode& node) {
   const std::size_t at = node.place;
   std::unique_ptr<TrieNode> gone = std::move(siblings[at]);
   if (parent.wide) {
-    parent.wide->erase(gone->segment);
+    parent.wide->erase(*gone);
     // Many siblings: the last one takes the freed place rather than all of them moving up.
     if (at + 1 != siblings.size()) {
       siblings[at] = std::move(siblings.back());

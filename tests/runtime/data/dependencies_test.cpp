@@ -226,6 +226,43 @@ TEST(Dependencies, APlaceReadUnderManyOthersIsFoundAfterItsNeighboursGo) {
   EXPECT_EQ(b.index.trie_size(), 0u);
 }
 
+TEST(Dependencies, ManyPlacesUnderOneAreFoundWhileTheyComeAndGoInAnyOrder) {
+  Bound b;
+  constexpr int kCells = 3000;
+  List modes;
+  for (int i = 0; i < kCells; ++i) modes.append(Value(Record{{"name", "m"}}));
+  b.tree.set("modes", Value(std::move(modes)));
+  std::vector<BindingId> cells;
+  for (int i = 0; i < kCells; ++i)
+    cells.push_back(b.bind("view.modes[" + std::to_string(i) + "].name"));
+  std::vector<bool> live(kCells, true);
+  // Removed in a scrambled order, so that places leave runs of the index everywhere; the table
+  // grows, then shrinks as most of them go.
+  int next = 0;
+  for (int round = 1; round <= 4; ++round) {
+    for (int k = 0; k < kCells / 5; ++k) {
+      next = (next + 1237) % kCells;
+      while (!live[next]) next = (next + 1) % kCells;
+      live[next] = false;
+      b.index.remove(cells[next]);
+    }
+    SCOPED_TRACE(round);
+    for (int i = 0; i < kCells; i += 7) {
+      b.tree.set("modes." + std::to_string(i) + ".name", Value("r" + std::to_string(round)));
+      const std::vector<BindingId> dirty = b.index.take_dirty();
+      if (live[i])
+        EXPECT_EQ(dirty, std::vector<BindingId>{cells[i]}) << i;
+      else
+        EXPECT_TRUE(dirty.empty()) << i;
+    }
+    for (int i = 0; i < kCells; i += 7)
+      if (live[i]) b.eval(cells[i]);
+  }
+  for (int i = 0; i < kCells; ++i)
+    if (live[i]) b.index.remove(cells[i]);
+  EXPECT_EQ(b.index.trie_size(), 0u);
+}
+
 TEST(Dependencies, DirtyBindingsAreTakenOnceInOrder) {
   Bound b;
   const BindingId a = b.bind("view.title");
