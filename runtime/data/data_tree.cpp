@@ -320,19 +320,6 @@ void DataTree::Subscription::reset() {
   id_ = 0;
 }
 
-namespace {
-// Process-wide so that a stamp never repeats, even for a tree made where another one died.
-std::atomic<std::uint64_t> next_stamp{1};
-}  // namespace
-
-std::uint64_t next_data_stamp() {
-  return next_stamp.fetch_add(1, std::memory_order_relaxed);
-}
-
-std::uint64_t resolution_epoch() {
-  return next_stamp.load(std::memory_order_relaxed);
-}
-
 DataTree::DataTree(std::string name)
     : name_(std::move(name)),
       root_(std::make_unique<DataNode>(*this, nullptr)),

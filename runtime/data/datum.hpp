@@ -6,6 +6,7 @@
 // the client's data and outlive any evaluation that reaches them.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -71,14 +72,23 @@ constexpr std::uint64_t hash_name(std::string_view s) {
   return ((p[0] ^ q[0]) | (p[n / 2] ^ q[n / 2]) | (p[n - 1] ^ q[n - 1])) == 0;
 }
 
+namespace data_detail {
+// Process-wide so that a stamp never repeats, even for a tree made where another one died.
+inline std::atomic<std::uint64_t> next_stamp{1};
+}  // namespace data_detail
+
 // A fresh number each call, never repeated in the process: identities of data states that
 // caches compare instead of addresses, which can be reused.
-std::uint64_t next_data_stamp();
+inline std::uint64_t next_data_stamp() {
+  return data_detail::next_stamp.fetch_add(1, std::memory_order_relaxed);
+}
 // Where the stamps stand: it moves with every stamp handed out, so with every change of a data
 // tree's shape, every binding of a name scope, and every change of a control's parent or
 // contexts (`note_resolution_change`). While it holds, a name resolves to the data it did, and a
 // path through data trees ends on the node it did (whose value may differ).
-std::uint64_t resolution_epoch();
+inline std::uint64_t resolution_epoch() {
+  return data_detail::next_stamp.load(std::memory_order_relaxed);
+}
 inline void note_resolution_change() {
   (void)next_data_stamp();
 }

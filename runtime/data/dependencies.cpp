@@ -357,15 +357,6 @@ void DependencyIndex::Recording::commit_plan(std::uint64_t epoch) {
   }
 }
 
-bool DependencyIndex::planned(BindingId id) {
-  const std::uint64_t now = resolution_epoch();
-  if (now != plan_epoch_) {
-    forget_plans(now);
-    return false;
-  }
-  return id < slots_.size() && slots_[id].planned;
-}
-
 void DependencyIndex::forget_plans(std::uint64_t epoch) {
   for (BindingId id : planned_)
     if (id < slots_.size()) slots_[id].planned = false;

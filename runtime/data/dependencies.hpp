@@ -14,8 +14,9 @@
 // took another branch or another index, or a tree that changed shape, costs finding its place in
 // the trie. A binding whose reads are known from its expression (`evaluate_binding`) commits a
 // plan instead: every read any of its branches can make, so that it is evaluated without a
-// recording while the resolution epoch holds. Trie nodes that no binding reads are freed, and so is a tree's entry when nothing in
-// it is read any more, so that readers coming and going leave nothing behind.
+// recording while the resolution epoch holds. Trie nodes that no binding reads are freed, and so is
+// a tree's entry when nothing in it is read any more, so that readers coming and going leave
+// nothing behind.
 #pragma once
 
 #include <cstddef>
@@ -148,9 +149,18 @@ class DependencyIndex {
   Recording record(BindingId id);
   // Whether the binding's last commit was a plan made under the resolution epoch that still
   // holds: its evaluations then read nothing but what it recorded, and need no recording.
-  bool planned(BindingId id);
+  bool planned(BindingId id) {
+    const std::uint64_t now = resolution_epoch();
+    if (now != plan_epoch_) {
+      forget_plans(now);
+      return false;
+    }
+    return id < slots_.size() && slots_[id].planned;
+  }
   // Clears the dirty mark of a planned binding evaluated without a recording.
-  void settled(BindingId id) { mark_clean(id); }
+  void settled(BindingId id) {
+    if (slots_[id].dirty) mark_clean(id);
+  }
 
   // Marks the bindings that depend on a change at `path` of `tree`. Trees that a recording saw
   // are watched, so their changes arrive here by themselves.

@@ -498,13 +498,13 @@ class Eval {
   [[gnu::always_inline]] const DataNode* recall(const PathMemo& memo) const {
     const std::uint64_t seq = memo.seq.load(std::memory_order_acquire);
     const std::uint64_t scope_stamp = memo.scope_stamp.load(std::memory_order_acquire);
-    const DataNode* root = memo.root.load(std::memory_order_acquire);
+    const DataTree* tree = memo.tree.load(std::memory_order_acquire);
     const std::uint64_t tree_stamp = memo.tree_stamp.load(std::memory_order_acquire);
     const DataNode* end = memo.end.load(std::memory_order_acquire);
     if ((seq & 1) != 0 || memo.seq.load(std::memory_order_relaxed) != seq) return nullptr;
-    // An unchanged scope still holds `root`, so it is alive and its tree can be asked.
+    // An unchanged scope still holds the path's root, so its tree is alive and can be asked.
     // Stamps are never shared by scopes with different bindings: the stamp alone identifies them.
-    if (scope_stamp != names_->stamp() || root->tree().stamp() != tree_stamp) return nullptr;
+    if (scope_stamp != names_->stamp() || tree->stamp() != tree_stamp) return nullptr;
     return end;
   }
 
@@ -526,7 +526,7 @@ class Eval {
     if ((seq & 1) == 0 && memo.seq.compare_exchange_strong(seq, seq + 1, std::memory_order_acquire,
                                                            std::memory_order_relaxed)) {
       memo.scope_stamp.store(names_->stamp(), std::memory_order_release);
-      memo.root.store(root, std::memory_order_release);
+      memo.tree.store(&root->tree(), std::memory_order_release);
       memo.tree_stamp.store(root->tree().stamp(), std::memory_order_release);
       memo.end.store(node, std::memory_order_release);
       memo.seq.store(seq + 2, std::memory_order_release);

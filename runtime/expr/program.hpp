@@ -15,6 +15,10 @@
 #include "runtime/expr/format.hpp"
 #include "runtime/values/value.hpp"
 
+namespace ui {
+class DataTree;
+}  // namespace ui
+
 namespace ui::expr_detail {
 
 enum class Op : std::uint8_t {
@@ -78,7 +82,7 @@ struct Instr {
 struct PathMemo {
   std::atomic<std::uint64_t> seq{0};
   std::atomic<std::uint64_t> scope_stamp{0};
-  std::atomic<const DataNode*> root{nullptr};
+  std::atomic<const DataTree*> tree{nullptr};  // the root's, alive while the scope holds it
   std::atomic<std::uint64_t> tree_stamp{0};
   std::atomic<const DataNode*> end{nullptr};
 };

@@ -8,6 +8,7 @@
 
 #include "client_ext/ui/stdlib/controls.hpp"
 #include "runtime/instance/ui_runtime.hpp"
+#include "runtime/json/json.hpp"
 #include "runtime/values/dump.hpp"
 #include "runtime/values/enums.hpp"
 #include "tests/runtime/instance/recording_port.hpp"
@@ -314,6 +315,62 @@ TEST_F(Runtime, WatchesReevaluateOnlyWhenWhatTheyReadChanges) {
   vm.set("time", 11);
   rt.step(0.1);
   EXPECT_EQ(b_seen.size(), 1u);
+}
+
+TEST_F(Runtime, AWatchTellsOnlyChangesOfItsValueWhicheverBranchItTakes) {
+  // A change read only by the branch not taken reaches the watch, which then gives the value it
+  // gave: no callback. Index and key expressions follow the element they read now.
+  DataTree& vm = data.view_model("matchmaking_view");
+  vm.set("on", true);
+  vm.set("alive", true);
+  vm.set("sel", 0);
+  vm.set("modes", parse_json(R"([{"name": "a"}, {"name": "b"}])"));
+  testing::add_view_in_scope(rt);
+  auto screen = open(control()({testing::view_in_scope("view", "matchmaking_view")}));
+  std::vector<Value> branch_seen, item_seen;
+  rt.watch(*screen, bind("view.on && view.alive"),
+           [&](const Value& v) { branch_seen.push_back(v); });
+  rt.watch(*screen, bind("view.modes[view.sel].name"),
+           [&](const Value& v) { item_seen.push_back(v); });
+  const struct {
+    const char* path;
+    Value value;
+  } writes[] = {
+      {"on", Value(false)},         {"alive", Value(false)},      {"alive", Value(true)},
+      {"on", Value(true)},          {"alive", Value(false)},      {"sel", Value(1)},
+      {"modes.0.name", Value("A")}, {"modes.1.name", Value("B")},
+  };
+  for (const auto& w : writes) {
+    vm.set(w.path, w.value);
+    rt.step(0.1);
+  }
+  EXPECT_EQ(branch_seen, (std::vector<Value>{Value(false), Value(true), Value(false)}));
+  EXPECT_EQ(item_seen, (std::vector<Value>{Value("b"), Value("B")}));
+}
+
+TEST_F(Runtime, ANearerContextAddedLaterIsWhatAWatchThenReadsAndFollows) {
+  DataTree& outer = data.view_model("matchmaking_view");
+  DataTree& nearer = data.view_model("other_view");
+  outer.set("time", 1);
+  nearer.set("time", 20);
+  testing::add_view_in_scope(rt);
+  auto screen = open(
+      control()({testing::view_in_scope("view", "matchmaking_view"), control()({{"name", "a"}})}));
+  Control& a = *screen->child("a");
+  std::vector<Value> seen;
+  rt.watch(a, bind("view.time + 1"), [&](const Value& v) { seen.push_back(v); });
+  ContextEntry e;
+  e.name = "view";
+  e.kind = ContextEntry::Kind::View;
+  e.plain.view = &nearer.root();
+  a.add_context(std::move(e));
+  // Told by the data it read, it reads the nearer view; from then on that view's changes reach
+  // it.
+  outer.set("time", 2);
+  rt.step(0.1);
+  nearer.set("time", 30);
+  rt.step(0.1);
+  EXPECT_EQ(seen, (std::vector<Value>{Value(21), Value(31)}));
 }
 
 TEST_F(Runtime, OneBindingOfATemplateIsCompiledAnewByEachRuntimeThatWatchesIt) {
