@@ -225,7 +225,7 @@ class Eval {
 
   // `value` for the whole expression: a logical, comparing or arithmetic root yields its flag or
   // number directly.
-  Value result(std::uint32_t i) {
+  [[gnu::always_inline]] Value result(std::uint32_t i) {
     const Instr& in = p_.code[i];
     switch (in.op) {
       case Op::And:
