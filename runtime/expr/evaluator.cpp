@@ -226,6 +226,11 @@ class Eval {
   // `value` for the whole expression: a logical, comparing or arithmetic root yields its flag or
   // number directly.
   [[gnu::always_inline]] Value result(std::uint32_t i) {
+    // A conditional root yields its taken branch's value: no operand walk and no call for it.
+    while (p_.code[i].op == Op::If) {
+      const Instr& cond = p_.code[i];
+      i = truth(cond.a) ? cond.b : cond.c;
+    }
     const Instr& in = p_.code[i];
     switch (in.op) {
       case Op::And:
@@ -318,8 +323,10 @@ class Eval {
     Made() = default;
     Made(const Made&) = delete;
     Made& operator=(const Made&) = delete;
-    ~Made() {
-      for (std::size_t k = 0; k < used_; ++k) std::destroy_at(at(k));
+    // Inline and a single test when nothing was made, as in most evaluations.
+    [[gnu::always_inline]] ~Made() {
+      if (used_ != 0) [[unlikely]]
+        destroy();
     }
     Datum& keep(Datum d) {
       if (used_ == kInline) return more_.emplace_front(std::move(d));
@@ -330,6 +337,9 @@ class Eval {
     }
 
    private:
+    [[gnu::noinline]] void destroy() {
+      for (std::size_t k = 0; k < used_; ++k) std::destroy_at(at(k));
+    }
     Datum* at(std::size_t k) {
       return std::launder(reinterpret_cast<Datum*>(storage_ + k * sizeof(Datum)));
     }
