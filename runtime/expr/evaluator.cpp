@@ -1251,20 +1251,7 @@ bool NameScope::peek_fixed(const HashedName& name, ReadRecorder* rec, const Data
 
 bool NodeScope::peek_fixed(const HashedName& name, ReadRecorder* rec, const DataView*& view,
                            const Value*& value) const {
-  const DataNode* root = root_->as_data_node();
-  if (!root || !root->is_map()) return false;
-  const DataNode* c = root->find_inline(name);
-  if (!c) return false;
-  if (!c->is_scalar()) {
-    view = c;
-    return true;
-  }
-  // A leaf holding nothing gives way to the outer scope: with one, what the name stands for
-  // depends on the leaf's value.
-  if (outer_) return false;
-  if (rec) rec->read(*c);
-  value = &c->value();
-  return true;
+  return peek_own(name, rec, view, value, true);
 }
 
 bool NodeScope::peek(std::string_view name, ReadRecorder* rec, const DataView*& view,
@@ -1274,8 +1261,14 @@ bool NodeScope::peek(std::string_view name, ReadRecorder* rec, const DataView*& 
 
 bool NodeScope::peek_hashed(const HashedName& name, ReadRecorder* rec, const DataView*& view,
                             const Value*& value) const {
-  // Only a member the root holds: a missing one may be the outer scope's, and a leaf holding
-  // nothing gives way to it too.
+  return peek_own(name, rec, view, value, false);
+}
+
+// Only a member the root holds: a missing one may be the outer scope's, and a leaf holding nothing
+// gives way to it too. So, for a `fixed` answer, does every leaf when there is an outer scope:
+// what its name stands for then depends on the leaf's value.
+inline bool NodeScope::peek_own(const HashedName& name, ReadRecorder* rec, const DataView*& view,
+                                const Value*& value, bool fixed) const {
   const DataNode* root = root_->as_data_node();
   if (!root || !root->is_map()) return false;
   const DataNode* c = root->find_inline(name);
@@ -1284,7 +1277,7 @@ bool NodeScope::peek_hashed(const HashedName& name, ReadRecorder* rec, const Dat
     view = c;
     return true;
   }
-  if (c->value().is_absent()) return false;
+  if (fixed ? outer_ != nullptr : c->value().is_absent()) return false;
   if (rec) rec->read(*c);
   value = &c->value();
   return true;

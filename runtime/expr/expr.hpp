@@ -239,6 +239,9 @@ class NodeScope final : public Scope {
                   const Value*& value) const override;
 
  private:
+  bool peek_own(const HashedName& name, ReadRecorder* rec, const DataView*& view,
+                const Value*& value, bool fixed) const;
+
   const DataView* root_;
   const Scope* outer_;
 };
