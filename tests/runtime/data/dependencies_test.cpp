@@ -280,14 +280,23 @@ TEST(Dependencies, DirtyBindingsAreTakenOnceInOrder) {
   EXPECT_TRUE(b.index.is_dirty(reused));  // new bindings start dirty
 }
 
-TEST(Dependencies, OneFieldChangeAmongManyReadersDirtiesOnlyItsReaders) {
-  Record fields;
-  for (int i = 0; i < 10000; ++i) fields.set("f" + std::to_string(i), i);
-  DataTree model("model", Value(fields));
+// A model of `n` fields "f0", "f1", ... holding their numbers, named "m" in a scope.
+struct Fields {
+  explicit Fields(int n) : model("model", numbered(n)) { scope.set("m", model.root()); }
+  static Value numbered(int n) {
+    Record fields;
+    for (int i = 0; i < n; ++i) fields.set("f" + std::to_string(i), i);
+    return Value(std::move(fields));
+  }
+  DataTree model;
   NameScope scope;
-  scope.set("m", model.root());
   EvalEnv env;
   DependencyIndex index;
+};
+
+TEST(Dependencies, OneFieldChangeAmongManyReadersDirtiesOnlyItsReaders) {
+  Fields f(10000);
+  auto& [model, scope, env, index] = f;
   std::vector<BindingId> ids;
   for (int i = 0; i < 10000; ++i) {
     const BindingId id = index.add();
@@ -444,13 +453,8 @@ TEST(Dependencies, ManyOrFewDirtyBindingsAreTakenInOrderWithoutTheCleanedOnes) {
   // Either side of the count up to which the marks are copied out rather than handed over.
   for (const int n : {3, 64, 65, 300}) {
     SCOPED_TRACE(n);
-    Record fields;
-    for (int i = 0; i < n; ++i) fields.set("f" + std::to_string(i), i);
-    DataTree model("model", Value(fields));
-    NameScope scope;
-    scope.set("m", model.root());
-    EvalEnv env;
-    DependencyIndex index;
+    Fields f(n);
+    auto& [model, scope, env, index] = f;
     std::vector<BindingId> ids;
     std::vector<ExprPtr> exprs;
     for (int i = 0; i < n; ++i) {
