@@ -160,7 +160,7 @@ Datum DataNode::member(std::string_view name, ReadRecorder* rec) const {
   if (kind_ == Kind::Map) {
     if (const DataNode* c = find(name)) return child_datum(*c, rec);
   }
-  if (kind_ != Kind::Scalar && (name == "length" || name == "hasAny")) {
+  if (kind_ != Kind::Scalar && is_size_member(name)) {
     if (rec) rec->read(*this, kSizeSegment);
     if (name == "length") return Datum(Value(children_.size()));
     return Datum(Value(!children_.empty()));
@@ -180,7 +180,7 @@ bool DataNode::peek_child(const DataNode* c, std::string_view name, ReadRecorder
     }
     return true;
   }
-  if (name == "length" || name == "hasAny") return false;
+  if (is_size_member(name)) return false;
   if (rec) rec->read(*this, name);
   return true;
 }

@@ -31,6 +31,11 @@ class ReadRecorder {
 // The tail that stands for "how many children", so that a length test is not disturbed by
 // changes inside the elements.
 inline constexpr std::string_view kSizeSegment = "#size";
+// The members a list or map answers from its number of children (read at `kSizeSegment`) unless
+// it holds a child of that name.
+inline bool is_size_member(std::string_view name) {
+  return name == "length" || name == "hasAny";
+}
 
 // A name with its hash, worked out once where the name is known ahead (the names of a compiled
 // expression), so that lookups compare hashes before texts.

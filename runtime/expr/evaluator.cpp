@@ -493,7 +493,7 @@ class Eval {
       if (node->is_scalar())
         rec.read(*node);
       else
-        rec.read(*node, m.text == "length" || m.text == "hasAny" ? kSizeSegment : m.text);
+        rec.read(*node, is_size_member(m.text) ? kSizeSegment : m.text);
       return true;
     }
     if (view) {
