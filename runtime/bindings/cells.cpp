@@ -13,6 +13,14 @@
 
 namespace ui::bindings_detail {
 
+namespace {
+// A passing write: the readers of `at` hear of a change, and the tree holds nothing for long.
+void pass_by(DataTree& tree, const Path& at) {
+  tree.set(at, Value(true));
+  tree.erase(at);
+}
+}  // namespace
+
 class Slots::Handle final : public DataView {
  public:
   // Returns whether the handle now stands for other data. Views are told apart by where they
@@ -160,10 +168,7 @@ DataTree& Slots::own() {
 }
 
 void Slots::announce(std::uint32_t slot) {
-  // A passing write: the board holds nothing for long.
-  const Path at{std::string(SlotPlace(slot))};
-  board_->tree.set(at, Value(true));
-  board_->tree.erase(at);
+  pass_by(board_->tree, Path{std::string(SlotPlace(slot))});
 }
 
 ContextEntry* Slots::entry_on(Control& root, std::string_view name) const {
@@ -245,8 +250,7 @@ void Slots::hand_over(Control& root, const std::string& name, const Datum& d) {
   if (e->slot) {
     if (changed) announce(e->slot);
   } else if (!own_->erase(at) && changed) {
-    own_->set(at, Value(true));
-    own_->erase(at);
+    pass_by(*own_, at);
   }
 }
 
