@@ -421,7 +421,9 @@ Value UiRuntime::evaluate_watch(BindingId id, Watch& w) {
   Value v;
   if (w.more != kNoMore && more_[w.more].compute) {
     // Elements of a deque stay in place when it grows, as watches are added meanwhile.
-    v = more_[w.more].compute(&recording);
+    const std::uint32_t place = w.more;
+    RunningMore running(*this, place);
+    v = more_[place].compute(&recording);
   } else if (w.more != kNoMore) {
     v = eval(*w.control, more_[w.more].source, &recording);
   }
@@ -465,6 +467,10 @@ UiRuntime::WatchMore& UiRuntime::more_of(Watch& w) {
 }
 
 void UiRuntime::free_more(std::uint32_t place) {
+  if (more_[place].running) {
+    more_[place].ended = true;  // freed by the call running it, when it returns
+    return;
+  }
   more_[place] = WatchMore();
   if (place + 1 < more_.size()) {
     free_more_.push_back(place);
@@ -574,10 +580,12 @@ std::size_t UiRuntime::settle() {
         continue;
       }
       if (w.more == kNoMore) continue;
-      // The callback may add or end watches (and so move the table, or end this one); take a
-      // copy of it.
-      WatchFn fn = more_[w.more].on_change;
-      if (fn) fn(v);
+      // The callback may add or end watches (and so move the table, or end this one): `w` is
+      // not used after it, and its own place stays as it is until it returns.
+      const std::uint32_t place = w.more;
+      if (!more_[place].on_change) continue;
+      RunningMore running(*this, place);
+      more_[place].on_change(v);
     }
     dirty.swap(dirty_);
   }

@@ -211,6 +211,28 @@ class UiRuntime {
     ComputeFn compute;  // in place of a source (a repeater's list walk)
     WatchFn on_change;
     bool used = false;
+    // Its callback or computation is running (calls may nest): a watch ended meanwhile keeps
+    // the place, and the function in it, until the last call returns.
+    bool ended = false;
+    std::uint32_t running = 0;
+  };
+  // Marks a place as running for the length of a call into it, and frees it after the call when
+  // its watch ended meanwhile.
+  class RunningMore {
+   public:
+    RunningMore(UiRuntime& rt, std::uint32_t place) : rt_(rt), place_(place) {
+      ++rt.more_[place].running;
+    }
+    ~RunningMore() {
+      WatchMore& m = rt_.more_[place_];
+      if (--m.running == 0 && m.ended) rt_.free_more(place_);
+    }
+    RunningMore(const RunningMore&) = delete;
+    RunningMore& operator=(const RunningMore&) = delete;
+
+   private:
+    UiRuntime& rt_;
+    std::uint32_t place_;
   };
   std::unique_ptr<Control> make(const ControlTemplate& decl, Control* parent);
   void attach_tree(Control& c);
@@ -233,9 +255,10 @@ class UiRuntime {
   TemplateCache templates_;
   BehaviorTable behaviors_;
   std::vector<Watch> watches_;
-  // A deque, so that a computation or callback running stays in place while it makes watches.
-  // Free places past the last used one leave it; the others are listed for reuse (an entry of
-  // the list may have left since, or have been used again: it is checked when taken).
+  // A deque, so that a computation or callback running stays in place while it makes watches:
+  // it is called where it lies, never copied. Free places past the last used one leave it; the
+  // others are listed for reuse (an entry of the list may have left since, or have been used
+  // again: it is checked when taken).
   std::deque<WatchMore> more_;
   std::vector<std::uint32_t> free_more_;
   std::vector<BindingId> dirty_;  // settle's buffer

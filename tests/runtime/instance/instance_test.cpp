@@ -484,6 +484,85 @@ TEST_F(Runtime, CallbacksAndComputationsOfWatchesMadeAfterOthersEndedReachTheirO
   EXPECT_EQ(seen, (std::vector<std::string>{"e300"}));
 }
 
+TEST_F(Runtime, ACallbackThatMakesManyWatchesLeavesEveryWatchToldOnceAChange) {
+  // Enough new watches to move the table and grow the callbacks' store while the callback runs.
+  constexpr int kMade = 3000;
+  DataTree& vm = data.view_model("matchmaking_view");
+  vm.set("first", 0);
+  vm.set("second", 0);
+  vm.set("later", 0);
+  testing::add_view_in_scope(rt);
+  auto screen = open(
+      control()({testing::view_in_scope("view", "matchmaking_view"), control()({{"name", "a"}}),
+                 control()({{"name", "b"}}), control()({{"name", "many"}})}));
+  // Captures too long to sit inside a function object: each callback holds a block of its own.
+  const std::string tag(64, 'a');
+  std::vector<std::string> seen;
+  std::vector<int> told(kMade, 0);
+  rt.watch(*screen->child("a"), bind("view.first"), [&, tag](const Value& v) {
+    if (v == Value(1))
+      for (int k = 0; k < kMade; ++k)
+        rt.watch(*screen->child("many"), bind("view.later"),
+                 [&told, k, pad = std::string(48, 'k')](const Value&) { told[k] += 1; });
+    seen.push_back(tag.substr(0, 1) + dump_scalar(v));
+  });
+  rt.watch(*screen->child("b"), bind("view.second"),
+           [&, tag = std::string(64, 'b')](const Value& v) {
+             seen.push_back(tag.substr(0, 1) + dump_scalar(v));
+           });
+  vm.set("first", 1);
+  vm.set("second", 1);
+  rt.step(0.1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"a1", "b1"}));
+  EXPECT_EQ(std::count(told.begin(), told.end(), 0), kMade);  // made with their first value
+  vm.set("later", 1);
+  vm.set("first", 2);
+  vm.set("second", 2);
+  rt.step(0.1);
+  EXPECT_EQ(std::count(told.begin(), told.end(), 1), kMade);
+  EXPECT_EQ(seen, (std::vector<std::string>{"a1", "b1", "a2", "b2"}));
+}
+
+TEST_F(Runtime, ACallbackThatEndsItsOwnWatchAndOthersRunsToItsEndAndTheEndedAreNotToldAgain) {
+  DataTree& vm = data.view_model("matchmaking_view");
+  for (const char* k : {"zero", "first", "second", "third", "later"}) vm.set(k, 0);
+  testing::add_view_in_scope(rt);
+  auto screen = open(
+      control()({testing::view_in_scope("view", "matchmaking_view"), control()({{"name", "a"}}),
+                 control()({{"name", "b"}}), control()({{"name", "c"}}), control()({{"name", "d"}}),
+                 control()({{"name", "keep"}})}));
+  std::vector<std::string> seen;
+  auto tell = [&](std::string who) {
+    return [&, who](const Value& v) { seen.push_back(who + dump_scalar(v)); };
+  };
+  // Told in the order their data changes: z, then a, which ends z (told before it), b (not yet
+  // told) and itself, then makes watches that may take the places just left; then d.
+  rt.watch(*screen->child("c"), bind("view.zero"), tell("z"));
+  rt.watch(*screen->child("a"), bind("view.first"),
+           [&, who = std::string(64, 'a')](const Value& v) {
+             rt.remove(*screen->child("c"));
+             rt.remove(*screen->child("b"));
+             rt.remove(*screen->child("a"));
+             for (int k = 0; k < 3; ++k)
+               rt.watch(*screen->child("keep"), bind("view.later"),
+                        tell("n" + std::to_string(k) + std::string(40, '.')));
+             // Its own captures are still there to read.
+             seen.push_back(who.substr(0, 1) + std::to_string(who.size()) + dump_scalar(v));
+           });
+  rt.watch(*screen->child("b"), bind("view.second"), tell("b"));
+  rt.watch(*screen->child("d"), bind("view.third"), tell("d"));
+  for (const char* k : {"zero", "first", "second", "third"}) vm.set(k, 1);
+  rt.step(0.1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"z1", "a641", "d1"}));
+  seen.clear();
+  for (const char* k : {"zero", "first", "second", "third", "later"}) vm.set(k, 2);
+  rt.step(0.1);
+  const std::string dots(40, '.');
+  EXPECT_EQ(seen, (std::vector<std::string>{"d2", "n0" + dots + "2", "n1" + dots + "2",
+                                            "n2" + dots + "2"}));
+  EXPECT_EQ(rt.deps().binding_count(), 4u);
+}
+
 TEST_F(Runtime, AFieldWatchedByEveryInstanceOfATemplateIsFollowedInEachAsAWatchOfItWouldBe) {
   // A behaviour watching its "on" field: what it was told first, then on every change.
   struct Follower final : Behavior {
