@@ -16,6 +16,7 @@
 // std::invalid_argument naming the path.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -195,6 +196,9 @@ class DataTree {
   // stamp is still there, at the same path, while the stamp holds. Leaf values may change
   // meanwhile: readers of a remembered node read its value afresh.
   std::uint64_t stamp() const { return stamp_; }
+  // Said by a plan made under resolution epoch `epoch` that read the tree: a change of shape
+  // while that epoch holds moves it. Trees no plan read change shape without moving it.
+  void relied_on(std::uint64_t epoch) const { relied_on_.store(epoch, std::memory_order_relaxed); }
 
  private:
   friend class DataNode;
@@ -202,7 +206,10 @@ class DataTree {
   void assign(DataNode& node, const Value& v, Path& path);
   void build(DataNode& node, const Value& v);
   void announce(std::span<const std::string> path);
-  void reshape() { stamp_ = next_data_stamp(); }
+  void reshape() {
+    stamp_ = next_data_stamp();
+    if (relied_on_.load(std::memory_order_relaxed) == resolution_epoch()) note_resolution_change();
+  }
   static bool same(const DataNode& node, const Value& v);
 
   std::string name_;
@@ -210,6 +217,7 @@ class DataTree {
   std::shared_ptr<Subscription::Listeners> listeners_;
   std::uint64_t version_ = 0;
   std::uint64_t stamp_;
+  mutable std::atomic<std::uint64_t> relied_on_{0};  // the epoch of the last plan that read it
 };
 
 }  // namespace ui

@@ -80,6 +80,7 @@ constexpr std::uint64_t hash_name(std::string_view s) {
 namespace data_detail {
 // Process-wide so that a stamp never repeats, even for a tree made where another one died.
 inline std::atomic<std::uint64_t> next_stamp{1};
+inline std::atomic<std::uint64_t> resolution{1};
 }  // namespace data_detail
 
 // A fresh number each call, never repeated in the process: identities of data states that
@@ -87,15 +88,17 @@ inline std::atomic<std::uint64_t> next_stamp{1};
 inline std::uint64_t next_data_stamp() {
   return data_detail::next_stamp.fetch_add(1, std::memory_order_relaxed);
 }
-// Where the stamps stand: it moves with every stamp handed out, so with every change of a data
-// tree's shape, every binding of a name scope, and every change of a control's parent or
-// contexts (`note_resolution_change`). While it holds, a name resolves to the data it did, and a
-// path through data trees ends on the node it did (whose value may differ).
+// While it holds, a name resolves to the data it did, and a path through data trees ends on the
+// node it did (whose value may differ), for every name and path that a plan made under it
+// resolved (`DependencyIndex::planned`). It moves only when something such a plan relied on
+// changes: a name scope it looked in is bound anew, a tree it read changes shape, a control it
+// looked through gains a context or a parent. Making a scope, a tree or a control does not move
+// it: nothing made since can be what a plan resolved.
 inline std::uint64_t resolution_epoch() {
-  return data_detail::next_stamp.load(std::memory_order_relaxed);
+  return data_detail::resolution.load(std::memory_order_relaxed);
 }
 inline void note_resolution_change() {
-  (void)next_data_stamp();
+  data_detail::resolution.fetch_add(1, std::memory_order_relaxed);
 }
 
 struct HashedName {

@@ -343,6 +343,14 @@ void DependencyIndex::Recording::commit_plan(std::uint64_t epoch) {
   if (id_ >= index.slots_.size() || !index.slots_[id_].live) return;
   // Data reshaped meanwhile (a callable's doing): the reads may be another epoch's.
   if (epoch != resolution_epoch()) return;
+  // The plan's paths end in the trees it read, and the walks that found their ends stay only
+  // while those trees keep their shape.
+  const DataTree* told = nullptr;
+  for (const Read& r : index.slots_[id_].reads)
+    if (const DataTree* t = &r.node->tree(); t != told) {
+      t->relied_on(epoch);
+      told = t;
+    }
   if (epoch != index.plan_epoch_) index.forget_plans(epoch);
   index.slots_[id_].planned = true;
   index.planned_.push_back(id_);

@@ -15,6 +15,7 @@
 // and a diagnostic naming the text; missing data is simply absent.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -152,7 +153,8 @@ class Scope {
   }
   // `peek_hashed` for a name that stands for the same view or stored value, or the same member
   // of a data tree, for as long as `resolution_epoch()` holds; false for any other (a name
-  // computed on each read, or one that a value found may hand over to an outer scope).
+  // computed on each read, or one that a value found may hand over to an outer scope). Only a
+  // plan asks: a scope that answers moves the epoch when its answer may change.
   virtual bool peek_fixed(const HashedName& name, ReadRecorder* rec, const DataView*& view,
                           const Value*& value) const {
     (void)name, (void)rec, (void)view, (void)value;
@@ -219,6 +221,9 @@ class NameScope final : public Scope {
   std::vector<std::pair<std::string, Datum>> names_;
   std::vector<std::uint64_t> hashes_;  // of names_, in the same order
   std::uint64_t stamp_;
+  // The resolution epoch of the last plan that looked a name up here (`peek_fixed`): binding a
+  // name while it holds moves it, as the plan may have found the name here or further out.
+  mutable std::atomic<std::uint64_t> relied_on_{0};
 };
 
 inline const NameScope* Scope::as_name_scope() const {
@@ -285,12 +290,14 @@ Value evaluate(const CompiledExpr& e, const Scope& scope, const EvalEnv& env,
 // Evaluates binding `id` of `index` and tells the index what the binding depends on, as a live
 // value is kept current. An expression whose reads are only where its paths lead, with names
 // the scope resolves to fixed data, depends on every one of its paths, taken branch or not:
-// that set is recorded once, and evaluations go unrecorded until a data tree changes shape, a
-// scope is bound anew or a control moves or gains a context (`resolution_epoch`), so that a
-// branch taken in turn with another makes and drops nothing. Its value and faults are the
-// evaluation's own; a data change that only an untaken branch read makes it dirty, and the
-// value it then gives is the one it gave before. An evaluation that reports a fault records
-// exactly what it read, as every evaluation of any other expression does.
+// that set is recorded once, and evaluations go unrecorded until a data tree it read changes
+// shape, a scope it looked in is bound anew or a control it looked through moves or gains a
+// context (`resolution_epoch`), so that a branch taken in turn with another makes and drops
+// nothing. A binding is therefore evaluated in one scope each time, or in scopes that resolve
+// alike (a control's, made for each evaluation). Its value and faults are the evaluation's own;
+// a data change that only an untaken branch read makes it dirty, and the value it then gives is
+// the one it gave before. An evaluation that reports a fault records exactly what it read, as
+// every evaluation of any other expression does.
 Value evaluate_binding(const CompiledExpr& e, const Scope& scope, const EvalEnv& env,
                        DependencyIndex& index, BindingId id);
 // Keeps live data as views (a repeater's list, an item handed to a cell).

@@ -161,12 +161,12 @@ class Control {
   // Either may hide a name of the same spelling further out.
   void add_context(ContextEntry e) {
     extra().contexts.push_back(std::move(e));
-    note_resolution_change();
+    note_scope_change();
   }
   // Several at once, after those it has (a facility's hand-over to a new instance root).
   void add_contexts(std::vector<ContextEntry> entries) {
     if (entries.empty()) return;
-    note_resolution_change();
+    note_scope_change();
     auto& own = extra().contexts;
     if (own.empty()) {
       own = std::move(entries);
@@ -187,7 +187,7 @@ class Control {
   void set_exposes_contexts(bool on) {
     if (exposes_ == on) return;
     exposes_ = on;
-    note_resolution_change();
+    note_scope_change();
   }
 
   const std::vector<const StateVarSource*>& state_sources() const {
@@ -220,6 +220,14 @@ class Control {
 
  private:
   friend class UiRuntime;
+  // Said when a plan resolved a name through this control (from it or a control beneath, up to
+  // the one declaring the name): from then on, a change of its contexts, their exposure or its
+  // parent may resolve that name elsewhere, and moves the resolution epoch. Controls that no
+  // plan looked through change without moving it, as most do while they are made.
+  void looked_through() const { looked_through_ = true; }
+  void note_scope_change() const {
+    if (looked_through_) note_resolution_change();
+  }
   // Layers drawn in layers drawn in layers: past this many, a cycle of redirects is assumed and
   // the rest is judged by the tree alone.
   static constexpr int kLayerHops = 8;
@@ -247,9 +255,10 @@ class Control {
   static inline const std::vector<ContextEntry> no_contexts_;
   static inline const std::vector<const StateVarSource*> no_state_sources_;
 
-  // The id shares its word with the flags: a runtime hands out far fewer than 2^60 ids, and
+  // The id shares its word with the flags: a runtime hands out far fewer than 2^59 ids, and
   // each control of a long list holds a word less.
-  InstanceId id_ : 60;
+  InstanceId id_ : 59;
+  mutable InstanceId looked_through_ : 1 = false;
   InstanceId exposes_ : 1 = false;
   InstanceId shown_ : 1 = true;
   InstanceId held_hidden_ : 1 = false;

@@ -44,7 +44,7 @@ class ControlScope final : public Scope {
   // on the way keep their parents and contexts.
   bool peek_fixed(const HashedName& name, ReadRecorder* rec, const DataView*& view,
                   const Value*& value) const override {
-    return rt_.peek_in(control_, name, rec, skip_, view, value);
+    return rt_.peek_fixed_in(control_, name, rec, skip_, view, value);
   }
 
  private:
@@ -109,9 +109,11 @@ void UiRuntime::attach_tree(Control& c) {
 }
 
 Control& UiRuntime::adopt(Control& parent, std::unique_ptr<Control> child, std::size_t position) {
+  // The child's names may now resolve elsewhere; put back where it was (a cell moved among its
+  // siblings), they resolve as they did.
+  if (child->parent_ != &parent) child->note_scope_change();
   child->parent_ = &parent;
   Control::note_structure_change();
-  note_resolution_change();  // the child's names may now resolve elsewhere
   Control& ref = *child;
   auto& kids = parent.children_;
   const std::size_t at = std::min(position, kids.size());
@@ -237,11 +239,13 @@ std::optional<Datum> UiRuntime::lookup_in(const Control& from, std::string_view 
   return std::nullopt;
 }
 
-bool UiRuntime::peek_in(const Control& from, const HashedName& name, ReadRecorder* rec,
-                        const ContextEntry* skip, const DataView*& view,
-                        const Value*& value) const {
+namespace {
+
+// What `peek_in` answers for the entry found.
+[[gnu::always_inline]] inline bool peek_hit(const ScopeHit& hit, const HashedName& name,
+                                            ReadRecorder* rec, const DataView*& view,
+                                            const Value*& value) {
   // A name that no entry declares takes the general way, which an open entry may answer.
-  const ScopeHit hit = search_scope(from, name.text, skip);
   if (!hit.entry) return false;
   if (hit.entry->kind == ContextEntry::Kind::View) {
     view = hit.entry->plain.view;
@@ -251,6 +255,26 @@ bool UiRuntime::peek_in(const Control& from, const HashedName& name, ReadRecorde
   if (hit.entry->kind == ContextEntry::Kind::Member)
     return hit.entry->tree->root().peek_inline(name, rec, view, value);
   return false;
+}
+
+}  // namespace
+
+bool UiRuntime::peek_in(const Control& from, const HashedName& name, ReadRecorder* rec,
+                        const ContextEntry* skip, const DataView*& view,
+                        const Value*& value) const {
+  return peek_hit(search_scope(from, name.text, skip), name, rec, view, value);
+}
+
+bool UiRuntime::peek_fixed_in(const Control& from, const HashedName& name, ReadRecorder* rec,
+                              const ContextEntry* skip, const DataView*& view,
+                              const Value*& value) const {
+  const ScopeHit hit = search_scope(from, name.text, skip);
+  if (!peek_hit(hit, name, rec, view, value)) return false;
+  for (const Control* c = &from;; c = c->parent_) {
+    c->looked_through();
+    if (c == hit.holder) break;
+  }
+  return true;
 }
 
 void UiRuntime::report_unexposed(const Control& from, std::string_view name) {

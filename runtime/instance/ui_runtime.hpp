@@ -137,6 +137,10 @@ class UiRuntime {
   // by a data tree's map: false when it must take the general way.
   bool peek_in(const Control& c, const HashedName& name, ReadRecorder* rec,
                const ContextEntry* skip, const DataView*& view, const Value*& value) const;
+  // `peek_in` for a plan (`Scope::peek_fixed`): the controls it looked through are told
+  // (`Control::looked_through`).
+  bool peek_fixed_in(const Control& c, const HashedName& name, ReadRecorder* rec,
+                     const ContextEntry* skip, const DataView*& view, const Value*& value) const;
   // Resolves a state variable reference.
   Datum state_var(const Control& c, std::string_view variable, ReadRecorder* rec);
 
