@@ -112,6 +112,7 @@ class LayoutScene final : public Scene {
   RootsFn roots_;
   layout::Options options_;
   std::map<InstanceId, std::pair<Control*, std::unique_ptr<layout::Engine>>> engines_;
+  std::vector<InstanceId> open_;  // the open screens of an update, kept for the next
   std::uint64_t revision_ = 1;
   // Since the last revision at which more than rectangles changed: which controls moved at
   // which revision (a bounded log; past its bound, a reader starts again).

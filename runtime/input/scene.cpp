@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <set>
 
 #include "runtime/bindings/placeholders.hpp"
 #include "runtime/flow/driven.hpp"
@@ -77,10 +76,11 @@ std::optional<bool> LayoutScene::in_view(Input& in, const Control& c) const {
 
 void LayoutScene::lay_out() {
   const std::vector<Control*> now = roots_();
-  std::set<InstanceId> open;
+  std::vector<InstanceId>& open = open_;
+  open.clear();
   bool changed = false, restructure = false;
   for (Control* root : now) {
-    open.insert(root->id());
+    open.push_back(root->id());
     auto it = engines_.find(root->id());
     if (it == engines_.end() || it->second.first != root) {
       engines_[root->id()] = {root,
@@ -89,8 +89,9 @@ void LayoutScene::lay_out() {
     }
   }
   // A closed screen's controls are gone with their watches; its engine only has to go.
+  std::sort(open.begin(), open.end());
   for (auto it = engines_.begin(); it != engines_.end();) {
-    if (open.contains(it->first)) {
+    if (std::binary_search(open.begin(), open.end(), it->first)) {
       ++it;
     } else {
       it = engines_.erase(it);

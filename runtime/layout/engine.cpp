@@ -141,6 +141,9 @@ struct Engine::Box {
   bool animating = false;
   std::uint8_t cache_size = 0, cache_next = 0;
   bool has_rect = false;
+  // Props read since the box was last arranged: its content box may differ at the same
+  // rectangle.
+  bool props_read = true;
   // The index of the line a flow layout put the control on.
   static constexpr std::uint32_t kNoLine = ~std::uint32_t{0};
   std::uint32_t line = kNoLine;
@@ -295,7 +298,11 @@ class Engine::Impl {
   }
 
   void update() {
-    e_.stats_ = {};
+    // The list of moves keeps its room from update to update.
+    UpdateStats& st = e_.stats_;
+    st.measured = st.placed = st.props_read = 0;
+    st.restructured = false;
+    st.moved.clear();
     for (InstanceId id : animating_)
       if (auto it = boxes_.find(id); it != boxes_.end()) mark_up(it->second);
     // Boxes still moving are found again as they are shown.
@@ -316,6 +323,7 @@ class Engine::Impl {
     const Rect screen{0, 0, e_.device_.width, e_.device_.height};
     const Rect r = place_free(*root_, screen);
     arrange(*root_, r);
+    for (auto& level : levels_) level->trim();
   }
 
   const Box* find(const Control& c) const {
@@ -393,6 +401,7 @@ class Engine::Impl {
   }
 
  private:
+  struct Scratch;  // below
   static std::size_t count(const Control& c) {
     std::size_t n = 1;
     for (const auto& k : c.children()) n += count(*k);
@@ -476,6 +485,9 @@ class Engine::Impl {
       if (!shown) continue;
       reread(b);
     }
+    // Its room is kept for the next frame's marks.
+    pending.clear();
+    if (pending_props_.empty()) pending_props_.swap(pending);
   }
 
   // A new transform changes more than the box's own rectangle.
@@ -542,6 +554,7 @@ class Engine::Impl {
   void read(Box& b) {
     ++e_.stats_.props_read;
     b.props_dirty = false;
+    b.props_read = true;
     const ControlTemplate& decl = b.control->decl();
     if (const SharedProps::Entry* shared = shared_.find(decl)) {
       b.props = shared->props;
@@ -721,25 +734,19 @@ class Engine::Impl {
     return false;
   }
 
-  std::vector<Box*> layout_kids(const Box& b) const {
-    std::vector<Box*> out;
-    out.reserve(b.kids.size());
-    for (Box* k : b.kids)
-      if (k->in_layout()) out.push_back(k);
-    return out;
-  }
-
   Vec2 measure_kid(Box& k, int axis, Avail inner_other) {
     return axis == H ? measure(k, std::nullopt, inner_other)
                      : measure(k, inner_other, std::nullopt);
   }
 
   double children_extent(Box& b, int axis, Rule rule, Avail inner_other) {
-    const std::vector<Box*> kids = layout_kids(b);
+    Level level(*this);
+    std::vector<Box*>& kids = level->kids;
+    for (Box* k : b.kids)
+      if (k->in_layout()) kids.push_back(k);
     if (kids.empty()) return 0;
     const Props& p = *b.props;
-    std::vector<double> sizes;
-    sizes.reserve(kids.size());
+    std::vector<double>& sizes = level->main;
     for (Box* k : kids) sizes.push_back(of(measure_kid(*k, axis, inner_other), axis));
     if (rule == Rule::FirstChild) return sizes.front();
     if (rule == Rule::LastChild) return sizes.back();
@@ -761,14 +768,14 @@ class Engine::Impl {
         if (axis == H) {
           // Without a width, lines break only where the children's hints say: the flow is as
           // wide as its widest line.
-          std::vector<Vec2> widths;
+          std::vector<Vec2>& widths = level->sizes;
           for (double w : sizes) widths.push_back({w, 0});
           const Lines lines = break_lines(b, kids, widths, std::numeric_limits<double>::infinity());
           return *std::max_element(lines.width.begin(), lines.width.end()) + 2 * f.padding[H] +
                  (f.leading_safe ? inset(H, true) : 0) + (f.trailing_safe ? inset(H, false) : 0);
         }
         // Lines need the width; without one everything stands on one line.
-        std::vector<Vec2> items;
+        std::vector<Vec2>& items = level->sizes;
         for (Box* k : kids) items.push_back(measure(*k, inner_other, std::nullopt));
         const double width = inner_other ? *inner_other : std::numeric_limits<double>::infinity();
         const Lines lines = break_lines(b, kids, items, width);
@@ -1055,21 +1062,28 @@ class Engine::Impl {
       }
     }
     ++e_.stats_.placed;
+    // A child placed on its own (by anchors or position, not by a layout of the children) goes
+    // where it went before when nothing it is placed by changed: the content box, its own size
+    // and props (which mark it). A map marker follows its map, and an animating layout the time.
+    const bool same_box = b.has_rect && b.rect == r && !b.props_read && !b.props->animate;
     if (!b.has_rect || b.rect != r) note_move(b);
     b.rect = r;
     b.has_rect = true;
     b.dirty = false;
+    b.props_read = false;
     const Rect cb = content_box(b, r);
-    std::vector<std::optional<Rect>> placed(b.kids.size());
+    Level level(*this);
+    std::vector<std::optional<Rect>>& placed = level->placed;
+    placed.resize(b.kids.size());
     switch (b.props->container) {
       case Props::Container::Linear:
-        arrange_linear(b, cb, placed);
+        arrange_linear(b, cb, *level);
         break;
       case Props::Container::Flow:
-        arrange_flow(b, cb, placed);
+        arrange_flow(b, cb, *level);
         break;
       case Props::Container::Grid:
-        arrange_grid(b, cb, placed);
+        arrange_grid(b, cb, *level);
         break;
       case Props::Container::None:
         break;
@@ -1077,8 +1091,11 @@ class Engine::Impl {
     for (std::size_t i = 0; i < b.kids.size(); ++i) {
       Box& k = *b.kids[i];
       if (!k.control->shown()) continue;
-      if (!placed[i]) placed[i] = place_free(k, cb);
       if (b.props->container == Props::Container::None || k.props->exempt) k.line = Box::kNoLine;
+      if (!placed[i]) {
+        if (same_box && k.has_rect && !k.dirty && !k.props->map_marker) continue;
+        placed[i] = place_free(k, cb);
+      }
       show(b, k, *placed[i]);
     }
   }
@@ -1178,18 +1195,23 @@ class Engine::Impl {
   // gets its base plus `free * weight / max(1, sum of weights)`, held within its bounds. A child
   // pushed past a bound keeps the bound and the others share again what is left, until none is
   // (the flexible lengths of CSS).
-  void share_by_weight(Box& b, const std::vector<std::size_t>& idx, const Rect& cb, double room,
-                       const std::vector<double>& basis, std::vector<double>& main) {
+  void share_by_weight(Box& b, Scratch& work, const Rect& cb, double room) {
+    const std::vector<std::size_t>& idx = work.idx;
+    const std::vector<double>& basis = work.basis;
+    std::vector<double>& main = work.main;
     const std::size_t n = idx.size();
     const int a = b.props->linear.axis;
-    std::vector<bool> frozen(n);
-    std::vector<Bounds> bound(n);
+    std::vector<char>& frozen = work.frozen;
+    frozen.assign(n, false);
+    std::vector<Bounds>& bound = work.bound;
+    bound.assign(n, Bounds{});
     for (std::size_t j = 0; j < n; ++j) {
       const Box& k = *b.kids[idx[j]];
       frozen[j] = k.props->grow <= 0;
       if (!frozen[j]) bound[j] = bounds(k, a, main_area(k, a, cb));
     }
-    std::vector<double> target(n);
+    std::vector<double>& target = work.target;
+    target.assign(n, 0.0);
     for (;;) {
       double used = 0, weights = 0;
       for (std::size_t j = 0; j < n; ++j) {
@@ -1212,16 +1234,21 @@ class Engine::Impl {
     }
   }
 
-  void arrange_linear(Box& b, const Rect& cb, std::vector<std::optional<Rect>>& placed) {
+  void arrange_linear(Box& b, const Rect& cb, Scratch& work) {
     const LinearProps& l = b.props->linear;
     const int a = l.axis, c = 1 - a;
-    std::vector<std::size_t> idx;
+    std::vector<std::size_t>& idx = work.idx;
     for (std::size_t i = 0; i < b.kids.size(); ++i)
       if (b.kids[i]->in_layout()) idx.push_back(i);
     if (idx.empty()) return;
     const std::size_t n = idx.size();
-    std::vector<Vec2> sizes(n);
-    std::vector<double> main(n), basis(n);
+    std::vector<Vec2>& sizes = work.sizes;
+    sizes.resize(n);
+    std::vector<double>& main = work.main;
+    std::vector<double>& basis = work.basis;
+    main.resize(n);
+    basis.resize(n);
+    std::vector<std::optional<Rect>>& placed = work.placed;
     double sum = 0, grow = 0, shrink = 0;
     for (std::size_t j = 0; j < n; ++j) {
       Box& k = *b.kids[idx[j]];
@@ -1243,7 +1270,7 @@ class Engine::Impl {
     };
     double free = 0;
     if (length - sum - gaps > 0 && grow > 0) {
-      share_by_weight(b, idx, cb, length - gaps, basis, main);
+      share_by_weight(b, work, cb, length - gaps);
       free = left_free();
     } else if (free = left_free(); free < 0 && shrink > 0) {
       for (std::size_t j = 0; j < n; ++j)
@@ -1278,13 +1305,14 @@ class Engine::Impl {
       }
   }
 
-  void arrange_flow(Box& b, const Rect& cb, std::vector<std::optional<Rect>>& placed) {
+  void arrange_flow(Box& b, const Rect& cb, Scratch& work) {
     const FlowProps& f = b.props->flow;
-    std::vector<std::size_t> idx;
-    std::vector<Box*> kids;
+    std::vector<std::size_t>& idx = work.idx;
+    std::vector<Box*>& kids = work.kids;
     in_layout_kids(b, idx, kids);
     if (kids.empty()) return;
-    std::vector<Vec2> items;
+    std::vector<Vec2>& items = work.sizes;
+    std::vector<std::optional<Rect>>& placed = work.placed;
     for (Box* k : kids) items.push_back(measure(*k, cb.w, cb.h));
     const Lines lines = break_lines(b, kids, items, cb.w);
     const double lead_h = f.padding[H] + (f.leading_safe ? inset(H, true) : 0);
@@ -1316,10 +1344,11 @@ class Engine::Impl {
     }
   }
 
-  void arrange_grid(Box& b, const Rect& cb, std::vector<std::optional<Rect>>& placed) {
+  void arrange_grid(Box& b, const Rect& cb, Scratch& work) {
     const GridProps& g = b.props->grid;
-    std::vector<std::size_t> idx;
-    std::vector<Box*> kids;
+    std::vector<std::size_t>& idx = work.idx;
+    std::vector<Box*>& kids = work.kids;
+    std::vector<std::optional<Rect>>& placed = work.placed;
     in_layout_kids(b, idx, kids);
     if (kids.empty()) return;
     const int m = g.axis, x = 1 - m;
@@ -1346,6 +1375,68 @@ class Engine::Impl {
       kids[i]->line = Box::kNoLine;
     }
   }
+
+  // The lists one level of arranging or measuring works in, kept from update to update so that
+  // a frame does not make them anew for every control it arranges. A level's lists are in use
+  // while it calls deeper levels, which take their own; they start empty.
+  struct Scratch {
+    std::vector<std::optional<Rect>> placed;
+    std::vector<std::size_t> idx;
+    std::vector<Box*> kids;
+    std::vector<Vec2> sizes;
+    std::vector<double> main, basis, target;
+    std::vector<Bounds> bound;
+    std::vector<char> frozen;
+    void clear() {
+      placed.clear();
+      idx.clear();
+      kids.clear();
+      sizes.clear();
+      main.clear();
+      basis.clear();
+      target.clear();
+      bound.clear();
+      frozen.clear();
+    }
+    // Lists grown for a very long row give their room back after the update.
+    void trim() {
+      constexpr std::size_t kKept = 1024;
+      auto fit = [](auto& v) {
+        if (v.capacity() > kKept) std::decay_t<decltype(v)>().swap(v);
+      };
+      fit(placed);
+      fit(idx);
+      fit(kids);
+      fit(sizes);
+      fit(main);
+      fit(basis);
+      fit(target);
+      fit(bound);
+      fit(frozen);
+    }
+  };
+  class Level {
+   public:
+    explicit Level(Impl& impl) : impl_(impl) {
+      if (impl.depth_ == impl.levels_.size()) impl.levels_.push_back(std::make_unique<Scratch>());
+      at_ = impl.levels_[impl.depth_++].get();
+    }
+    ~Level() {
+      at_->clear();
+      --impl_.depth_;
+    }
+    Level(const Level&) = delete;
+    Level& operator=(const Level&) = delete;
+    Scratch& operator*() const { return *at_; }
+    Scratch* operator->() const { return at_; }
+
+   private:
+    Impl& impl_;
+    Scratch* at_;
+  };
+  // By depth; each level in a block of its own, so that it stays put as deeper ones are added.
+  std::vector<std::unique_ptr<Scratch>> levels_;
+  std::size_t depth_ = 0;
 
   Engine& e_;
   UiRuntime& rt_;

@@ -1,6 +1,7 @@
 #include "client_ext/ui/stdlib/anchor.hpp"
 #include "client_ext/ui/stdlib/bindings.hpp"
 #include "client_ext/ui/stdlib/layouts.hpp"
+#include "client_ext/ui/stdlib/position.hpp"
 #include "client_ext/ui/stdlib/states.hpp"
 #include "client_ext/ui/stdlib/text.hpp"
 #include "client_ext/ui/stdlib/visibility.hpp"
@@ -222,6 +223,75 @@ TEST_F(LayoutTest, SizesKeptForEarlierWidthsMatchAFreshLayout) {
     Engine other(rt, Device{}, *fresh, Options{&text, &sprites});
     other.update();
     EXPECT_EQ(kept, other.rect(*fresh->children()[0]->children()[0])) << "width " << w;
+    rt.destroy(std::move(fresh));
+  }
+}
+
+// Holders whose children place themselves (anchors, a position, the centre; beside a row, one
+// kept out of it) while the holder's padding, a sibling's size or visibility, or the holder's
+// size (its own, or its widest child's) change: after each change every rectangle is where a
+// fresh layout of the same data puts it.
+TEST_F(LayoutTest, ChildrenPlacedOnTheirOwnEndWhereAFreshLayoutPutsThem) {
+  const auto tree = [] {
+    return control()(
+        {{"name", "root"},
+         Size({{"hfixed", 400}, {"vfixed", 300}}),
+         view("m"),
+         control()({{"name", "holder"},
+                    Size({{"hfixed", bind("vm.holder_w")},
+                          {"vfixed", 120},
+                          {"padding_left", bind("vm.pad")},
+                          {"padding_top", bind("vm.pad")}}),
+                    box("left", 10, 10, {Anchor({{"left", 5}})}),
+                    box("corner", 10, 10, {Anchor({{"right", 5}, {"bottom", 0}})}),
+                    box("centre", 20, 20, {Anchor({{"hcenter", 0}, {"vcenter", 0}})}),
+                    box("placed", 10, 10, {Position({{"x_value", 30}, {"y_value", 40}})}),
+                    box("grows", 10, 10,
+                        {Size({{"hfixed", bind("vm.w")}}), Anchor({{"top", 30}, {"left", 0}})}),
+                    box("maybe", 10, 10,
+                        {Anchor({{"left", 60}}), Visibility({{"visible", bind("vm.shown")}})})}),
+         hbox({})({{"name", "row"},
+                   Size({{"hfixed", 200}, {"vfixed", 40}}),
+                   Anchor({{"top", 200}}),
+                   box("cell", 10, 10, {Size({{"hfixed", bind("vm.w")}})}),
+                   box("out", 10, 10, {IgnoreLayout(), Anchor({{"right", 0}})})}),
+         control()({{"name", "fits"},
+                    Size({{"hmax_child", 1}, {"vfixed", 40}}),
+                    Anchor({{"top", 250}}),
+                    box("wide", 10, 10, {Size({{"hfixed", bind("vm.w * 2")}})}),
+                    box("end", 10, 10, {Anchor({{"right", 0}, {"top", 20}})})})});
+  };
+  DataTree& m = data.view_model("m");
+  m.set("holder_w", 200);
+  m.set("pad", 0);
+  m.set("w", 10);
+  m.set("shown", true);
+  open(tree());
+  const struct {
+    const char* field;
+    Value value;
+  } changes[] = {
+      {"pad", Value(8)},      {"w", Value(50)},         {"shown", Value(false)}, {"w", Value(20)},
+      {"shown", Value(true)}, {"holder_w", Value(260)}, {"pad", Value(0)},       {"w", Value(10)},
+  };
+  std::vector<std::pair<const Control*, const Control*>> pairs;
+  const auto pair_up = [&](const auto& self, const Control& a, const Control& b) -> void {
+    pairs.emplace_back(&a, &b);
+    ASSERT_EQ(a.children().size(), b.children().size());
+    for (std::size_t i = 0; i < a.children().size(); ++i)
+      self(self, *a.children()[i], *b.children()[i]);
+  };
+  for (const auto& change : changes) {
+    m.set(change.field, change.value);
+    frame();
+    auto fresh = rt.instantiate(tree(), "test.fresh", nullptr, "Test");
+    Engine other(rt, Device{}, *fresh, Options{&text, &sprites});
+    other.update();
+    pairs.clear();
+    pair_up(pair_up, *root, *fresh);
+    for (const auto& [kept, made] : pairs)
+      EXPECT_EQ(engine->rect(*kept), other.rect(*made))
+          << kept->name() << " after " << change.field << " = " << dump_scalar(change.value);
     rt.destroy(std::move(fresh));
   }
 }
