@@ -323,7 +323,10 @@ class Engine::Impl {
     const Rect screen{0, 0, e_.device_.width, e_.device_.height};
     const Rect r = place_free(*root_, screen);
     arrange(*root_, r);
-    for (auto& level : levels_) level->trim();
+    if (wide_) {
+      for (auto& level : levels_) level->trim();
+      wide_ = false;
+    }
   }
 
   const Box* find(const Control& c) const {
@@ -740,7 +743,7 @@ class Engine::Impl {
   }
 
   double children_extent(Box& b, int axis, Rule rule, Avail inner_other) {
-    Level level(*this);
+    Level level(*this, b);
     std::vector<Box*>& kids = level->kids;
     for (Box* k : b.kids)
       if (k->in_layout()) kids.push_back(k);
@@ -1072,7 +1075,7 @@ class Engine::Impl {
     b.dirty = false;
     b.props_read = false;
     const Rect cb = content_box(b, r);
-    Level level(*this);
+    Level level(*this, b);
     std::vector<std::optional<Rect>>& placed = level->placed;
     placed.resize(b.kids.size());
     switch (b.props->container) {
@@ -1399,8 +1402,8 @@ class Engine::Impl {
       frozen.clear();
     }
     // Lists grown for a very long row give their room back after the update.
+    static constexpr std::size_t kKept = 1024;
     void trim() {
-      constexpr std::size_t kKept = 1024;
       auto fit = [](auto& v) {
         if (v.capacity() > kKept) std::decay_t<decltype(v)>().swap(v);
       };
@@ -1415,11 +1418,13 @@ class Engine::Impl {
       fit(frozen);
     }
   };
+  // A level's lists hold at most one entry per child of the box it works for.
   class Level {
    public:
-    explicit Level(Impl& impl) : impl_(impl) {
+    Level(Impl& impl, const Box& b) : impl_(impl) {
       if (impl.depth_ == impl.levels_.size()) impl.levels_.push_back(std::make_unique<Scratch>());
       at_ = impl.levels_[impl.depth_++].get();
+      if (b.kids.size() > Scratch::kKept) impl.wide_ = true;
     }
     ~Level() {
       at_->clear();
@@ -1437,6 +1442,7 @@ class Engine::Impl {
   // By depth; each level in a block of its own, so that it stays put as deeper ones are added.
   std::vector<std::unique_ptr<Scratch>> levels_;
   std::size_t depth_ = 0;
+  bool wide_ = false;  // some level worked for more children than its lists keep room for
 
   Engine& e_;
   UiRuntime& rt_;
