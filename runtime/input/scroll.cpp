@@ -98,12 +98,22 @@ void note_input(UiRuntime& rt, Control& area) {
 }
 
 // Where the content stands now; tells input and the indicators when it moved.
-void apply_shift(UiRuntime& rt, Control& area, ScrollAreaState& s) {
-  Vec2 shift;
+// The area's and its content's rectangles as laid out (nothing where not), looked up once for
+// the steps of a frame's tick, between which nothing is laid out.
+struct Rects {
+  std::optional<Rect> area, content;
+};
+Rects rects_of(UiRuntime& rt, Control& area) {
   const Scene* scene = scene_of(rt);
   Control* content = content_of(area);
-  const std::optional<Rect> ar = scene ? scene->rect(area) : std::nullopt;
-  const std::optional<Rect> cr = scene && content ? scene->rect(*content) : std::nullopt;
+  return {scene ? scene->rect(area) : std::nullopt,
+          scene && content ? scene->rect(*content) : std::nullopt};
+}
+
+void apply_shift(UiRuntime& rt, Control& area, ScrollAreaState& s, const Rects& rects) {
+  Vec2 shift;
+  const std::optional<Rect>& ar = rects.area;
+  const std::optional<Rect>& cr = rects.content;
   for (int a : {X, Y}) {
     double fit = 0;
     if (ar && cr && s.axis[a].fits && std::abs(lead(*cr, a) - lead(*ar, a)) < 1e-9) {
@@ -124,18 +134,19 @@ void apply_shift(UiRuntime& rt, Control& area, ScrollAreaState& s) {
   input(rt).note_scrolled();
   note_input(rt, area);
 }
+void apply_shift(UiRuntime& rt, Control& area, ScrollAreaState& s) {
+  apply_shift(rt, area, s, rects_of(rt, area));
+}
 
 // Reads the area's and content's sizes; false when either is not laid out.
-bool update_geometry(UiRuntime& rt, Control& area, ScrollAreaState& s) {
-  const Scene* scene = scene_of(rt);
-  Control* content = content_of(area);
-  if (!content && !s.reported_missing_content) {
+bool update_geometry(UiRuntime& rt, Control& area, ScrollAreaState& s, const Rects& rects) {
+  if (!s.reported_missing_content && !content_of(area)) {
     s.reported_missing_content = true;
     rt.diagnostics().add(area.path().empty() ? area.instance_root().prototype_key() : area.path(),
                          "a scroll area without a child named \"scroll_content\" scrolls nothing");
   }
-  const std::optional<Rect> ar = scene ? scene->rect(area) : std::nullopt;
-  const std::optional<Rect> cr = scene && content ? scene->rect(*content) : std::nullopt;
+  const std::optional<Rect>& ar = rects.area;
+  const std::optional<Rect>& cr = rects.content;
   if (!ar || !cr) {
     s.geometry_known = false;
     return false;
@@ -159,6 +170,9 @@ bool update_geometry(UiRuntime& rt, Control& area, ScrollAreaState& s) {
   if (changed) report_fits(rt, area, s);
   return true;
 }
+bool update_geometry(UiRuntime& rt, Control& area, ScrollAreaState& s) {
+  return update_geometry(rt, area, s, rects_of(rt, area));
+}
 
 double content_size(UiRuntime& rt, Control& area, int axis) {
   const Scene* scene = scene_of(rt);
@@ -167,13 +181,16 @@ double content_size(UiRuntime& rt, Control& area, int axis) {
   return cr ? size(*cr, axis) : 0;
 }
 
-void wrap_cycles(UiRuntime& rt, Control& area, ScrollAreaState& s) {
+void wrap_cycles(ScrollAreaState& s, const Rects& rects) {
   for (int a : {X, Y}) {
     AxisState& ax = s.axis[a];
     if (!has_option(ax, ScrollAxisOptions.CYCLE_SHIFT)) continue;
-    const double len = content_size(rt, area, a);
+    const double len = rects.content ? size(*rects.content, a) : 0;
     if (len > 0) ax.pos = std::fmod(std::fmod(ax.pos, len) + len, len);
   }
+}
+void wrap_cycles(UiRuntime& rt, Control& area, ScrollAreaState& s) {
+  wrap_cycles(s, rects_of(rt, area));
 }
 
 bool cycles(const AxisState& ax) {
@@ -299,7 +316,8 @@ void tick(UiRuntime& rt, Control& area, std::size_t i, double dt) {
   auto* s = area.state_as<ScrollAreaState>(i);
   if (!s) return;
   const bool first = !s->geometry_known;
-  if (!update_geometry(rt, area, *s)) return;
+  const Rects rects = rects_of(rt, area);
+  if (!update_geometry(rt, area, *s, rects)) return;
   if (!s->pending_anchor.empty()) {
     double to[2];
     if (anchor_position(rt, area, *s, s->pending_anchor, to)) {
@@ -354,8 +372,8 @@ void tick(UiRuntime& rt, Control& area, std::size_t i, double dt) {
     }
     s->springing = any;
   }
-  wrap_cycles(rt, area, *s);
-  apply_shift(rt, area, *s);
+  wrap_cycles(*s, rects);
+  apply_shift(rt, area, *s, rects);
   const bool now_moving = moving(*s);
   if ((s->was_moving && !now_moving) || first) settle_magnet(rt, area, *s);
   s->was_moving = moving(*s);
