@@ -336,7 +336,7 @@ void DependencyIndex::Recording::restart() {
   reads_.clear();
 }
 
-void DependencyIndex::Recording::commit_plan(std::uint64_t epoch) {
+void DependencyIndex::Recording::commit_plan(std::uint64_t epoch, bool ends) {
   if (done_) return;
   commit();
   DependencyIndex& index = *index_;
@@ -353,6 +353,7 @@ void DependencyIndex::Recording::commit_plan(std::uint64_t epoch) {
     }
   if (epoch != index.plan_epoch_) index.forget_plans(epoch);
   index.slots_[id_].planned = true;
+  index.slots_[id_].ends = ends;
   index.planned_.push_back(id_);
   // Bindings planned, ended and made again within one epoch: only those still planned stay.
   if (index.planned_.size() > 2 * index.live_count_ + 64) {

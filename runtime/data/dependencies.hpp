@@ -130,8 +130,9 @@ class DependencyIndex {
     void restart();
     // Commits the reads as everything the binding can read while the resolution epoch is still
     // `epoch` (the one before the reads were made), whatever branches its evaluations take:
-    // until then it is `planned`.
-    void commit_plan(std::uint64_t epoch);
+    // until then it is `planned`. `ends`: the reads are, in order, the nodes where each of the
+    // binding's paths ends, one read each (see `plan_ends`).
+    void commit_plan(std::uint64_t epoch, bool ends = false);
 
    private:
     friend class DependencyIndex;
@@ -156,6 +157,25 @@ class DependencyIndex {
       return false;
     }
     return id < slots_.size() && slots_[id].planned;
+  }
+  // The nodes a planned binding's paths end on, by the place of each path among its expression's
+  // paths, when its plan said its reads are those ends (`commit_plan`); none otherwise. They hold
+  // while the binding is `planned`, so that its evaluation need not look its names up.
+  class PlanEnds {
+   public:
+    PlanEnds() = default;
+    explicit operator bool() const { return reads_ != nullptr; }
+    const DataNode& operator[](std::size_t k) const { return *reads_[k].node; }
+
+   private:
+    friend class DependencyIndex;
+    explicit PlanEnds(const Read* reads) : reads_(reads) {}
+    const Read* reads_ = nullptr;
+  };
+  // For a binding that is `planned`.
+  PlanEnds plan_ends(BindingId id) const {
+    const Slot& s = slots_[id];
+    return s.ends ? PlanEnds(s.reads.begin()) : PlanEnds();
   }
   // Clears the dirty mark of a planned binding evaluated without a recording.
   void settled(BindingId id) {
@@ -188,6 +208,7 @@ class DependencyIndex {
     bool live = false;
     bool dirty = false;
     bool planned = false;        // under `plan_epoch_`
+    bool ends = false;           // the plan's reads are its paths' ends (`plan_ends`)
     std::uint32_t dirty_at = 0;  // its place in `dirty_` while dirty
     ReadList reads;              // in the order the last evaluation made them
   };

@@ -815,6 +815,9 @@ CompiledExpr::CompiledExpr(std::string text, ExprUse use,
   program_->reads_only_paths =
       expr_detail::reads_only_paths(*program_, program_->root, program_->paths);
   if (!program_->reads_only_paths) program_->paths = {};
+  const std::vector<std::uint32_t>& paths = program_->paths;
+  for (std::size_t k = 0; k < paths.size() && k < Program::kPlannedEnds; ++k)
+    program_->code[paths[k]].path = static_cast<std::uint16_t>(k);
   const Instr& root = program_->code[program_->root];
   if (root.op == Op::Ref) reference_ = program_->names[root.a];
 }

@@ -129,13 +129,15 @@ std::string truncate_text(const std::string& s, double n) {
 
 class Eval {
  public:
-  Eval(const CompiledExpr& e, const Scope& scope, const EvalEnv& env, ReadRecorder* rec)
+  Eval(const CompiledExpr& e, const Scope& scope, const EvalEnv& env, ReadRecorder* rec,
+       DependencyIndex::PlanEnds ends = {})
       : e_(e),
         p_(e.program()),
         scope_(scope),
         names_(scope.as_name_scope()),
         env_(env),
-        rec_(rec) {}
+        rec_(rec),
+        ends_(ends) {}
 
   Datum run(std::uint32_t i) {
     const Instr& in = p_.code[i];
@@ -251,9 +253,8 @@ class Eval {
       case Op::Mul:
       case Op::Div:
       case Op::Mod: {
-        double n = 0;
-        if (!arith(in, n)) return Value();
-        return Value(n);
+        const Ref r = arith(in);
+        return r.absent() ? Value() : Value(r.number());
       }
       default:
         return value(i);
@@ -266,10 +267,15 @@ class Eval {
   // Records what every path of a program that reads only its paths (`Program::reads_only_paths`)
   // reads, as evaluating it would, whether an evaluation would reach it or not. False when a
   // path's name is not fixed in the scope (`Scope::peek_fixed`) or it steps into data that is
-  // not a data tree's: the reads recorded are then incomplete.
-  bool record_paths(ReadRecorder& rec) const {
-    for (const std::uint32_t i : p_.paths)
-      if (!record_path(p_.code[i], rec)) return false;
+  // not a data tree's: the reads recorded are then incomplete. `ends`: every path made one read,
+  // of the node it ends on, so that the reads are the ends a planned evaluation can take.
+  bool record_paths(ReadRecorder& rec, bool& ends) const {
+    ends = p_.paths.size() <= Program::kPlannedEnds;
+    for (const std::uint32_t i : p_.paths) {
+      const PathPlan plan = record_path(p_.code[i], rec);
+      if (plan == PathPlan::None) return false;
+      ends = ends && plan == PathPlan::End;
+    }
     return true;
   }
 
@@ -402,11 +408,8 @@ class Eval {
       case Op::Sub:
       case Op::Mul:
       case Op::Div:
-      case Op::Mod: {
-        double n = 0;
-        if (!arith(in, n)) return {};
-        return Ref::of(n);
-      }
+      case Op::Mod:
+        return arith(in);
       case Op::Call:
         if (in.fn == Fn::Truthy) return flag(truth(p_.args[in.a]));
         if (in.fn == Fn::Falsy) return flag(!truth(p_.args[in.a]));
@@ -429,6 +432,15 @@ class Eval {
   // report); the caller then evaluates it normally.
   [[gnu::always_inline]] bool peek_path(const Instr& in, const DataView*& view,
                                         const Value*& value) {
+    if (ends_) {
+      // A planned binding's path ends where it did when planned, on a leaf or a container.
+      const DataNode& end = ends_[in.path];
+      if (end.is_scalar())
+        value = &end.value();
+      else
+        view = &end;
+      return true;
+    }
     if (names_ && in.c != 0) {
       PathMemo& memo = p_.memos[static_cast<std::size_t>(&in - p_.code.data())];
       const DataNode* end = recall(memo);
@@ -467,23 +479,46 @@ class Eval {
     return true;
   }
 
+  // What a path's plan holds: nothing (the path cannot be planned), reads, or the one read of the
+  // node it ends on, which `peek_path` finds as a leaf's value or a container's view.
+  enum class PathPlan { None, Reads, End };
+
   // What `peek_path`, or the general walk it hands over to, reads of a path, and what reads the
   // view it ends on (a truth test or a comparison touches it, a value snapshots it).
-  bool record_path(const Instr& in, ReadRecorder& rec) const {
+  PathPlan record_path(const Instr& in, ReadRecorder& rec) const {
+    // What the scope reads itself (the member of a data node that it answers from), noted so
+    // that a leaf it hands over is told from a value it stores.
+    struct Noted final : ReadRecorder {
+      explicit Noted(ReadRecorder& r) : to(r) {}
+      void read(const DataNode& n, std::string_view tail) override {
+        one = !node && tail.empty();
+        node = &n;
+        to.read(n, tail);
+      }
+      ReadRecorder& to;
+      const DataNode* node = nullptr;
+      bool one = false;  // one read, of the node itself
+    } noted(rec);
     const DataView* view = nullptr;
     const Value* value = nullptr;
-    if (!scope_.peek_fixed(p_.hashed[in.a], &rec, view, value)) return false;
-    // A stored value is walked as a value: nothing is read.
-    for (std::uint32_t k = 0; view && k < in.c; ++k) {
+    if (!scope_.peek_fixed(p_.hashed[in.a], &noted, view, value)) return PathPlan::None;
+    if (!view) {
+      // A stored value is walked as a value: nothing is read. A leaf's value ends the path only
+      // when no member follows.
+      const bool end = noted.one && in.c == 0 && value == &noted.node->value();
+      return end ? PathPlan::End : PathPlan::Reads;
+    }
+    const bool clean = noted.node == nullptr;
+    for (std::uint32_t k = 0; k < in.c; ++k) {
       const DataNode* node = view->as_data_node();
-      if (!node) return false;
+      if (!node) return PathPlan::None;
       const HashedName& m = p_.hashed[in.b + k];
       if (node->is_map()) {
         if (const DataNode* c = node->find_inline(m)) {
           if (c->is_scalar()) {
             // Past a leaf, the general walk reads it and then finds no member or faults.
             rec.read(*c);
-            return true;
+            return clean && k + 1 == in.c ? PathPlan::End : PathPlan::Reads;
           }
           view = c;
           continue;
@@ -494,14 +529,13 @@ class Eval {
         rec.read(*node);
       else
         rec.read(*node, is_size_member(m.text) ? kSizeSegment : m.text);
-      return true;
+      return PathPlan::Reads;
     }
-    if (view) {
-      const DataNode* node = view->as_data_node();
-      if (!node) return false;
-      rec.read(*node);
-    }
-    return true;
+    const DataNode* node = view->as_data_node();
+    if (!node) return PathPlan::None;
+    rec.read(*node);
+    // A name that stands for a view of a leaf is used as that view, not as the leaf's value.
+    return clean && !node->is_scalar() ? PathPlan::End : PathPlan::Reads;
   }
 
   // The node a path reached last time, when the scope and its tree are as they were then.
@@ -694,69 +728,67 @@ class Eval {
   }
 
   Datum arithmetic(const Instr& in) {
-    double n = 0;
-    if (!arith(in, n)) return {};
-    return Datum(Value(n));
+    const Ref r = arith(in);
+    return r.absent() ? Datum() : Datum(Value(r.number()));
   }
 
-  // An arithmetic result; false for absent (missing data, or a fault already reported).
-  bool arith(const Instr& in, double& out) {
+  // An arithmetic result, a number or absent (missing data, or a fault reported), returned in
+  // registers. Two numbers take the short way; anything else is told apart out of it.
+  Ref arith(const Instr& in) {
     const Ref ra = fetch(in.a);
     const Ref rb = fetch(in.b);
-    auto missing = [](const Ref& r) { return r.absent() || (r.value() && r.value()->is_absent()); };
-    if (missing(ra) || missing(rb)) return false;
     auto number = [](const Ref& r, double& n) {
       if (r.is_number()) {
         n = r.number();
         return true;
       }
       const Value* v = r.value();
-      if (!v || !v->is_number()) return false;
+      if (!v || v->kind() != ValueKind::Number) return false;
       n = v->number();
       return true;
     };
     double x = 0, y = 0;
-    const bool xn = number(ra, x);
-    const bool yn = number(rb, y);
-    if (!xn || !yn) {
-      static constexpr const char* verbs[] = {"add", "subtract", "multiply", "divide",
-                                              "take the remainder of"};
-      const auto verb = verbs[static_cast<int>(in.op) - static_cast<int>(Op::Add)];
-      if (const DataView* v = ra.view()) v->touch(rec_);
-      if (const DataView* v = rb.view()) v->touch(rec_);
-      auto kind = [](const Ref& r) {
-        return r.view()        ? std::string("a record")
-               : r.is_number() ? std::string("a number")
-                               : a_kind(*r.value());
-      };
-      fault(in.pos, std::string("cannot ") + verb + " " + kind(ra) + " and " + kind(rb));
-      return false;
-    }
+    if (!number(ra, x) || !number(rb, y)) [[unlikely]]
+      return arith_other(in, ra, rb);
     switch (in.op) {
       case Op::Add:
-        out = x + y;
-        return true;
+        return Ref::of(x + y);
       case Op::Sub:
-        out = x - y;
-        return true;
+        return Ref::of(x - y);
       case Op::Mul:
-        out = x * y;
-        return true;
+        return Ref::of(x * y);
       case Op::Div:
-        if (y == 0) {
-          fault(in.pos, "division by zero");
-          return false;
-        }
-        out = x / y;
-        return true;
+        if (y == 0) [[unlikely]]
+          return arith_fault(in, "division by zero");
+        return Ref::of(x / y);
       default:
-        if (y == 0) {
-          fault(in.pos, "remainder of a division by zero");
-          return false;
-        }
-        out = std::fmod(x, y);
-        return true;
+        if (y == 0) [[unlikely]]
+          return arith_fault(in, "remainder of a division by zero");
+        return Ref::of(std::fmod(x, y));
     }
+  }
+
+  // Operands that are not both numbers: absent when one is missing, a fault otherwise.
+  [[gnu::noinline]] Ref arith_other(const Instr& in, const Ref& ra, const Ref& rb) {
+    auto missing = [](const Ref& r) { return r.absent() || (r.value() && r.value()->is_absent()); };
+    if (missing(ra) || missing(rb)) return {};
+    static constexpr const char* verbs[] = {"add", "subtract", "multiply", "divide",
+                                            "take the remainder of"};
+    const auto verb = verbs[static_cast<int>(in.op) - static_cast<int>(Op::Add)];
+    if (const DataView* v = ra.view()) v->touch(rec_);
+    if (const DataView* v = rb.view()) v->touch(rec_);
+    auto kind = [](const Ref& r) {
+      return r.view()        ? std::string("a record")
+             : r.is_number() ? std::string("a number")
+                             : a_kind(*r.value());
+    };
+    fault(in.pos, std::string("cannot ") + verb + " " + kind(ra) + " and " + kind(rb));
+    return {};
+  }
+
+  [[gnu::noinline]] Ref arith_fault(const Instr& in, const char* message) {
+    fault(in.pos, message);
+    return {};
   }
 
   Datum call_value(const Instr& in) {
@@ -1001,6 +1033,8 @@ class Eval {
   const NameScope* names_;
   const EvalEnv& env_;
   ReadRecorder* rec_;
+  // Set for a planned binding whose plan holds its paths' ends (`rec_` is then null).
+  const DependencyIndex::PlanEnds ends_;
   Made made_;
   Value* last_made_ = nullptr;  // the latest value made the general way, handed on by moving
   bool faulted_ = false;
@@ -1066,32 +1100,29 @@ Value record_evaluation(const CompiledExpr& e, const Scope& scope, const EvalEnv
   return v;
 }
 
-}  // namespace
+// A planned binding's evaluation that faulted, recorded as it ran: depending on every path, a
+// faulty binding would report its fault again each time an untaken branch's data changed.
+[[gnu::noinline]] void record_fault(const CompiledExpr& e, const Scope& scope, const EvalEnv& env,
+                                    DependencyIndex& index, BindingId id) {
+  auto rec = index.record(id);
+  record_evaluation(e, scope, env, rec, true);
+}
 
-Value evaluate_binding(const CompiledExpr& e, const Scope& scope, const EvalEnv& env,
-                       DependencyIndex& index, BindingId id) {
+// A binding that is not planned: planned now when its reads are only where its paths lead,
+// recorded otherwise.
+[[gnu::noinline]] Value evaluate_unplanned(const CompiledExpr& e, const Scope& scope,
+                                           const EvalEnv& env, DependencyIndex& index,
+                                           BindingId id) {
   const Program& p = e.program();
   if (!p.reads_only_paths) {
     auto rec = index.record(id);
     return record_evaluation(e, scope, env, rec, false);
   }
-  if (index.planned(id)) {
-    Eval ev(e, scope, env, nullptr);
-    Value v = ev.result(p.root);
-    if (!ev.faulted()) {
-      index.settled(id);
-      return v;
-    }
-    // Depending on every path, a faulty binding would report its fault again each time an
-    // untaken branch's data changed.
-    auto rec = index.record(id);
-    record_evaluation(e, scope, env, rec, true);
-    return v;
-  }
   const std::uint64_t epoch = resolution_epoch();
   auto rec = index.record(id);
   Eval planner(e, scope, env, nullptr);
-  if (!planner.record_paths(rec)) {
+  bool ends = false;
+  if (!planner.record_paths(rec, ends)) {
     rec.restart();
     return record_evaluation(e, scope, env, rec, false);
   }
@@ -1101,7 +1132,25 @@ Value evaluate_binding(const CompiledExpr& e, const Scope& scope, const EvalEnv&
     record_evaluation(e, scope, env, rec, true);
     return v;
   }
-  rec.commit_plan(epoch);
+  rec.commit_plan(epoch, ends);
+  return v;
+}
+
+}  // namespace
+
+// The planned way is the only one here, and its value the only one named, so that it is made
+// where the caller takes it rather than moved there.
+Value evaluate_binding(const CompiledExpr& e, const Scope& scope, const EvalEnv& env,
+                       DependencyIndex& index, BindingId id) {
+  const Program& p = e.program();
+  if (!p.reads_only_paths || !index.planned(id)) [[unlikely]]
+    return evaluate_unplanned(e, scope, env, index, id);
+  Eval ev(e, scope, env, nullptr, index.plan_ends(id));
+  Value v = ev.result(p.root);
+  if (ev.faulted()) [[unlikely]]
+    record_fault(e, scope, env, index, id);
+  else
+    index.settled(id);
   return v;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -69,11 +70,17 @@ enum class Fn : std::uint8_t {
 };
 
 struct Instr {
+  Instr(Op o, Fn f, std::uint32_t a_, std::uint32_t b_, std::uint32_t c_, std::uint32_t p)
+      : op(o), fn(f), a(a_), b(b_), c(c_), pos(p) {}
   Op op;
   Fn fn = Fn::Truthy;
+  // A path's place among `Program::paths` (below kPlannedEnds), where a planned binding finds
+  // the node it ends on; in what would be padding.
+  std::uint16_t path = 0;
   std::uint32_t a = 0, b = 0, c = 0;
   std::uint32_t pos = 0;  // byte offset in the text, for messages
 };
+static_assert(sizeof(Instr) == 20);
 
 // The end of a path walk through a tree, kept per path instruction. Valid while the name scope
 // and the tree still carry the stamps it was found under. Evaluations of one expression may run
@@ -104,6 +111,9 @@ struct Program {
   // members lead, never on the values found there.
   bool reads_only_paths = false;
   std::vector<std::uint32_t> paths;
+  // Paths beyond this many have no place of their own (`Instr::path`), so a program with more
+  // is never evaluated from a plan's ends.
+  static constexpr std::size_t kPlannedEnds = 1u << 16;
 };
 
 struct FunctionInfo {

@@ -3,6 +3,8 @@
 // makes it dirty, and what it then gives is what a fresh evaluation gives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -192,6 +194,167 @@ TEST(LiveBindings, ComputedIndicesAndKeysAreRecordedAsRead) {
   EXPECT_EQ(live.last[control], Value(9));
   EXPECT_EQ(live.index.reads(control),
             (std::vector<std::string>{"view:controls.radar.x", "view:key"}));
+}
+
+// What a planned binding's paths can stand on: a tree the scope holds, members of a document
+// outer to the scope, a value the scope stores and a view of a leaf (neither of the last two
+// being an end that a plan can hand over).
+struct Planned {
+  Planned()
+      : tree("view", parse_json(kView)),
+        doc("doc", parse_json(R"({"open": true, "count": 2, "panel": {"w": 4}})")),
+        members(doc.root()),
+        scope(&members) {
+    tree.set("pos", Value(Vec2{1, 2}));
+    scope.set("view", tree.root()).set("limit", Value(3)).set("leaf", *tree.find("on"));
+  }
+  DataTree& named(const std::string& name) { return name == "doc" ? doc : tree; }
+
+  DataTree tree;
+  DataTree doc;
+  NodeScope members;
+  NameScope scope;
+};
+
+const char* kPlannedTexts[] = {
+    "view.n * 2 + view.m",                         // leaves of a tree the scope holds
+    "if open then view.n else count",              // branches, one in the outer document
+    "if view.on then view.n / view.m else count",  // a fault when m is 0
+    "view.deep.x",                                 // a container's end, given as a record
+    "present(view.deep.x) && view.deep.x.y > 2",   // a container tested, then walked
+    "panel.w - view.n",                            // a container of the outer document
+    "view.n + view.n",                             // the same path twice
+    "view.n < limit",                              // a stored value
+    "if leaf then 1 else 2",                       // a view of a leaf stands as a view
+    "view.missing || view.on",                     // a missing member
+    "view.pos.x * view.n",                         // past a leaf
+};
+
+TEST(PlannedBindings, AfterEachChangeTheyStandAsAFreshBindingWould) {
+  // Kept through `evaluate_binding`, each binding is dirty after a change exactly when one made
+  // afresh just before it is, then gives what an evaluation from scratch gives, with the same
+  // diagnostics, and depends on what a binding made afresh now depends on.
+  const struct {
+    const char* tree;
+    const char* path;
+    const char* value;  // JSON; empty: erase the path
+  } writes[] = {
+      {"view", "n", "5"},
+      {"view", "m", "0"},
+      {"doc", "open", "false"},
+      {"doc", "count", "7"},
+      {"view", "on", "false"},
+      {"view", "deep.x.y", "1"},
+      {"view", "m", "3"},
+      {"doc", "open", "true"},
+      {"view", "deep.x", "5"},  // a leaf where a container was: every plan is stale
+      {"view", "n", "6"},
+      {"view", "deep.x", R"({"y": 9})"},
+      {"doc", "panel.w", "1"},
+      {"view", "missing", "true"},
+      {"view", "on", "true"},
+      {"view", "missing", ""},
+      {"doc", "panel", ""},
+      {"view", "n", "2"},
+      {"doc", "panel", R"({"w": 2})"},
+  };
+  Planned d;
+  Diagnostics kept_diagnostics, fresh_diagnostics, made_diagnostics;
+  EvalEnv kept_env, fresh_env, made_env;
+  kept_env.diagnostics = &kept_diagnostics;
+  fresh_env.diagnostics = &fresh_diagnostics;
+  made_env.diagnostics = &made_diagnostics;
+  DependencyIndex kept, made;
+  std::vector<ExprPtr> exprs;
+  std::vector<BindingId> kept_ids, made_ids;
+  std::vector<Value> values;
+  for (const char* t : kPlannedTexts) {
+    exprs.push_back(compile(t));
+    kept_ids.push_back(kept.add(false));
+    values.push_back(evaluate_binding(*exprs.back(), d.scope, kept_env, kept, kept_ids.back()));
+    made_ids.push_back(made.add(false));
+  }
+  auto make_afresh = [&] {
+    for (std::size_t k = 0; k < exprs.size(); ++k) {
+      made.remove(made_ids[k]);
+      made_ids[k] = made.add(false);
+      evaluate_binding(*exprs[k], d.scope, made_env, made, made_ids[k]);
+    }
+  };
+  make_afresh();
+  for (const auto& w : writes) {
+    SCOPED_TRACE(std::string("after ") + w.tree + ":" + w.path + " = " + w.value);
+    if (*w.value)
+      d.named(w.tree).set(w.path, parse_json(w.value));
+    else
+      d.named(w.tree).erase(w.path);
+    for (std::size_t k = 0; k < exprs.size(); ++k)
+      EXPECT_EQ(kept.is_dirty(kept_ids[k]), made.is_dirty(made_ids[k])) << kPlannedTexts[k];
+    for (BindingId id : kept.take_dirty()) {
+      const std::size_t k = static_cast<std::size_t>(
+          std::find(kept_ids.begin(), kept_ids.end(), id) - kept_ids.begin());
+      const std::size_t reported = kept_diagnostics.size();
+      const std::size_t fresh_reported = fresh_diagnostics.size();
+      values[k] = evaluate_binding(*exprs[k], d.scope, kept_env, kept, id);
+      EXPECT_EQ(values[k], evaluate(*exprs[k], d.scope, fresh_env)) << kPlannedTexts[k];
+      EXPECT_EQ(kept_diagnostics.size() - reported, fresh_diagnostics.size() - fresh_reported)
+          << kPlannedTexts[k];
+    }
+    make_afresh();
+    for (std::size_t k = 0; k < exprs.size(); ++k) {
+      EXPECT_EQ(values[k], evaluate(*exprs[k], d.scope, EvalEnv())) << kPlannedTexts[k];
+      EXPECT_EQ(kept.reads(kept_ids[k]), made.reads(made_ids[k])) << kPlannedTexts[k];
+    }
+  }
+}
+
+// A scope that counts the names evaluation asks it for; planning asks through `peek_fixed`,
+// which it does not count.
+class CountingScope final : public Scope {
+ public:
+  explicit CountingScope(const Scope& to) : to_(to) {}
+  std::optional<Datum> lookup(std::string_view name, ReadRecorder* rec) const override {
+    ++asked;
+    return to_.lookup(name, rec);
+  }
+  bool peek(std::string_view name, ReadRecorder* rec, const DataView*& view,
+            const Value*& value) const override {
+    ++asked;
+    return to_.peek(name, rec, view, value);
+  }
+  bool peek_hashed(const HashedName& name, ReadRecorder* rec, const DataView*& view,
+                   const Value*& value) const override {
+    ++asked;
+    return to_.peek_hashed(name, rec, view, value);
+  }
+  bool peek_fixed(const HashedName& name, ReadRecorder* rec, const DataView*& view,
+                  const Value*& value) const override {
+    return to_.peek_fixed(name, rec, view, value);
+  }
+  mutable int asked = 0;
+
+ private:
+  const Scope& to_;
+};
+
+TEST(PlannedBindings, APlanOfWhereEachPathEndsLooksNoNameUp) {
+  // Such a plan is one read of each path's end; a stored value, a view of a leaf, a missing
+  // member or a walk past a leaf is not such a read, and its binding is evaluated the usual way.
+  const bool asks[] = {false, false, false, false, false, false, false, true, true, true, true};
+  static_assert(std::size(asks) == std::size(kPlannedTexts));
+  Planned d;
+  CountingScope scope(d.scope);
+  DependencyIndex index;
+  for (std::size_t k = 0; k < std::size(kPlannedTexts); ++k) {
+    SCOPED_TRACE(kPlannedTexts[k]);
+    const ExprPtr e = compile(kPlannedTexts[k]);
+    const BindingId id = index.add(false);
+    evaluate_binding(*e, scope, EvalEnv(), index, id);
+    d.tree.set("n", Value(static_cast<double>(k + 10)));
+    scope.asked = 0;
+    EXPECT_EQ(evaluate_binding(*e, scope, EvalEnv(), index, id), evaluate(*e, d.scope, EvalEnv()));
+    EXPECT_EQ(scope.asked > 0, asks[k]);
+  }
 }
 
 }  // namespace
