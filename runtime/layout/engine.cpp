@@ -444,12 +444,27 @@ class Engine::Impl {
   }
 
   // Marks are walked to the root every time: a hidden subtree keeps its marks while its
-  // ancestors are cleared, so a mark found on the way says nothing about those above.
+  // ancestors are cleared, so a mark found on the way says nothing about those above. The sizes
+  // kept for the ancestors go only as far up as a size may follow: above an ancestor whose size
+  // does not come from its children, the sizes kept still hold.
   void mark_up(Box& b) {
-    for (Box* p = &b; p; p = p->parent) {
+    b.dirty = true;
+    b.clear_cache();
+    bool resized = true;
+    for (Box* p = b.parent; p; p = p->parent) {
       p->dirty = true;
-      p->clear_cache();
+      if (resized && (resized = sized_by_kids(*p->props))) p->clear_cache();
     }
+  }
+
+  // Whether a box's size may read its children: on either axis, any rule but a fixed length, a
+  // share of the availability or its own content.
+  static bool sized_by_kids(const Props& p) {
+    const auto apart = [&](int axis) {
+      const Rule r = p.size[axis].rule;
+      return r == Rule::Fixed || r == Rule::Fill || r == Rule::Content;
+    };
+    return !apart(H) || !apart(V);
   }
 
   void moved(InstanceId id) {

@@ -1,3 +1,7 @@
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "client_ext/ui/stdlib/anchor.hpp"
 #include "client_ext/ui/stdlib/bindings.hpp"
 #include "client_ext/ui/stdlib/layouts.hpp"
@@ -227,11 +231,43 @@ TEST_F(LayoutTest, SizesKeptForEarlierWidthsMatchAFreshLayout) {
   }
 }
 
+// A change played on an open screen, and the same data laid out afresh in a second instance:
+// every rectangle must agree after each change.
+class FreshLayoutTest : public LayoutTest {
+ protected:
+  struct Change {
+    const char* field;
+    Value value;
+  };
+  void expect_as_fresh(const std::function<Node()>& tree, const std::vector<Change>& changes) {
+    DataTree& m = data.view_model("m");
+    open(tree());
+    for (const Change& change : changes) {
+      m.set(change.field, change.value);
+      frame();
+      auto fresh = rt.instantiate(tree(), "test.fresh", nullptr, "Test");
+      Engine other(rt, Device{}, *fresh, Options{&text, &sprites});
+      other.update();
+      compare(*root, *fresh, other,
+              std::string(" after ") + change.field + " = " + dump_scalar(change.value));
+      rt.destroy(std::move(fresh));
+    }
+  }
+
+ private:
+  void compare(const Control& kept, const Control& made, const Engine& other,
+               const std::string& when) {
+    EXPECT_EQ(engine->rect(kept), other.rect(made)) << kept.name() << when;
+    ASSERT_EQ(kept.children().size(), made.children().size());
+    for (std::size_t i = 0; i < kept.children().size(); ++i)
+      compare(*kept.children()[i], *made.children()[i], other, when);
+  }
+};
+
 // Holders whose children place themselves (anchors, a position, the centre; beside a row, one
 // kept out of it) while the holder's padding, a sibling's size or visibility, or the holder's
-// size (its own, or its widest child's) change: after each change every rectangle is where a
-// fresh layout of the same data puts it.
-TEST_F(LayoutTest, ChildrenPlacedOnTheirOwnEndWhereAFreshLayoutPutsThem) {
+// size (its own, or its widest child's) change.
+TEST_F(FreshLayoutTest, ChildrenPlacedOnTheirOwnEndWhereAFreshLayoutPutsThem) {
   const auto tree = [] {
     return control()(
         {{"name", "root"},
@@ -266,34 +302,55 @@ TEST_F(LayoutTest, ChildrenPlacedOnTheirOwnEndWhereAFreshLayoutPutsThem) {
   m.set("pad", 0);
   m.set("w", 10);
   m.set("shown", true);
-  open(tree());
-  const struct {
-    const char* field;
-    Value value;
-  } changes[] = {
-      {"pad", Value(8)},      {"w", Value(50)},         {"shown", Value(false)}, {"w", Value(20)},
-      {"shown", Value(true)}, {"holder_w", Value(260)}, {"pad", Value(0)},       {"w", Value(10)},
+  expect_as_fresh(tree, {{"pad", Value(8)},
+                         {"w", Value(50)},
+                         {"shown", Value(false)},
+                         {"w", Value(20)},
+                         {"shown", Value(true)},
+                         {"holder_w", Value(260)},
+                         {"pad", Value(0)},
+                         {"w", Value(10)}});
+}
+
+// A change deep in a column whose size is its children's, under boxes sized each way: one of
+// fixed size (above which nothing is resized), one as wide as it is high where its height is
+// its children's, one filling its parent, one without a rule, and a label's text.
+TEST_F(FreshLayoutTest, SizesKeptAboveAChangeMatchAFreshLayout) {
+  const auto tree = [] {
+    const auto bound = [](const char* name, const char* w, const char* h) {
+      return control()(
+          {{"name", std::string(name)}, Size({{"hfixed", bind(w)}, {"vfixed", bind(h)}})});
+    };
+    return vbox({})(
+        {{"name", "column"},
+         Size({{"hmax_child", 1}, {"vchildren_sum", 1}}),
+         view("m"),
+         control()(
+             {{"name", "fixed"},
+              Size({{"hfixed", 80}, {"vfixed", 30}}),
+              bound("in_fixed", "vm.a", "vm.b"),
+              control()({{"name", "label"},
+                         Size({{"content", 1}}),
+                         Text({{"text", bind("vm.text")}, {"font", Record{{"size", 10}}}})})}),
+         control()({{"name", "square"},
+                    Size({{"hcross", 1}, {"vchildren_sum", 1}}),
+                    bound("in_square", "vm.a", "vm.b")}),
+         hbox({})({{"name", "filled"},
+                   Size({{"hfill", 1}, {"vmax_child", 1}}),
+                   control()({{"name", "fill"}, Size({{"hfill", 1}, {"vfixed", 20}})}),
+                   bound("in_filled", "vm.b", "vm.a")}),
+         control()({{"name", "auto"}, bound("in_auto", "vm.b", "vm.b")})});
   };
-  std::vector<std::pair<const Control*, const Control*>> pairs;
-  const auto pair_up = [&](const auto& self, const Control& a, const Control& b) -> void {
-    pairs.emplace_back(&a, &b);
-    ASSERT_EQ(a.children().size(), b.children().size());
-    for (std::size_t i = 0; i < a.children().size(); ++i)
-      self(self, *a.children()[i], *b.children()[i]);
-  };
-  for (const auto& change : changes) {
-    m.set(change.field, change.value);
-    frame();
-    auto fresh = rt.instantiate(tree(), "test.fresh", nullptr, "Test");
-    Engine other(rt, Device{}, *fresh, Options{&text, &sprites});
-    other.update();
-    pairs.clear();
-    pair_up(pair_up, *root, *fresh);
-    for (const auto& [kept, made] : pairs)
-      EXPECT_EQ(engine->rect(*kept), other.rect(*made))
-          << kept->name() << " after " << change.field << " = " << dump_scalar(change.value);
-    rt.destroy(std::move(fresh));
-  }
+  DataTree& m = data.view_model("m");
+  m.set("a", 10);
+  m.set("b", 20);
+  m.set("text", "short");
+  expect_as_fresh(tree, {{"a", Value(40)},
+                         {"b", Value(60)},
+                         {"text", Value("a much longer text")},
+                         {"a", Value(5)},
+                         {"b", Value(15)},
+                         {"text", Value("")}});
 }
 
 TEST_F(LayoutTest, AnimatedLayoutMovesChildrenOverItsDuration) {
