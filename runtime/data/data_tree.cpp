@@ -277,14 +277,35 @@ void DataNode::touch(ReadRecorder* rec) const {
 // ---- DataTree ----
 
 // Listeners are told in the order they subscribed. One that subscribes while a change is being
-// told hears the next change; one that unsubscribes meanwhile is told no more, and is kept alive
-// until the telling ends, since it may be the one running.
+// told hears the next change; one that unsubscribes meanwhile is told no more, and a function
+// listener is kept alive until the telling ends, since it may be the one running.
+namespace {
+struct FunctionWatcher final : DataTree::Watcher {
+  explicit FunctionWatcher(DataTree::Listener fn) : fn(std::move(fn)) {}
+  void changed(const DataTree& tree, std::span<const std::string> path, const DataNode*) override {
+    fn(tree, path);
+  }
+  DataTree::Listener fn;
+};
+}  // namespace
+
 struct DataTree::Subscription::Listeners {
+  struct Item {
+    std::uint64_t id;  // 0: a place of a listener that went while telling
+    Watcher* to;
+    std::unique_ptr<FunctionWatcher> owned;  // function listeners only
+  };
   std::uint64_t next_id = 1;
-  std::vector<std::pair<std::uint64_t, std::unique_ptr<Listener>>> items;
+  std::vector<Item> items;
   int telling = 0;
-  bool holes = false;  // places of listeners that went while telling (id 0)
-  std::vector<std::unique_ptr<Listener>> ended;
+  bool holes = false;
+  std::vector<std::unique_ptr<FunctionWatcher>> ended;
+  // After a telling in which listeners went.
+  [[gnu::noinline]] void tidy() {
+    std::erase_if(items, [](const Item& item) { return item.id == 0; });
+    holes = false;
+    ended.clear();
+  }
 };
 
 DataTree::Subscription& DataTree::Subscription::operator=(Subscription&& other) noexcept {
@@ -305,11 +326,11 @@ void DataTree::Subscription::reset() {
   if (auto l = list_.lock()) {
     auto& items = l->items;
     auto it = std::find_if(items.begin(), items.end(),
-                           [this](const auto& item) { return item.first == id_; });
+                           [this](const auto& item) { return item.id == id_; });
     if (it != items.end()) {
       if (l->telling > 0) {
-        it->first = 0;
-        l->ended.push_back(std::move(it->second));
+        it->id = 0;
+        if (it->owned) l->ended.push_back(std::move(it->owned));
         l->holes = true;
       } else {
         items.erase(it);
@@ -347,14 +368,23 @@ Value DataTree::get(std::string_view dotted) const {
 }
 
 DataTree::Subscription DataTree::subscribe(Listener listener) const {
+  auto owned = std::make_unique<FunctionWatcher>(std::move(listener));
+  Subscription s = watch(*owned);
+  listeners_->items.back().owned = std::move(owned);
+  return s;
+}
+
+DataTree::Subscription DataTree::watch(Watcher& watcher) const {
   Subscription s;
   s.id_ = listeners_->next_id++;
-  listeners_->items.emplace_back(s.id_, std::make_unique<Listener>(std::move(listener)));
+  listeners_->items.push_back({s.id_, &watcher, nullptr});
   s.list_ = listeners_;
   return s;
 }
 
-void DataTree::announce(std::span<const std::string> path) {
+// Inlined where a leaf is written, the change that comes most often.
+[[gnu::always_inline]] inline void DataTree::tell(std::span<const std::string> path,
+                                                  const DataNode* leaf) {
   ++version_;
   Subscription::Listeners& l = *listeners_;
   const std::size_t n = l.items.size();
@@ -363,17 +393,19 @@ void DataTree::announce(std::span<const std::string> path) {
     Subscription::Listeners& l;
     explicit Telling(Subscription::Listeners& to) : l(to) { ++l.telling; }
     ~Telling() {
-      if (--l.telling > 0) return;
-      if (l.holes) {
-        std::erase_if(l.items, [](const auto& item) { return item.first == 0; });
-        l.holes = false;
-      }
-      l.ended.clear();
+      if (--l.telling == 0 && l.holes) [[unlikely]]
+        l.tidy();
     }
   } telling(l);
   // By place: the list may grow meanwhile (those added hear the next change), never shrink.
-  for (std::size_t i = 0; i < n; ++i)
-    if (l.items[i].first != 0) (*l.items[i].second)(*this, path);
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto& item = l.items[i];
+    if (item.id != 0) item.to->changed(*this, path, leaf);
+  }
+}
+
+void DataTree::announce(std::span<const std::string> path, const DataNode* leaf) {
+  tell(path, leaf);
 }
 
 bool DataTree::same(const DataNode& node, const Value& v) {
@@ -433,8 +465,9 @@ void DataTree::assign(DataNode& node, const Value& v, Path& path) {
   using Kind = DataNode::Kind;
   if (same(node, v)) return;
   if (!v.is_record()) {
+    const bool stays_leaf = node.kind_ == Kind::Scalar;
     build(node, v);
-    announce(path);
+    announce(path, stays_leaf ? &node : nullptr);
     return;
   }
   const Record& r = v.record();
@@ -510,6 +543,22 @@ void DataTree::assign(DataNode& node, const Value& v, Path& path) {
 }
 
 bool DataTree::set(std::span<const std::string> path, const Value& v) {
+  // The common change, a leaf that exists given a new value, without the other cases' frame.
+  if (v.is_absent() || v.is_record()) return set_slow(path, v);
+  DataNode* n = root_.get();
+  for (const std::string& seg : path) {
+    DataNode* c = n->child_mut(seg);
+    if (!c) return set_slow(path, v);
+    n = c;
+  }
+  if (n->kind_ != DataNode::Kind::Scalar) return set_slow(path, v);
+  if (same_leaf(n->value_, v)) return false;
+  n->value_ = v;
+  tell(path, n);
+  return true;
+}
+
+[[gnu::noinline]] bool DataTree::set_slow(std::span<const std::string> path, const Value& v) {
   if (v.is_absent()) return erase(path);
   DataNode* n = root_.get();
   for (std::size_t i = 0; i < path.size(); ++i) {
@@ -549,13 +598,8 @@ bool DataTree::set(std::span<const std::string> path, const Value& v) {
     return true;
   }
   if (!v.is_record()) {
-    // A leaf written (the common change) is announced at the path as given, without a copy.
-    if (n->kind_ != DataNode::Kind::Scalar) {
-      build(*n, v);
-    } else {
-      if (same_leaf(n->value_, v)) return false;
-      n->value_ = v;
-    }
+    // A container becoming a leaf: a leaf that stays one is `set`'s own case.
+    build(*n, v);
     announce(path);
     return true;
   }

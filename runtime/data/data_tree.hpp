@@ -145,6 +145,18 @@ inline const DataNode* DataView::as_data_node() const {
 class DataTree {
  public:
   using Listener = std::function<void(const DataTree&, std::span<const std::string> path)>;
+  // A listener told through one virtual call, for those that hear every leaf written (the
+  // dependency index). `leaf` is the node at `path` when a leaf's value changed in place, the
+  // tree keeping its shape (null for any other change), so that a watcher can go to what it
+  // keeps for that node without walking the path again.
+  class Watcher {
+   public:
+    virtual void changed(const DataTree& tree, std::span<const std::string> path,
+                         const DataNode* leaf) = 0;
+
+   protected:
+    ~Watcher() = default;
+  };
 
   // Unsubscribes when destroyed; safe to outlive the tree.
   class Subscription {
@@ -187,8 +199,10 @@ class DataTree {
   bool erase(std::span<const std::string> path);
   bool erase(std::string_view dotted) { return erase(parse_path(dotted)); }
 
-  // Listening is not a change of the tree, so a const tree can be watched.
+  // Listening is not a change of the tree, so a const tree can be watched. Watchers and
+  // listeners are told in the order they subscribed; a watcher must outlive its subscription.
   Subscription subscribe(Listener listener) const;
+  Subscription watch(Watcher& watcher) const;
   // Counts announced changes.
   std::uint64_t version() const { return version_; }
   // Renewed whenever the tree's shape changes (a node made or removed, a leaf becoming a
@@ -205,7 +219,9 @@ class DataTree {
   DataNode& walk_or_make(std::span<const std::string> path, Path& announce_from);
   void assign(DataNode& node, const Value& v, Path& path);
   void build(DataNode& node, const Value& v);
-  void announce(std::span<const std::string> path);
+  void announce(std::span<const std::string> path, const DataNode* leaf = nullptr);
+  void tell(std::span<const std::string> path, const DataNode* leaf);
+  bool set_slow(std::span<const std::string> path, const Value& v);
   void reshape() {
     stamp_ = next_data_stamp();
     if (relied_on_.load(std::memory_order_relaxed) == resolution_epoch()) note_resolution_change();

@@ -98,11 +98,24 @@ struct DependencyIndex::TrieNode {
   }
 };
 
-struct DependencyIndex::TreeEntry {
+// The entry hears its tree directly, so that a change finds its trie without looking the tree up.
+struct DependencyIndex::TreeEntry final : DataTree::Watcher {
+  explicit TreeEntry(DependencyIndex& to) : index(&to) {}
+  void changed(const DataTree& t, std::span<const std::string> path, const DataNode* leaf) override;
+
+  DependencyIndex* index;
   const DataTree* tree = nullptr;
   std::string name;
   TrieNode root;
   DataTree::Subscription subscription;
+  // The place of the leaf written last, with no reader above it, found under the tree's stamp
+  // `leaf_stamp` and the index's `leaf_epoch`: while both hold, the node is still at that path,
+  // the place still stands and nothing above it is read, so that a leaf written again is marked
+  // without the path's walk.
+  const DataNode* leaf = nullptr;
+  const TrieNode* leaf_place = nullptr;
+  std::uint64_t leaf_stamp = 0;  // no tree's stamp: nothing remembered
+  std::uint64_t leaf_epoch = 0;
 };
 
 namespace {
@@ -193,15 +206,11 @@ DependencyIndex::TreeEntry& DependencyIndex::entry(const DataTree& tree) {
     forget_found();
   }
   if (!e) {
-    e = std::make_unique<TreeEntry>();
+    e = std::make_unique<TreeEntry>(*this);
     e->tree = &tree;
     e->name = tree.name();
     e->root.entry = e.get();
-    // The entry is told directly: a change finds its trie without looking the tree up.
-    e->subscription =
-        tree.subscribe([this, at = e.get()](const DataTree&, std::span<const std::string> path) {
-          changed(*at, path);
-        });
+    e->subscription = tree.watch(*e);
   }
   return *e;
 }
@@ -238,6 +247,7 @@ DependencyIndex::TrieNode& DependencyIndex::child(TrieNode& parent, std::string_
 // that a binding switching between branches makes and frees nothing.
 void DependencyIndex::drop(TrieNode& node) {
   forget_found();
+  ++places_epoch_;
   TrieNode& parent = *node.parent;
   auto& siblings = parent.children;
   const std::size_t at = node.place;
@@ -388,6 +398,12 @@ void DependencyIndex::Recording::commit() {
   index_->commit(id_, reads_);
 }
 
+void DependencyIndex::add_reader(TrieNode& place, BindingId id) {
+  // Read above other places: a leaf place remembered below it is no longer unread above.
+  if (!place.children.empty()) ++places_epoch_;
+  place.readers.push_back(id);
+}
+
 // Takes the binding off the readers of the places it read, freeing nothing.
 void DependencyIndex::unlink(BindingId id, const ReadList& reads) {
   for (const Read& read : reads) {
@@ -469,7 +485,7 @@ void DependencyIndex::commit(BindingId id, ReadList& reads) {
   if (s.reads.empty() && reads.size() <= 1) {
     // A binding's first evaluation, of one place or none: nothing to unlink or free.
     s.reads = std::move(reads);
-    if (!s.reads.empty()) s.reads[0].trie->readers.push_back(id);
+    if (!s.reads.empty()) add_reader(*s.reads[0].trie, id);
     mark_clean(id);
     return;
   }
@@ -481,7 +497,7 @@ void DependencyIndex::commit(BindingId id, ReadList& reads) {
   std::sort(places.begin(), places.end());
   places.erase(std::unique(places.begin(), places.end()), places.end());
   unlink(id, old);
-  for (TrieNode* n : places) n->readers.push_back(id);
+  for (TrieNode* n : places) add_reader(*n, id);
   if (places.capacity() > kKeptDirtyBuffer) places = {};
   // Pruned once the new reads are linked, so that places read before and now stay in the trie.
   prune(old, true);
@@ -523,24 +539,64 @@ void DependencyIndex::mark_subtree(const TrieNode& node) {
   for (const auto& c : node.children) mark_subtree(*c);
 }
 
-void DependencyIndex::changed(const DataTree& tree, std::span<const std::string> path) {
-  auto it = trees_.find(&tree);
-  if (it != trees_.end()) changed(*it->second, path);
+// A place's readers are live bindings: a removed one left every place it read. Room for all of
+// them is made first, so that the marks call nothing.
+[[gnu::always_inline]] inline void DependencyIndex::mark(const TrieNode& n) {
+  const std::size_t from = dirty_end_;
+  if (from + n.readers.size() > dirty_.size()) [[unlikely]]
+    dirty_room(from + n.readers.size());
+  BindingId* to = dirty_.data();
+  std::size_t end = from;
+  for (BindingId id : n.readers) {
+    Slot& s = slots_[id];
+    if (s.dirty) continue;
+    s.dirty = true;
+    s.dirty_at = static_cast<std::uint32_t>(end);
+    to[end++] = id;
+  }
+  dirty_count_ += end - from;
+  dirty_end_ = end;
 }
 
-void DependencyIndex::changed(const TreeEntry& e, std::span<const std::string> path) {
-  // A place's readers are live bindings: a removed one left every place it read.
-  auto mark = [this](const TrieNode& n) {
-    for (BindingId id : n.readers)
-      if (!slots_[id].dirty) set_dirty(id);
-  };
+void DependencyIndex::dirty_room(std::size_t n) {
+  dirty_.resize(std::max<std::size_t>({n, 2 * dirty_.size(), 16}));
+}
+
+void DependencyIndex::changed(const DataTree& tree, std::span<const std::string> path) {
+  auto it = trees_.find(&tree);
+  if (it != trees_.end()) walk(*it->second, tree, path, nullptr);
+}
+
+void DependencyIndex::TreeEntry::changed(const DataTree& t, std::span<const std::string> path,
+                                         const DataNode* written) {
+  // No null test: a tree's stamp is never 0, the stamp kept before any leaf is.
+  if (written == leaf && t.stamp() == leaf_stamp && index->places_epoch_ == leaf_epoch) [[likely]] {
+    const TrieNode& n = *leaf_place;
+    if (!n.children.empty()) [[unlikely]]
+      return index->mark_subtree(n);
+    return index->mark(n);
+  }
+  index->walk(*this, t, path, written);
+}
+
+void DependencyIndex::walk(TreeEntry& e, const DataTree& tree, std::span<const std::string> path,
+                           const DataNode* leaf) {
   const TrieNode* n = &e.root;
+  bool read_above = false;
   for (const std::string& seg : path) {
     // Containers on the way are seldom read.
-    if (!n->readers.empty()) [[unlikely]]
+    if (!n->readers.empty()) [[unlikely]] {
       mark(*n);
+      read_above = true;
+    }
     n = n->find(seg);
     if (!n) return;
+  }
+  if (leaf && !read_above) {
+    e.leaf = leaf;
+    e.leaf_place = n;
+    e.leaf_stamp = tree.stamp();
+    e.leaf_epoch = places_epoch_;
   }
   // Mostly a leaf: its readers only.
   if (n->children.empty()) [[likely]]

@@ -6,7 +6,9 @@
 // path R where R is a prefix of C (it read a container that now holds something else) or C is a
 // prefix of R (what it read was replaced or removed). Paths are kept in one trie per tree, so a
 // change costs the length of its path plus the bindings it reaches, whatever the number of
-// bindings in all; a frame without changes finds nothing dirty.
+// bindings in all; a frame without changes finds nothing dirty. A tree hands the index the leaf
+// it wrote, and the index keeps per tree the place of the leaf written last, so that a value
+// written again and again (a timer, a health bar) reaches its readers without the path's walk.
 //
 // Most bindings read the same nodes on every evaluation. A recording compares each read with the
 // one its binding made at the same place last time (the same node, the same tail, in a tree whose
@@ -216,7 +218,9 @@ class DependencyIndex {
   TrieNode& locate(const DataNode& node);
   TrieNode& child(TrieNode& parent, std::string_view seg);
   void drop(TrieNode& node);
-  void changed(const TreeEntry& e, std::span<const std::string> path);
+  void walk(TreeEntry& e, const DataTree& tree, std::span<const std::string> path,
+            const DataNode* leaf);
+  void mark(const TrieNode& node);
   TreeEntry& entry(const DataTree& tree);
   Read make_read(const DataNode& node, std::string_view tail);
   void commit(BindingId id, ReadList& reads);
@@ -242,6 +246,8 @@ class DependencyIndex {
   std::size_t dirty_count_ = 0;
   static constexpr BindingId kNoBinding = ~BindingId{0};
   void set_dirty(BindingId id);
+  // Room in `dirty_` for `n` places.
+  [[gnu::noinline]] void dirty_room(std::size_t n);
   void unset_dirty(Slot& s);
   std::size_t live_count_ = 0;
   std::unordered_map<const DataTree*, std::unique_ptr<TreeEntry>> trees_;
@@ -259,6 +265,10 @@ class DependencyIndex {
   std::vector<const DataTree*> idle_trees_;
   // commit's list of the places a binding read, kept likewise.
   std::vector<TrieNode*> places_;
+  // Moves when a place is freed or a place with children gains a reader, so that a tree's leaf
+  // place remembered under it still stands with nothing read above it.
+  std::uint64_t places_epoch_ = 0;
+  void add_reader(TrieNode& place, BindingId id);
   // Trie nodes freed lately, made again first.
   static constexpr std::size_t kSpareNodes = 64;
   std::vector<std::unique_ptr<TrieNode>> spare_nodes_;

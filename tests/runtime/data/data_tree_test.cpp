@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,66 @@ TEST(DataTree, ViewsAnswerLengthsAndElements) {
   std::vector<std::string> keys;
   t.find("m")->each([&](const Value& k, const Datum&) { keys.push_back(k.text()); }, nullptr);
   EXPECT_EQ(keys, std::vector<std::string>{"k"});
+}
+
+// Records what a watcher is told: the path, and the path of the node handed with it ("-": none).
+struct Watched final : DataTree::Watcher {
+  explicit Watched(const DataTree& t, std::vector<std::string>& into) : heard(into) {
+    sub = t.watch(*this);
+  }
+  void changed(const DataTree&, std::span<const std::string> path, const DataNode* leaf) override {
+    heard.push_back(join_path(path) + " " + (leaf ? join_path(leaf->path()) : "-"));
+  }
+  std::vector<std::string>& heard;
+  DataTree::Subscription sub;
+};
+
+TEST(DataTree, AWatcherIsHandedTheLeafWhoseValueChangedInPlace) {
+  const struct {
+    const char* path;
+    const char* value;  // JSON; none: removed
+    std::vector<std::string> heard;
+  } cases[] = {
+      {"a", "2", {"a a"}},
+      {"a", "2", {}},
+      {"m.n.c", "4", {"m.n.c m.n.c"}},
+      {"l.0", "7", {"l.0 l.0"}},
+      {"m", R"({"b": 5, "n": {"c": 4}})", {"m.b m.b"}},
+      {"m.n", "1", {"m.n -"}},
+      {"m.n", "2", {"m.n m.n"}},
+      {"m.n", R"({"c": 1})", {"m.n -"}},
+      {"z", "1", {"z -", "#size -"}},
+      {"m.b", nullptr, {"m.b -", "m.#size -"}},
+      {"a", R"({"x": 1})", {"a -"}},
+  };
+  DataTree t("t", parse_json(R"({"a": 1, "m": {"b": 2, "n": {"c": 3}}, "l": [6]})"));
+  std::vector<std::string> heard;
+  Watched w(t, heard);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.path) + " = " + (c.value ? c.value : "(removed)"));
+    heard.clear();
+    if (c.value)
+      t.set(c.path, parse_json(c.value));
+    else
+      t.erase(c.path);
+    EXPECT_EQ(heard, c.heard);
+  }
+}
+
+TEST(DataTree, WatchersAndListenersAreToldInTheOrderTheySubscribed) {
+  DataTree t("t", Value(Record{{"a", 0}}));
+  std::vector<std::string> heard;
+  auto first =
+      t.subscribe([&](const DataTree&, std::span<const std::string>) { heard.push_back("first"); });
+  std::optional<Watched> second(std::in_place, t, heard);
+  auto third =
+      t.subscribe([&](const DataTree&, std::span<const std::string>) { heard.push_back("third"); });
+  t.set("a", Value(1));
+  EXPECT_EQ(heard, (std::vector<std::string>{"first", "a a", "third"}));
+  heard.clear();
+  second.reset();
+  t.set("a", Value(2));
+  EXPECT_EQ(heard, (std::vector<std::string>{"first", "third"}));
 }
 
 }  // namespace

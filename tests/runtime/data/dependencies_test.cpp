@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -488,6 +489,183 @@ TEST(Dependencies, ManyOrFewDirtyBindingsAreTakenInOrderWithoutTheCleanedOnes) {
       for (BindingId id : expected) EXPECT_FALSE(index.is_dirty(id));
     }
   }
+}
+
+// Frames over one tree, each binding named by its text: bindings come and go, a value is written
+// (or, without one, removed), and the frame takes what is dirty, in order, and evaluates it as
+// the runtime does.
+struct Frames {
+  explicit Frames(const char* json = R"({"a": 1, "m": {"b": 2, "n": {"c": 3}}, "l": [{"x": 1}]})")
+      : tree("view", parse_json(json)) {
+    scope.set("view", tree.root());
+  }
+  void bind(const std::string& text) {
+    const BindingId id = index.add();
+    if (exprs.size() <= id) exprs.resize(id + 1);
+    exprs[id] = compile(text);
+    ids[text] = id;
+    evaluate_binding(*exprs[id], scope, env, index, id);
+  }
+  void unbind(const std::string& text) {
+    index.remove(ids.at(text));
+    ids.erase(text);
+  }
+  void write(const std::string& path, const char* json) {
+    if (json)
+      tree.set(path, parse_json(json));
+    else
+      tree.erase(path);
+  }
+  std::vector<std::string> frame() {
+    std::vector<std::string> dirty;
+    for (BindingId id : index.take_dirty()) {
+      for (const auto& [text, bound] : ids)
+        if (bound == id) dirty.push_back(text);
+      evaluate_binding(*exprs[id], scope, env, index, id);
+    }
+    return dirty;
+  }
+
+  DataTree tree;
+  NameScope scope;
+  EvalEnv env;
+  DependencyIndex index;
+  std::vector<ExprPtr> exprs;
+  std::map<std::string, BindingId> ids;
+};
+
+TEST(Dependencies, ALeafWrittenAgainAndAgainReachesExactlyItsReaders) {
+  // Each step ends a binding and binds another first (when it names them), then writes, then
+  // takes a frame.
+  struct Step {
+    const char* path;
+    const char* value;  // JSON; none: the node is removed
+    std::vector<std::string> dirty;
+    const char* bind = nullptr;
+    const char* unbind = nullptr;
+  };
+  const struct {
+    const char* name;
+    std::vector<std::string> binds;
+    std::vector<Step> steps;
+  } cases[] = {
+      {"one step",
+       {"view.a", "view.m.b"},
+       {{"a", "5", {"view.a"}},
+        {"a", "6", {"view.a"}},
+        {"a", "6", {}},
+        {"m.b", "7", {"view.m.b"}},
+        {"a", "7", {"view.a"}}}},
+      {"two and three steps",
+       {"view.m.n.c", "view.m.b"},
+       {{"m.n.c", "4", {"view.m.n.c"}},
+        {"m.n.c", "5", {"view.m.n.c"}},
+        {"m.b", "1", {"view.m.b"}},
+        {"m.n.c", "5", {}},
+        {"m.n.c", "6", {"view.m.n.c"}},
+        {"l.0.x", "2", {}}}},
+      {"a list element's leaf",
+       {"view.l[0].x", "view.l.length"},
+       {{"l.0.x", "2", {"view.l[0].x"}},
+        {"l.0.x", "3", {"view.l[0].x"}},
+        {"l.1", R"({"x": 1})", {"view.l.length"}},
+        {"l.0.x", "4", {"view.l[0].x"}}}},
+      {"a reader of a prefix, before and after the leaf is written",
+       {"view.m.n.c"},
+       {{"m.n.c", "4", {"view.m.n.c"}},
+        {"m.n.c", "5", {"view.m.n.c"}},
+        {"m.n.c", "6", {"truthy(view.m)", "view.m.n.c"}, "truthy(view.m)"},
+        {"m.n.c", "7", {"truthy(view.m)", "view.m.n.c"}},
+        {"m.b", "8", {"truthy(view.m)"}},
+        {"m.n.c", "8", {"view.m.n.c"}, nullptr, "truthy(view.m)"},
+        {"m.n.c", "9", {"view.m.n.c"}}}},
+      {"a reader under the leaf's place",
+       {"view.m.n.c"},
+       {{"m.n", "1", {"view.m.n.c"}}, {"m.n", "2", {"view.m.n.c"}}}},
+      {"a container replaced, merged or made a leaf",
+       {"view.m.n.c", "view.m.b", "view.a"},
+       {{"m.n.c", "4", {"view.m.n.c"}},
+        {"m", R"({"b": 2, "n": {"c": 9}})", {"view.m.n.c"}},
+        {"m.n.c", "10", {"view.m.n.c"}},
+        {"m.n", "5", {"view.m.n.c"}},
+        {"m.n", R"({"c": 1})", {"view.m.n.c"}},
+        {"m.n.c", "2", {"view.m.n.c"}},
+        {"m.n.c", "3", {"view.m.n.c"}}}},
+      {"a node removed and made again",
+       {"view.m.n.c", "view.a"},
+       {{"m.n.c", "4", {"view.m.n.c"}},
+        {"m.n.c", nullptr, {"view.m.n.c"}},
+        {"m.n.c", "5", {"view.m.n.c"}},
+        {"m.n.c", "6", {"view.m.n.c"}},
+        {"m.n", nullptr, {"view.m.n.c"}},
+        {"m.n.c", "7", {"view.m.n.c"}},
+        {"a", "2", {"view.a"}}}},
+      {"a node removed and another made, mostly where it stood",
+       {"view.m.n.c", "view.x"},
+       {{"m.n.c", "4", {"view.m.n.c"}},
+        {"m.n.c", nullptr, {"view.m.n.c"}},
+        {"x", "1", {"view.x"}},
+        {"x", "2", {"view.x"}},
+        {"m.n.c", "5", {"view.m.n.c"}}}},
+      {"places freed, then the same leaf written",
+       {"view.m.n.c", "view.a"},
+       {{"m.n.c", "4", {"view.m.n.c"}},
+        {"m.n.c", "5", {}, nullptr, "view.m.n.c"},
+        {"m.n.c", "6", {"view.m.n.c"}, "view.m.n.c"},
+        // Its places made again for another path.
+        {"m.n.c", "7", {}, "view.l[0].x", "view.m.n.c"},
+        {"l.0.x", "2", {"view.l[0].x"}},
+        {"m.n.c", "8", {"view.m.n.c"}, "view.m.n.c"},
+        {"a", "3", {}, nullptr, "view.a"},
+        {"m.n.c", "9", {"view.m.n.c"}},
+        {"m.n.c", "10", {"view.m.n.c", "view.m.n.c > 7"}, "view.m.n.c > 7"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Frames f;
+    for (const std::string& text : c.binds) f.bind(text);
+    for (const Step& step : c.steps) {
+      SCOPED_TRACE(std::string(step.path) + " = " + (step.value ? step.value : "(removed)"));
+      if (step.unbind) f.unbind(step.unbind);
+      if (step.bind) f.bind(step.bind);
+      f.frame();  // a binding just made is evaluated at once
+      f.write(step.path, step.value);
+      EXPECT_EQ(f.frame(), step.dirty);
+    }
+  }
+}
+
+TEST(Dependencies, TwoIndexesOnOneTreeEachHearItsOwnReaders) {
+  Frames f;
+  DependencyIndex other;
+  std::vector<ExprPtr> other_exprs;
+  auto bind_other = [&](const char* text) {
+    const BindingId id = other.add();
+    if (other_exprs.size() <= id) other_exprs.resize(id + 1);
+    other_exprs[id] = compile(text);
+    evaluate_binding(*other_exprs[id], f.scope, f.env, other, id);
+    return id;
+  };
+  f.bind("view.m.n.c");
+  const BindingId leaf = bind_other("view.m.n.c");
+  const BindingId b = bind_other("view.m.b");
+  for (const char* value : {"4", "5"}) {
+    f.write("m.n.c", value);
+    EXPECT_EQ(f.frame(), std::vector<std::string>{"view.m.n.c"});
+    EXPECT_EQ(other.take_dirty(), std::vector<BindingId>{leaf});
+  }
+  // The other index frees its places; the first still hears the leaf, and the other is told
+  // again once it reads it again.
+  other.remove(leaf);
+  other.remove(b);
+  f.write("m.n.c", "6");
+  EXPECT_EQ(f.frame(), std::vector<std::string>{"view.m.n.c"});
+  EXPECT_TRUE(other.take_dirty().empty());
+  EXPECT_EQ(other.trie_size(), 0u);
+  const BindingId again = bind_other("view.m.n.c");
+  f.write("m.n.c", "7");
+  EXPECT_EQ(f.frame(), std::vector<std::string>{"view.m.n.c"});
+  EXPECT_EQ(other.take_dirty(), std::vector<BindingId>{again});
 }
 
 }  // namespace
