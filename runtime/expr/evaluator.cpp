@@ -1136,22 +1136,28 @@ Value record_evaluation(const CompiledExpr& e, const Scope& scope, const EvalEnv
   return v;
 }
 
-}  // namespace
-
-// The planned way is the only one here, and its value the only one named, so that it is made
-// where the caller takes it rather than moved there.
-Value evaluate_binding(const CompiledExpr& e, const Scope& scope, const EvalEnv& env,
-                       DependencyIndex& index, BindingId id) {
-  const Program& p = e.program();
-  if (!p.reads_only_paths || !index.planned(id)) [[unlikely]]
-    return evaluate_unplanned(e, scope, env, index, id);
+// A planned binding's evaluation. Its value is the only one returned here, so that it is made
+// where the caller takes it: moved there, it was read whole right after its parts were written,
+// which stalls.
+[[gnu::always_inline]] inline Value evaluate_planned(const CompiledExpr& e, const Scope& scope,
+                                                     const EvalEnv& env, DependencyIndex& index,
+                                                     BindingId id) {
   Eval ev(e, scope, env, nullptr, index.plan_ends(id));
-  Value v = ev.result(p.root);
+  Value v = ev.result(e.program().root);
   if (ev.faulted()) [[unlikely]]
     record_fault(e, scope, env, index, id);
   else
     index.settled(id);
   return v;
+}
+
+}  // namespace
+
+Value evaluate_binding(const CompiledExpr& e, const Scope& scope, const EvalEnv& env,
+                       DependencyIndex& index, BindingId id) {
+  if (!e.program().reads_only_paths || !index.planned(id)) [[unlikely]]
+    return evaluate_unplanned(e, scope, env, index, id);
+  return evaluate_planned(e, scope, env, index, id);
 }
 
 Datum evaluate_datum(const CompiledExpr& e, const Scope& scope, const EvalEnv& env,
