@@ -16,8 +16,10 @@ namespace {
 
 constexpr std::size_t kIndexedMapSize = 16;
 
+// One spelling per position ("1", never "01"): readers of an element are kept under that
+// spelling, and a write through another would change the element without telling them.
 std::optional<std::size_t> parse_position(std::string_view s) {
-  if (s.empty() || s.size() > 18) return std::nullopt;
+  if (s.empty() || s.size() > 18 || (s.size() > 1 && s[0] == '0')) return std::nullopt;
   std::size_t n = 0;
   auto r = std::from_chars(s.data(), s.data() + s.size(), n);
   if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;

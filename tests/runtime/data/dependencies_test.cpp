@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -533,6 +534,25 @@ struct Frames {
   std::vector<ExprPtr> exprs;
   std::map<std::string, BindingId> ids;
 };
+
+// A write through another spelling of a list position ("00" for "0") would change the element
+// without reaching its readers, or reach them only when the leaf's place was remembered from an
+// earlier write: it is refused either way.
+TEST(Dependencies, AListPositionHasOneSpellingSoThatNoWriteGoesPastTheElementsReaders) {
+  for (const char* before : {"l.0.x", static_cast<const char*>(nullptr)}) {
+    SCOPED_TRACE(before ? before : "no write before");
+    Frames f;
+    f.bind("view.l[0].x");
+    if (before) {
+      f.write(before, "2");
+      EXPECT_EQ(f.frame(), std::vector<std::string>{"view.l[0].x"});
+    }
+    EXPECT_THROW(f.write("l.00.x", "3"), std::invalid_argument);
+    EXPECT_EQ(f.tree.find("l.00"), nullptr);
+    EXPECT_EQ(f.frame(), std::vector<std::string>{});
+    EXPECT_EQ(f.tree.get("l.0.x"), Value(before ? 2 : 1));
+  }
+}
 
 TEST(Dependencies, ALeafWrittenAgainAndAgainReachesExactlyItsReaders) {
   // Each step ends a binding and binds another first (when it names them), then writes, then
