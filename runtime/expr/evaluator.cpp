@@ -127,6 +127,10 @@ std::string truncate_text(const std::string& s, double n) {
   return truncate_code_points(s, static_cast<std::size_t>(n));
 }
 
+// `kEnds`: the evaluation of a planned binding whose plan holds where each of its paths ends
+// (`DependencyIndex::plan_ends`). A path is then only its end (`peek_path`), and that instance
+// carries none of the other ways to walk one.
+template <bool kEnds = false>
 class Eval {
  public:
   Eval(const CompiledExpr& e, const Scope& scope, const EvalEnv& env, ReadRecorder* rec,
@@ -134,7 +138,7 @@ class Eval {
       : e_(e),
         p_(e.program()),
         scope_(scope),
-        names_(scope.as_name_scope()),
+        names_(kEnds ? nullptr : scope.as_name_scope()),
         env_(env),
         rec_(rec),
         ends_(ends) {}
@@ -231,14 +235,14 @@ class Eval {
     // A conditional root yields its taken branch's value: no operand walk and no call for it.
     while (p_.code[i].op == Op::If) {
       const Instr& cond = p_.code[i];
-      i = truth(cond.a) ? cond.b : cond.c;
+      i = test(cond.a) ? cond.b : cond.c;
     }
     const Instr& in = p_.code[i];
     switch (in.op) {
       case Op::And:
-        return Value(truth(in.a) && truth(in.b));
+        return Value(test(in.a) && test(in.b));
       case Op::Or:
-        return Value(truth(in.a) || truth(in.b));
+        return Value(test(in.a) || test(in.b));
       case Op::Eq:
         return Value(equal(in));
       case Op::Ne:
@@ -253,7 +257,7 @@ class Eval {
       case Op::Mul:
       case Op::Div:
       case Op::Mod: {
-        const Ref r = arith(in);
+        const Ref r = arith_here(in);
         return r.absent() ? Value() : Value(r.number());
       }
       default:
@@ -277,6 +281,22 @@ class Eval {
       ends = ends && plan == PathPlan::End;
     }
     return true;
+  }
+
+  // `truth` for the operands of the whole expression, with a planned path's end read in place
+  // and a comparison asked for its answer rather than for a flag to test.
+  [[gnu::always_inline]] bool test(std::uint32_t i) {
+    const Instr& in = p_.code[i];
+    if constexpr (kEnds) {
+      if (in.op == Op::Path) {
+        // Nothing is recorded, so a container is simply true.
+        const DataNode& end = ends_[in.path];
+        return !end.is_scalar() || truth_of(end.value());
+      }
+    }
+    if (in.op == Op::Eq) return equal(in);
+    if (in.op == Op::Ne) return !equal(in);
+    return truth(i);
   }
 
   bool truth(std::uint32_t i) {
@@ -432,7 +452,7 @@ class Eval {
   // report); the caller then evaluates it normally.
   [[gnu::always_inline]] bool peek_path(const Instr& in, const DataView*& view,
                                         const Value*& value) {
-    if (ends_) {
+    if constexpr (kEnds) {
       // A planned binding's path ends where it did when planned, on a leaf or a container.
       const DataNode& end = ends_[in.path];
       if (end.is_scalar())
@@ -734,9 +754,12 @@ class Eval {
 
   // An arithmetic result, a number or absent (missing data, or a fault reported), returned in
   // registers. Two numbers take the short way; anything else is told apart out of it.
-  Ref arith(const Instr& in) {
-    const Ref ra = fetch(in.a);
-    const Ref rb = fetch(in.b);
+  Ref arith(const Instr& in) { return arith_here(in); }
+
+  // `arith` in line, for the whole expression.
+  [[gnu::always_inline]] Ref arith_here(const Instr& in) {
+    const Ref ra = term(in.a);
+    const Ref rb = term(in.b);
     auto number = [](const Ref& r, double& n) {
       if (r.is_number()) {
         n = r.number();
@@ -768,8 +791,15 @@ class Eval {
     }
   }
 
+  // An operand of arithmetic: arithmetic in turn is worked out here, not through `operand`.
+  [[gnu::always_inline]] Ref term(std::uint32_t i) {
+    const Instr& in = p_.code[i];
+    if (in.op >= Op::Add && in.op <= Op::Mod) return arith(in);
+    return fetch(i);
+  }
+
   // Operands that are not both numbers: absent when one is missing, a fault otherwise.
-  [[gnu::noinline]] Ref arith_other(const Instr& in, const Ref& ra, const Ref& rb) {
+  [[gnu::noinline]] Ref arith_other(const Instr& in, Ref ra, Ref rb) {
     auto missing = [](const Ref& r) { return r.absent() || (r.value() && r.value()->is_absent()); };
     if (missing(ra) || missing(rb)) return {};
     static constexpr const char* verbs[] = {"add", "subtract", "multiply", "divide",
@@ -1040,7 +1070,7 @@ class Eval {
   bool faulted_ = false;
 };
 
-bool resolve_keys(const Program& p, std::uint32_t i, Eval& ev, TargetPath& out) {
+bool resolve_keys(const Program& p, std::uint32_t i, Eval<>& ev, TargetPath& out) {
   const Instr& in = p.code[i];
   switch (in.op) {
     case Op::Path:
@@ -1078,7 +1108,7 @@ std::vector<CallRecord> CallLog::take() {
 }
 
 Value evaluate(const CompiledExpr& e, const Scope& scope, const EvalEnv& env, ReadRecorder* rec) {
-  Eval ev(e, scope, env, rec);
+  Eval<> ev(e, scope, env, rec);
   return ev.result(e.program().root);
 }
 
@@ -1120,7 +1150,7 @@ Value record_evaluation(const CompiledExpr& e, const Scope& scope, const EvalEnv
   }
   const std::uint64_t epoch = resolution_epoch();
   auto rec = index.record(id);
-  Eval planner(e, scope, env, nullptr);
+  Eval<> planner(e, scope, env, nullptr);
   bool ends = false;
   if (!planner.record_paths(rec, ends)) {
     rec.restart();
@@ -1139,10 +1169,11 @@ Value record_evaluation(const CompiledExpr& e, const Scope& scope, const EvalEnv
 // A planned binding's evaluation. Its value is the only one returned here, so that it is made
 // where the caller takes it: moved there, it was read whole right after its parts were written,
 // which stalls.
+template <bool kEnds>
 [[gnu::always_inline]] inline Value evaluate_planned(const CompiledExpr& e, const Scope& scope,
                                                      const EvalEnv& env, DependencyIndex& index,
-                                                     BindingId id) {
-  Eval ev(e, scope, env, nullptr, index.plan_ends(id));
+                                                     BindingId id, DependencyIndex::PlanEnds ends) {
+  Eval<kEnds> ev(e, scope, env, nullptr, ends);
   Value v = ev.result(e.program().root);
   if (ev.faulted()) [[unlikely]]
     record_fault(e, scope, env, index, id);
@@ -1151,24 +1182,35 @@ Value record_evaluation(const CompiledExpr& e, const Scope& scope, const EvalEnv
   return v;
 }
 
+// A plan that does not hold its paths' ends (a path from a value the scope stores, say): the
+// names are looked up as they are for any evaluation.
+[[gnu::noinline]] Value evaluate_planned_by_names(const CompiledExpr& e, const Scope& scope,
+                                                  const EvalEnv& env, DependencyIndex& index,
+                                                  BindingId id) {
+  return evaluate_planned<false>(e, scope, env, index, id, {});
+}
+
 }  // namespace
 
 Value evaluate_binding(const CompiledExpr& e, const Scope& scope, const EvalEnv& env,
                        DependencyIndex& index, BindingId id) {
   if (!e.program().reads_only_paths || !index.planned(id)) [[unlikely]]
     return evaluate_unplanned(e, scope, env, index, id);
-  return evaluate_planned(e, scope, env, index, id);
+  const DependencyIndex::PlanEnds ends = index.plan_ends(id);
+  if (!ends) [[unlikely]]
+    return evaluate_planned_by_names(e, scope, env, index, id);
+  return evaluate_planned<true>(e, scope, env, index, id, ends);
 }
 
 Datum evaluate_datum(const CompiledExpr& e, const Scope& scope, const EvalEnv& env,
                      ReadRecorder* rec) {
-  Eval ev(e, scope, env, rec);
+  Eval<> ev(e, scope, env, rec);
   return ev.run(e.program().root);
 }
 
 std::optional<TargetPath> resolve_path(const CompiledExpr& e, const Scope& scope,
                                        const EvalEnv& env, ReadRecorder* rec) {
-  Eval ev(e, scope, env, rec);
+  Eval<> ev(e, scope, env, rec);
   TargetPath out;
   if (!resolve_keys(e.program(), e.program().root, ev, out)) return std::nullopt;
   return out;
