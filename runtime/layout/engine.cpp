@@ -223,6 +223,9 @@ struct Engine::Box {
     // A map marker's turn on its map (radians), and whether its placement is watched.
     double map_angle = 0;
     bool map_watched = false;
+    // The map it was placed on (0: none) and that map's rectangle then.
+    InstanceId map_facility = 0;
+    Rect map_on;
   };
   std::unique_ptr<Rare> rare;
   Rare& rare_part() {
@@ -323,6 +326,7 @@ class Engine::Impl {
     const Rect screen{0, 0, e_.device_.width, e_.device_.height};
     const Rect r = place_free(*root_, screen);
     arrange(*root_, r);
+    follow_maps(r);
     if (wide_) {
       for (auto& level : levels_) level->trim();
       wide_ = false;
@@ -975,6 +979,25 @@ class Engine::Impl {
     return r;
   }
 
+  // A map marker is placed from its map's rectangle, which a box between them that kept its own
+  // rectangle does not arrange again: markers whose map changed since are placed once more.
+  void follow_maps(const Rect& screen) {
+    bool again = false;
+    std::erase_if(map_markers_, [&](InstanceId id) {
+      const auto it = boxes_.find(id);
+      if (it == boxes_.end()) return true;
+      Box& b = it->second;
+      if (b.dirty || !b.has_rect || !b.rare || !b.control->visible()) return false;
+      const auto f = boxes_.find(b.rare->map_facility);
+      if (f == boxes_.end() || !f->second.has_rect || f->second.rect == b.rare->map_on)
+        return false;
+      mark_up(b);
+      again = true;
+      return false;
+    });
+    if (again) arrange(*root_, screen);
+  }
+
   // The pivot at the marker's screen point; a held control, as scaled, inside the border.
   void place_marker(const Box& b, Rect& r) {
     const markers::Placement& m = *b.marker();
@@ -1000,6 +1023,7 @@ class Engine::Impl {
     Box::Rare& rare = b.rare_part();
     if (!rare.map_watched) {
       rare.map_watched = true;
+      map_markers_.push_back(b.id);
       UiRuntime& rt = rt_;
       rt_.watch_with(
           c,
@@ -1009,7 +1033,9 @@ class Engine::Impl {
     rare.map_angle = 0;
     const maps::MarkerInputs in = maps::read_marker(rt_, c, nullptr);
     const Box* f = in.facility ? find(*in.facility) : nullptr;
+    rare.map_facility = f && f->has_rect ? f->id : 0;
     if (!f || !f->has_rect) return;
+    rare.map_on = f->rect;
     const std::optional<maps::Placement> p = maps::place(in, {f->rect.w, f->rect.h});
     if (!p) return;
     r.w *= p->size_scale.x;
@@ -1467,6 +1493,7 @@ class Engine::Impl {
   LiveEngines& live_;
   // Nodes of an unordered map never move, so boxes point at each other.
   std::unordered_map<InstanceId, Box> boxes_;
+  std::vector<InstanceId> map_markers_;  // boxes placed on a map (`follow_maps`)
   std::unordered_set<InstanceId> animating_;
   bool remeasured_ = false;
   std::uint64_t synced_epoch_ = ~std::uint64_t{0};

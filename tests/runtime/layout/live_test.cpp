@@ -1,4 +1,5 @@
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -351,6 +352,61 @@ TEST_F(FreshLayoutTest, SizesKeptAboveAChangeMatchAFreshLayout) {
                          {"a", Value(5)},
                          {"b", Value(15)},
                          {"text", Value("")}});
+}
+
+// Long runs of changes, each followed by a frame, on boxes whose sizes, rules (a bound length
+// that goes falls back to no rule), padding, visibility and anchors follow data, some names
+// driving a holder and its child at once: every rectangle must agree with a fresh layout.
+TEST_F(FreshLayoutTest, AnySequenceOfChangesEndsWhereAFreshLayoutPutsEverything) {
+  const auto tree = [] {
+    return vbox({})(
+        {{"name", "column"},
+         Size({{"hmax_child", 1}, {"vchildren_sum", 1}}),
+         view("m"),
+         control()({{"name", "holder"},
+                    Size({{"hfixed", bind("vm.hw")},
+                          {"vfixed", bind("vm.hh")},
+                          {"padding_left", bind("vm.pad")}}),
+                    box("inner", 10, 10, {Size({{"hfixed", bind("vm.hw")}, {"vfixed", bind("vm.b")}})}),
+                    box("corner", 10, 10,
+                        {Anchor({{"right", bind("vm.pad")}, {"bottom", 0}}),
+                         Visibility({{"visible", bind("vm.shown")}})})}),
+         hbox({})({{"name", "row"},
+                   Size({{"hfill", 1}, {"vmax_child", 1}}),
+                   box("cell", 10, 10, {Size({{"hfixed", bind("vm.a")}, {"vfixed", bind("vm.b")}})}),
+                   box("grows", 10, 10, {LinearLayoutHint({{"grow", bind("vm.g")}})}),
+                   box("out", 10, 10, {IgnoreLayout(), Anchor({{"right", 0}})})}),
+         control()({{"name", "square"},
+                    Size({{"hcross", 1}, {"vchildren_sum", 1}}),
+                    vbox({})({{"name", "stack"},
+                              Size({{"hfixed", bind("vm.a")}, {"vchildren_sum", 1}}),
+                              box("one", 10, 10, {Size({{"vfixed", bind("vm.b")}})}),
+                              box("two", 10, 10,
+                                  {Visibility({{"visible", bind("vm.shown")}})})})}),
+         control()({{"name", "auto"},
+                    box("deep", 10, 10,
+                        {Size({{"hfixed", bind("vm.b")}, {"vfixed", bind("vm.a")}}),
+                         Anchor({{"left", bind("vm.pad")}})})})});
+  };
+  DataTree& m = data.view_model("m");
+  const struct {
+    const char* field;
+    std::vector<Value> values;
+  } fields[] = {{"hw", {Value(), Value(40), Value(120)}},
+                {"hh", {Value(), Value(30), Value(70)}},
+                {"pad", {Value(0), Value(6)}},
+                {"shown", {Value(true), Value(false)}},
+                {"a", {Value(5), Value(25), Value(90)}},
+                {"b", {Value(), Value(8), Value(35)}},
+                {"g", {Value(0), Value(1), Value(3)}}};
+  for (const auto& f : fields) m.set(f.field, f.values.back());
+  std::mt19937 pick(33);
+  std::vector<Change> changes;
+  for (int i = 0; i < 300; ++i) {
+    const auto& f = fields[pick() % std::size(fields)];
+    changes.push_back({f.field, f.values[pick() % f.values.size()]});
+  }
+  expect_as_fresh(tree, changes);
 }
 
 TEST_F(LayoutTest, AnimatedLayoutMovesChildrenOverItsDuration) {

@@ -297,6 +297,45 @@ TEST_F(MapTest, MarkersFollowTheirObjectsOnAMinimap) {
   EXPECT_EQ(diagnostics(), std::vector<std::string>{});
 }
 
+// A map whose size follows `vm.size`, its markers in a layer of a fixed size at its corner: the
+// layer keeps its rectangle while the map, and so every marker's point, changes.
+Node resizing_map_screen() {
+  return control()({
+      {"name", "screen"},
+      Anchor({{"fill", 0}}),
+      DBJavaScriptContext({{"name", "vm"}, {"model_name", "map_view"}}),
+      control()({
+          {"name", "map"},
+          Anchor({{"left", 100}, {"top", 50}}),
+          Size({{"hfixed", bind("vm.size")}, {"vfixed", bind("vm.size")}}),
+          kind_root("Minimap")({{"zone_tl", bind("vm.tl")}, {"zone_br", bind("vm.br")}}),
+          control()({
+              {"name", "layer"},
+              Size({{"fixed", 200}}),
+              DBForEach({{"expression", expr("vm.pins")}, {"prototype_key", kPin}}),
+          }),
+      }),
+  });
+}
+
+TEST_F(MapTest, MarkersFollowTheirMapWhenItResizesUnderALayerThatKeepsItsRectangle) {
+  data().view_model("map_view").set(Path{}, parse_json(R"({
+    "size": 200, "tl": {"$vec2": [0, 0]}, "br": {"$vec2": [100, 100]},
+    "pins": [{"at": {"position": [50, 0, 50]}}]})"));
+  screen_ = &client_.open(resizing_map_screen(), "tests.map.screen", "Battle");
+  engine_ = std::make_unique<layout::Engine>(client_.runtime(), device(), *screen_);
+  frame();
+  expect_at(centre(0), {200, 150}, "the centre of a 200-point map");
+  set("size", "100");
+  expect_at(centre(0), {150, 100}, "the centre of a 100-point map");
+  // With a marker added in the same change, the layer is arranged again at the same rectangle.
+  data().view_model("map_view").set("size", Value(160));
+  data().view_model("map_view").push("pins", parse_json(R"({"at": {"position": [0, 0, 0]}})"));
+  frame();
+  expect_at(centre(0), {180, 130}, "the centre of a 160-point map");
+  expect_at(centre(1), {100, 50}, "the zone's corner");
+}
+
 TEST_F(MapTest, AStaleHandleHidesItsMarkerWithoutAFaultUntilItResolvesAgain) {
   transforms().set("a", parse_json(R"({"position": [25, 0, 75]})"));
   open("Minimap", kTwoPins);
