@@ -1138,34 +1138,6 @@ Value record_evaluation(const CompiledExpr& e, const Scope& scope, const EvalEnv
   record_evaluation(e, scope, env, rec, true);
 }
 
-// A binding that is not planned: planned now when its reads are only where its paths lead,
-// recorded otherwise.
-[[gnu::noinline]] Value evaluate_unplanned(const CompiledExpr& e, const Scope& scope,
-                                           const EvalEnv& env, DependencyIndex& index,
-                                           BindingId id) {
-  const Program& p = e.program();
-  if (!p.reads_only_paths) {
-    auto rec = index.record(id);
-    return record_evaluation(e, scope, env, rec, false);
-  }
-  const std::uint64_t epoch = resolution_epoch();
-  auto rec = index.record(id);
-  Eval<> planner(e, scope, env, nullptr);
-  bool ends = false;
-  if (!planner.record_paths(rec, ends)) {
-    rec.restart();
-    return record_evaluation(e, scope, env, rec, false);
-  }
-  Value v = planner.result(p.root);
-  if (planner.faulted()) {
-    rec.restart();
-    record_evaluation(e, scope, env, rec, true);
-    return v;
-  }
-  rec.commit_plan(epoch, ends);
-  return v;
-}
-
 // A planned binding's evaluation. Its value is the only one returned here, so that it is made
 // where the caller takes it: moved there, it was read whole right after its parts were written,
 // which stalls.
@@ -1188,6 +1160,42 @@ template <bool kEnds>
                                                   const EvalEnv& env, DependencyIndex& index,
                                                   BindingId id) {
   return evaluate_planned<false>(e, scope, env, index, id, {});
+}
+
+// A binding that is not planned: planned now when its reads are only where its paths lead,
+// recorded otherwise.
+[[gnu::noinline]] Value evaluate_unplanned(const CompiledExpr& e, const Scope& scope,
+                                           const EvalEnv& env, DependencyIndex& index,
+                                           BindingId id) {
+  const Program& p = e.program();
+  if (!p.reads_only_paths) {
+    auto rec = index.record(id);
+    return record_evaluation(e, scope, env, rec, false);
+  }
+  const std::uint64_t epoch = resolution_epoch();
+  auto rec = index.record(id);
+  Eval<> planner(e, scope, env, nullptr);
+  bool ends = false;
+  if (!planner.record_paths(rec, ends)) {
+    rec.restart();
+    return record_evaluation(e, scope, env, rec, false);
+  }
+  if (ends) {
+    // Evaluated from the ends just found, as after each change, rather than by its names again.
+    rec.commit_plan(epoch, true);
+    if (index.planned(id)) [[likely]]
+      return evaluate_planned<true>(e, scope, env, index, id, index.plan_ends(id));
+    auto again = index.record(id);
+    return record_evaluation(e, scope, env, again, false);
+  }
+  Value v = planner.result(p.root);
+  if (planner.faulted()) {
+    rec.restart();
+    record_evaluation(e, scope, env, rec, true);
+    return v;
+  }
+  rec.commit_plan(epoch, ends);
+  return v;
 }
 
 }  // namespace
