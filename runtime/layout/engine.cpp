@@ -1093,8 +1093,9 @@ class Engine::Impl {
       b.rect.y += dy;
       note_move(b);
     }
+    // A marker placed on a map stays at its map's point, which `follow_maps` looks after.
     for (Box* k : b.kids)
-      if (k->control->shown()) translate(*k, dx, dy);
+      if (k->control->shown() && !(k->rare && k->rare->map_facility)) translate(*k, dx, dy);
   }
 
   void arrange(Box& b, const Rect& r) {

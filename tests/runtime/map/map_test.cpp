@@ -246,7 +246,7 @@ class MapTest : public ::testing::Test {
     frame();
   }
   Control& pin_at(std::size_t i) {
-    Control* layer = client_.find_by_path("map/layer");
+    Control* layer = client_.find_by_path(layer_path_);
     EXPECT_TRUE(layer && i < layer->children().size());
     return *layer->children().at(i);
   }
@@ -267,6 +267,7 @@ class MapTest : public ::testing::Test {
   std::vector<std::string> diagnostics() { return diagnostic_lines(data().diagnostics()); }
 
   Client client_;
+  const char* layer_path_ = "map/layer";
   Control* screen_ = nullptr;
   std::unique_ptr<layout::Engine> engine_;
 };
@@ -297,8 +298,8 @@ TEST_F(MapTest, MarkersFollowTheirObjectsOnAMinimap) {
   EXPECT_EQ(diagnostics(), std::vector<std::string>{});
 }
 
-// A map whose size follows `vm.size`, its markers in a layer of a fixed size at its corner: the
-// layer keeps its rectangle while the map, and so every marker's point, changes.
+// A map whose size follows `vm.size`, its markers in a layer of a fixed size in a holder that
+// `vm.shift` moves: the layer keeps its size, and its rectangle while the map changes.
 Node resizing_map_screen() {
   return control()({
       {"name", "screen"},
@@ -310,18 +311,24 @@ Node resizing_map_screen() {
           Size({{"hfixed", bind("vm.size")}, {"vfixed", bind("vm.size")}}),
           kind_root("Minimap")({{"zone_tl", bind("vm.tl")}, {"zone_br", bind("vm.br")}}),
           control()({
-              {"name", "layer"},
+              {"name", "holder"},
               Size({{"fixed", 200}}),
-              DBForEach({{"expression", expr("vm.pins")}, {"prototype_key", kPin}}),
+              Anchor({{"left", bind("vm.shift")}}),
+              control()({
+                  {"name", "layer"},
+                  Size({{"fixed", 200}}),
+                  DBForEach({{"expression", expr("vm.pins")}, {"prototype_key", kPin}}),
+              }),
           }),
       }),
   });
 }
 
-TEST_F(MapTest, MarkersFollowTheirMapWhenItResizesUnderALayerThatKeepsItsRectangle) {
+TEST_F(MapTest, MarkersStayOnTheirMapWhenItResizesOrABoxBetweenThemMoves) {
   data().view_model("map_view").set(Path{}, parse_json(R"({
     "size": 200, "tl": {"$vec2": [0, 0]}, "br": {"$vec2": [100, 100]},
     "pins": [{"at": {"position": [50, 0, 50]}}]})"));
+  layer_path_ = "map/holder/layer";
   screen_ = &client_.open(resizing_map_screen(), "tests.map.screen", "Battle");
   engine_ = std::make_unique<layout::Engine>(client_.runtime(), device(), *screen_);
   frame();
@@ -334,6 +341,8 @@ TEST_F(MapTest, MarkersFollowTheirMapWhenItResizesUnderALayerThatKeepsItsRectang
   frame();
   expect_at(centre(0), {180, 130}, "the centre of a 160-point map");
   expect_at(centre(1), {100, 50}, "the zone's corner");
+  set("shift", "30");
+  expect_at(centre(0), {180, 130}, "the layer moved, the map did not");
 }
 
 TEST_F(MapTest, AStaleHandleHidesItsMarkerWithoutAFaultUntilItResolvesAgain) {
