@@ -295,13 +295,23 @@ struct DataTree::Subscription::Listeners {
   struct Item {
     std::uint64_t id;  // 0: a place of a listener that went while telling
     Watcher* to;
-    std::unique_ptr<FunctionWatcher> owned;  // function listeners only
   };
   std::uint64_t next_id = 1;
   std::vector<Item> items;
+  // The function listeners among `items`, apart, so that an item is two words.
+  std::vector<std::unique_ptr<FunctionWatcher>> owned;
   int telling = 0;
   bool holes = false;
   std::vector<std::unique_ptr<FunctionWatcher>> ended;
+  // Lets a function listener go, or keeps it until the telling ends.
+  void release(const Watcher* to) {
+    auto it =
+        std::find_if(owned.begin(), owned.end(), [to](const auto& f) { return f.get() == to; });
+    if (it == owned.end()) return;
+    if (telling > 0) ended.push_back(std::move(*it));
+    *it = std::move(owned.back());
+    owned.pop_back();
+  }
   // After a telling in which listeners went.
   [[gnu::noinline]] void tidy() {
     std::erase_if(items, [](const Item& item) { return item.id == 0; });
@@ -330,9 +340,9 @@ void DataTree::Subscription::reset() {
     auto it = std::find_if(items.begin(), items.end(),
                            [this](const auto& item) { return item.id == id_; });
     if (it != items.end()) {
+      l->release(it->to);
       if (l->telling > 0) {
         it->id = 0;
-        if (it->owned) l->ended.push_back(std::move(it->owned));
         l->holes = true;
       } else {
         items.erase(it);
@@ -372,33 +382,46 @@ Value DataTree::get(std::string_view dotted) const {
 DataTree::Subscription DataTree::subscribe(Listener listener) const {
   auto owned = std::make_unique<FunctionWatcher>(std::move(listener));
   Subscription s = watch(*owned);
-  listeners_->items.back().owned = std::move(owned);
+  listeners_->owned.push_back(std::move(owned));
   return s;
 }
 
 DataTree::Subscription DataTree::watch(Watcher& watcher) const {
   Subscription s;
   s.id_ = listeners_->next_id++;
-  listeners_->items.push_back({s.id_, &watcher, nullptr});
+  listeners_->items.push_back({s.id_, &watcher});
   s.list_ = listeners_;
   return s;
 }
 
-// Inlined where a leaf is written, the change that comes most often.
+struct DataTree::Telling {
+  Subscription::Listeners& l;
+  explicit Telling(Subscription::Listeners& to) : l(to) { ++l.telling; }
+  ~Telling() {
+    if (--l.telling == 0 && l.holes) [[unlikely]]
+      l.tidy();
+  }
+};
+
+// Inlined where a leaf is written, the change that comes most often, and mostly heard by one
+// listener (the dependency index): a telling that holds nothing but that one across its call.
 [[gnu::always_inline]] inline void DataTree::tell(std::span<const std::string> path,
                                                   const DataNode* leaf) {
   ++version_;
   Subscription::Listeners& l = *listeners_;
+  if (l.items.size() != 1) [[unlikely]]
+    return tell_each(path, leaf);
+  Watcher* to = l.items[0].id != 0 ? l.items[0].to : nullptr;
+  if (!to) return;
+  Telling telling(l);
+  to->changed(*this, path, leaf);
+}
+
+void DataTree::tell_each(std::span<const std::string> path, const DataNode* leaf) {
+  Subscription::Listeners& l = *listeners_;
   const std::size_t n = l.items.size();
   if (n == 0) return;
-  struct Telling {
-    Subscription::Listeners& l;
-    explicit Telling(Subscription::Listeners& to) : l(to) { ++l.telling; }
-    ~Telling() {
-      if (--l.telling == 0 && l.holes) [[unlikely]]
-        l.tidy();
-    }
-  } telling(l);
+  Telling telling(l);
   // By place: the list may grow meanwhile (those added hear the next change), never shrink.
   for (std::size_t i = 0; i < n; ++i) {
     const auto& item = l.items[i];

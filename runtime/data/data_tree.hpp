@@ -220,7 +220,9 @@ class DataTree {
   void assign(DataNode& node, const Value& v, Path& path);
   void build(DataNode& node, const Value& v);
   void announce(std::span<const std::string> path, const DataNode* leaf = nullptr);
+  struct Telling;
   void tell(std::span<const std::string> path, const DataNode* leaf);
+  [[gnu::noinline]] void tell_each(std::span<const std::string> path, const DataNode* leaf);
   bool set_slow(std::span<const std::string> path, const Value& v);
   void reshape() {
     stamp_ = next_data_stamp();

@@ -120,8 +120,6 @@ struct DependencyIndex::TreeEntry final : DataTree::Watcher {
 
 namespace {
 constexpr std::size_t kKeptDirtyBuffer = 4096;
-// Up to this many dirty bindings are copied out rather than handed over with their buffer.
-constexpr std::size_t kCopiedDirty = 64;
 }  // namespace
 
 // Called for each binding a change reaches.
@@ -611,26 +609,18 @@ std::vector<BindingId> DependencyIndex::take_dirty() {
   return out;
 }
 
-void DependencyIndex::take_dirty(std::vector<BindingId>& out) {
+void DependencyIndex::take_many_dirty(std::vector<BindingId>& out) {
   if (dirty_end_ <= kCopiedDirty) {
-    // A few are copied; the buffers change hands only for many, so that the index keeps one
-    // for ordinary frames.
-    out.resize(dirty_count_);
-    BindingId* to = out.data();
-    for (std::size_t i = 0; i < dirty_end_; ++i) {
-      const BindingId id = dirty_[i];
-      if (id == kNoBinding) continue;
-      slots_[id].dirty = false;
-      *to++ = id;
-    }
-  } else {
-    dirty_.resize(dirty_end_);
-    out.swap(dirty_);
-    std::erase(out, kNoBinding);
-    for (BindingId id : out) slots_[id].dirty = false;
-    // The buffer of a frame that dirtied very many bindings is not kept for ordinary ones.
-    if (dirty_.capacity() > kKeptDirtyBuffer) dirty_ = {};
+    // A few, into a buffer that needs room for them first.
+    out.reserve(dirty_count_);
+    return take_dirty(out);
   }
+  dirty_.resize(dirty_end_);
+  out.swap(dirty_);
+  std::erase(out, kNoBinding);
+  for (BindingId id : out) slots_[id].dirty = false;
+  // The buffer of a frame that dirtied very many bindings is not kept for ordinary ones.
+  if (dirty_.capacity() > kKeptDirtyBuffer) dirty_ = {};
   dirty_end_ = 0;
   dirty_count_ = 0;
 }

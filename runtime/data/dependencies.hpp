@@ -193,8 +193,23 @@ class DependencyIndex {
   // The dirty bindings in the order they became dirty, clearing their marks: the caller
   // evaluates each (recording it) before the next frame.
   std::vector<BindingId> take_dirty();
-  // The same into `out` (replacing what it held), so that a caller can keep one buffer.
-  void take_dirty(std::vector<BindingId>& out);
+  // The same into `out` (replacing what it held), so that a caller can keep one buffer. A few
+  // are copied out here, as most frames take; the buffers change hands only for many, so that
+  // the index keeps one for ordinary frames.
+  void take_dirty(std::vector<BindingId>& out) {
+    if (dirty_end_ > kCopiedDirty || out.capacity() < dirty_count_) [[unlikely]]
+      return take_many_dirty(out);
+    out.resize(dirty_count_);
+    BindingId* to = out.data();
+    for (std::size_t i = 0; i < dirty_end_; ++i) {
+      const BindingId id = dirty_[i];
+      if (id == kNoBinding) continue;
+      slots_[id].dirty = false;
+      *to++ = id;
+    }
+    dirty_end_ = 0;
+    dirty_count_ = 0;
+  }
 
   // What a binding read, as "tree:path" texts, sorted (for tests and diagnostics).
   std::vector<std::string> reads(BindingId id) const;
@@ -245,6 +260,9 @@ class DependencyIndex {
   std::size_t dirty_end_ = 0;
   std::size_t dirty_count_ = 0;
   static constexpr BindingId kNoBinding = ~BindingId{0};
+  // Up to this many dirty bindings are copied out rather than handed over with their buffer.
+  static constexpr std::size_t kCopiedDirty = 64;
+  void take_many_dirty(std::vector<BindingId>& out);
   void set_dirty(BindingId id);
   // Room in `dirty_` for `n` places.
   [[gnu::noinline]] void dirty_room(std::size_t n);
