@@ -528,9 +528,11 @@ Value UiRuntime::watch(Control& c, const Value& v, WatchFn on_change) {
   return first_value(id);
 }
 
-Value UiRuntime::watch(Control& c, const Value& v, std::size_t component, Notify notify) {
+Value UiRuntime::watch(Control& c, const Value& v, std::size_t component, Notify notify,
+                       BindingId* id_out) {
   if (!v.is_live()) return v;
   const BindingId id = deps_.add(false);  // evaluated below
+  if (id_out) *id_out = id;
   Watch& w = add_watch(id, c);
   w.notify = notify;
   w.component = static_cast<std::uint32_t>(component);
@@ -581,8 +583,19 @@ Value UiRuntime::watch_with(Control& c, ComputeFn compute, WatchFn on_change) {
   return first_value(id);
 }
 
+std::optional<Value> UiRuntime::watched_value(const Control& c, BindingId id) const {
+  if (settling_ || id >= watches_.size() || watches_[id].control != &c || deps_.is_dirty(id))
+    return std::nullopt;
+  return watches_[id].last;
+}
+
 std::size_t UiRuntime::settle() {
   std::size_t evaluated = 0;
+  ++settling_;
+  struct Done {
+    std::uint32_t& n;
+    ~Done() { --n; }
+  } done{settling_};
   for (int round = 0; deps_.dirty_count() > 0; ++round) {
     if (round == 64) {
       diagnostics().add("runtime", "live values did not settle after 64 rounds");

@@ -153,7 +153,13 @@ class UiRuntime {
   // The same with a plain function told the runtime, the control and a component index, for the
   // many components whose callback needs no more: nothing is allocated for it.
   using Notify = void (*)(UiRuntime&, Control&, std::size_t component, const Value&);
-  Value watch(Control& c, const Value& v, std::size_t component, Notify notify);
+  // `id`, when given, is told the watch's binding id (for `watched_value`) if `v` is live.
+  Value watch(Control& c, const Value& v, std::size_t component, Notify notify,
+              BindingId* id = nullptr);
+  // The value the watch `id` of `c` last took, when nothing it read has changed since and no
+  // settling is under way (a watch taken for this round may not have been evaluated yet): a
+  // reading beside the watch then needs no evaluation of its own.
+  std::optional<Value> watched_value(const Control& c, BindingId id) const;
   // The same for the field `key` of the control's component `component`, as `watch` with
   // `c.component(component).field(key)` does, for a component with a behaviour: the field and
   // its compiled form are found on the template's first instance, so that the others neither
@@ -266,6 +272,7 @@ class UiRuntime {
   std::deque<WatchMore> more_;
   std::vector<std::uint32_t> free_more_;
   std::vector<BindingId> dirty_;  // settle's buffer
+  std::uint32_t settling_ = 0;    // settle calls under way (a callback may settle again)
   // Compiled forms by the identity of a binding's shared expression, which each entry keeps
   // alive so that its address cannot name another one: no text is compared on the hot path.
   // Open addressing in a power-of-two table at most half full, one per use: a binding made for

@@ -153,18 +153,25 @@ struct Engine::Box {
   // controls watch one.
   struct Watched {
     const Value* first = nullptr;
-    std::unique_ptr<std::vector<const Value*>> more;
+    BindingId first_id = 0;
+    std::unique_ptr<std::vector<std::pair<const Value*, BindingId>>> more;
     bool empty() const { return !first; }
-    bool contains(const Value* v) const {
-      return first == v || (more && std::find(more->begin(), more->end(), v) != more->end());
+    // The binding id of the watch of `v`, or null when it is not watched.
+    const BindingId* find(const Value* v) const {
+      if (first == v) return &first_id;
+      if (more)
+        for (const auto& [field, id] : *more)
+          if (field == v) return &id;
+      return nullptr;
     }
-    void add(const Value* v) {
+    void add(const Value* v, BindingId id) {
       if (!first) {
         first = v;
+        first_id = id;
         return;
       }
-      if (!more) more = std::make_unique<std::vector<const Value*>>();
-      more->push_back(v);
+      if (!more) more = std::make_unique<std::vector<std::pair<const Value*, BindingId>>>();
+      more->emplace_back(v, id);
     }
   } watched;
 
@@ -563,9 +570,15 @@ class Engine::Impl {
     BoxFields(Impl& impl, Box& b) : impl_(impl), b_(b) {}
     Value read(const Value& field) override {
       Control& c = *b_.control;
-      if (b_.watched.contains(&field)) return impl_.rt_.eval(c, field);
-      b_.watched.add(&field);
-      return impl_.rt_.watch(c, field, 0, &Impl::field_changed);
+      if (const BindingId* id = b_.watched.find(&field)) {
+        // The watch has just evaluated it, most often: that is why the props are read again.
+        if (std::optional<Value> v = impl_.rt_.watched_value(c, *id)) return std::move(*v);
+        return impl_.rt_.eval(c, field);
+      }
+      BindingId id = 0;
+      Value v = impl_.rt_.watch(c, field, 0, &Impl::field_changed, &id);
+      b_.watched.add(&field, id);
+      return v;
     }
 
    private:

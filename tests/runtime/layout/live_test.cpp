@@ -409,6 +409,64 @@ TEST_F(FreshLayoutTest, AnySequenceOfChangesEndsWhereAFreshLayoutPutsEverything)
   expect_as_fresh(tree, changes);
 }
 
+// One control with many bound props, and one datum read by two of them, changed one at a time:
+// the props that did not change are read as they were, the changed ones as they are now.
+TEST_F(FreshLayoutTest, BoundPropsOfOneControlChangedOneAtATimeMatchAFreshLayout) {
+  const auto tree = [] {
+    return control()(
+        {{"name", "root"},
+         Size({{"hfixed", 400}, {"vfixed", 300}}),
+         view("m"),
+         box("moved", 10, 10,
+             {Size({{"hfixed", bind("vm.w")}, {"vfixed", bind("vm.h")}}),
+              Anchor({{"left", bind("vm.x")},
+                      {"left_enabled", bind("vm.anchored")},
+                      {"right", 5},
+                      {"top", bind("vm.w")}})}),
+         hbox({})({{"name", "row"},
+                   Size({{"hfixed", 200}, {"vfixed", 20}}),
+                   Anchor({{"bottom", bind("vm.x")}}),
+                   box("grows", 10, 10, {LinearLayoutHint({{"grow", bind("vm.grow")}})}),
+                   box("rest", 10, 10, {LinearLayoutHint({{"grow", 1}})})})});
+  };
+  DataTree& m = data.view_model("m");
+  m.set("w", 20);
+  m.set("h", 30);
+  m.set("x", 10);
+  m.set("anchored", true);
+  m.set("grow", 1);
+  expect_as_fresh(tree, {{"w", Value(60)},
+                         {"h", Value(5)},
+                         {"x", Value(40)},
+                         {"anchored", Value(false)},
+                         {"x", Value(0)},
+                         {"grow", Value(3)},
+                         {"anchored", Value(true)},
+                         {"w", Value(20)},
+                         {"grow", Value(0)}});
+}
+
+// A layout between a change of one prop and its settling, after another prop of the same control
+// settled: the prop not yet settled is read as its data is now.
+TEST_F(LayoutTest, APropChangedSinceTheLastSettlingIsReadAsItIsNow) {
+  DataTree& m = data.view_model("m");
+  m.set("w", 20);
+  m.set("h", 10);
+  open_in(200, 100,
+          {view("m"),
+           control()({{"name", "c"}, Size({{"hfixed", bind("vm.w")}, {"vfixed", bind("vm.h")}})})});
+  m.set("w", 50);
+  rt.settle();
+  m.set("h", 70);
+  engine->update();
+  EXPECT_EQ(rect("c"), (Rect{0, 0, 50, 70}));
+  frame();
+  EXPECT_EQ(rect("c"), (Rect{0, 0, 50, 70}));
+  m.set("h", 40);
+  frame();
+  EXPECT_EQ(rect("c"), (Rect{0, 0, 50, 40}));
+}
+
 TEST_F(LayoutTest, AnimatedLayoutMovesChildrenOverItsDuration) {
   data.view_model("m").set("w", 20);
   open(hbox({})({{"name", "row"},
