@@ -189,6 +189,8 @@ void DependencyIndex::remove(BindingId id) {
   if (slots_.capacity() > 2 * slots_.size() + 1024) {
     slots_.shrink_to_fit();
     free_bits_.shrink_to_fit();
+    // The room that marked very many bindings, which are gone, is not kept for the few left.
+    if (dirty_end_ == 0 && dirty_.size() > kKeptDirtyBuffer) dirty_ = {};
   }
 }
 

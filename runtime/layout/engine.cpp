@@ -308,10 +308,12 @@ class Engine::Impl {
   }
 
   void update() {
-    // The list of moves keeps its room from update to update.
+    // The list of moves keeps its room from update to update, but not the room of an update
+    // that moved a very long list's cells.
     UpdateStats& st = e_.stats_;
     st.measured = st.placed = st.props_read = 0;
     st.restructured = false;
+    if (st.moved.capacity() > Scratch::kKept) st.moved = {};
     st.moved.clear();
     for (InstanceId id : animating_)
       if (auto it = boxes_.find(id); it != boxes_.end()) mark_up(it->second);
@@ -514,9 +516,9 @@ class Engine::Impl {
       if (!shown) continue;
       reread(b);
     }
-    // Its room is kept for the next frame's marks.
+    // Its room is kept for the next frame's marks, unless a very long list's were read.
     pending.clear();
-    if (pending_props_.empty()) pending_props_.swap(pending);
+    if (pending_props_.empty() && pending.capacity() <= Scratch::kKept) pending_props_.swap(pending);
   }
 
   // A new transform changes more than the box's own rectangle.
