@@ -16,7 +16,6 @@
 // std::invalid_argument naming the path.
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -212,7 +211,7 @@ class DataTree {
   std::uint64_t stamp() const { return stamp_; }
   // Said by a plan made under resolution epoch `epoch` that read the tree: a change of shape
   // while that epoch holds moves it. Trees no plan read change shape without moving it.
-  void relied_on(std::uint64_t epoch) const { relied_on_.store(epoch, std::memory_order_relaxed); }
+  void relied_on(std::uint64_t epoch) const { reliance_.relied_on(epoch); }
 
  private:
   friend class DataNode;
@@ -226,7 +225,7 @@ class DataTree {
   bool set_slow(std::span<const std::string> path, const Value& v);
   void reshape() {
     stamp_ = next_data_stamp();
-    if (relied_on_.load(std::memory_order_relaxed) == resolution_epoch()) note_resolution_change();
+    reliance_.changed();
   }
   static bool same(const DataNode& node, const Value& v);
 
@@ -235,7 +234,7 @@ class DataTree {
   std::shared_ptr<Subscription::Listeners> listeners_;
   std::uint64_t version_ = 0;
   std::uint64_t stamp_;
-  mutable std::atomic<std::uint64_t> relied_on_{0};  // the epoch of the last plan that read it
+  PlanReliance reliance_;  // of the last plan that read it
 };
 
 }  // namespace ui

@@ -101,6 +101,20 @@ inline void note_resolution_change() {
   data_detail::resolution.fetch_add(1, std::memory_order_relaxed);
 }
 
+// Kept by what a plan may resolve through (a name scope, a data tree): the epoch of the last plan
+// that relied on it, so that a change to it moves the resolution epoch only while such a plan
+// may still hold.
+class PlanReliance {
+ public:
+  void relied_on(std::uint64_t epoch) const { epoch_.store(epoch, std::memory_order_relaxed); }
+  void changed() const {
+    if (epoch_.load(std::memory_order_relaxed) == resolution_epoch()) note_resolution_change();
+  }
+
+ private:
+  mutable std::atomic<std::uint64_t> epoch_{0};
+};
+
 struct HashedName {
   std::string_view text;
   std::uint64_t hash = 0;

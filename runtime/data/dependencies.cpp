@@ -127,11 +127,9 @@ constexpr std::size_t kKeptDirtyBuffer = 4096;
   Slot& s = slots_[id];
   s.dirty = true;
   s.dirty_at = static_cast<std::uint32_t>(dirty_end_);
-  if (dirty_end_ < dirty_.size())
-    dirty_[dirty_end_] = id;
-  else
-    dirty_.push_back(id);
-  ++dirty_end_;
+  if (dirty_end_ == dirty_.size()) [[unlikely]]
+    dirty_room(dirty_end_ + 1);
+  dirty_[dirty_end_++] = id;
   ++dirty_count_;
 }
 
@@ -189,8 +187,6 @@ void DependencyIndex::remove(BindingId id) {
   if (slots_.capacity() > 2 * slots_.size() + 1024) {
     slots_.shrink_to_fit();
     free_bits_.shrink_to_fit();
-    // The room that marked very many bindings, which are gone, is not kept for the few left.
-    if (dirty_end_ == 0 && dirty_.size() > kKeptDirtyBuffer) dirty_ = {};
   }
 }
 
@@ -534,11 +530,6 @@ bool DependencyIndex::is_dirty(BindingId id) const {
   return id < slots_.size() && slots_[id].live && slots_[id].dirty;
 }
 
-void DependencyIndex::mark_subtree(const TrieNode& node) {
-  for (BindingId id : node.readers) mark_dirty(id);
-  for (const auto& c : node.children) mark_subtree(*c);
-}
-
 // A place's readers are live bindings: a removed one left every place it read. Room for all of
 // them is made first, so that the marks call nothing.
 [[gnu::always_inline]] inline void DependencyIndex::mark(const TrieNode& n) {
@@ -560,6 +551,11 @@ void DependencyIndex::mark_subtree(const TrieNode& node) {
 
 void DependencyIndex::dirty_room(std::size_t n) {
   dirty_.resize(std::max<std::size_t>({n, 2 * dirty_.size(), 16}));
+}
+
+void DependencyIndex::mark_subtree(const TrieNode& node) {
+  mark(node);
+  for (const auto& c : node.children) mark_subtree(*c);
 }
 
 void DependencyIndex::changed(const DataTree& tree, std::span<const std::string> path) {

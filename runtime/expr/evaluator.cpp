@@ -1296,7 +1296,7 @@ std::string display_text(const Value& v, const EvalEnv& env) {
 
 NameScope& NameScope::bind(std::string name, Datum d) {
   stamp_ = next_data_stamp();
-  if (relied_on_.load(std::memory_order_relaxed) == resolution_epoch()) note_resolution_change();
+  reliance_.changed();
   for (auto& [n, held] : names_)
     if (n == name) {
       held = std::move(d);
@@ -1344,7 +1344,7 @@ std::optional<Datum> NodeScope::lookup(std::string_view name, ReadRecorder* rec)
 
 bool NameScope::peek_fixed(const HashedName& name, ReadRecorder* rec, const DataView*& view,
                            const Value*& value) const {
-  relied_on_.store(resolution_epoch(), std::memory_order_relaxed);
+  reliance_.relied_on(resolution_epoch());
   if (const Datum* d = find_local(name)) {
     if (d->view)
       view = d->view;

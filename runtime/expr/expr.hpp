@@ -15,7 +15,6 @@
 // and a diagnostic naming the text; missing data is simply absent.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -223,7 +222,7 @@ class NameScope final : public Scope {
   std::uint64_t stamp_;
   // The resolution epoch of the last plan that looked a name up here (`peek_fixed`): binding a
   // name while it holds moves it, as the plan may have found the name here or further out.
-  mutable std::atomic<std::uint64_t> relied_on_{0};
+  PlanReliance reliance_;
 };
 
 inline const NameScope* Scope::as_name_scope() const {
