@@ -74,4 +74,26 @@ UI_DEFINE_ENUM(DeviceKind, false, UI_DEVICE_KIND_MEMBERS);
 #define UI_NETWORK_CONNECTION_TYPE_MEMBERS(M) M(NONE, 0) M(WIFI_OR_LAN, 1) M(CELLULAR, 2)
 UI_DEFINE_ENUM(NetworkConnectionType, false, UI_NETWORK_CONNECTION_TYPE_MEMBERS);
 
+// Content download. A group's state: screens tell apart DOWNLOADING, ERROR and COMPLETE only.
+#define UI_DLC_GROUP_LOGICAL_STATE_MEMBERS(M) \
+  M(NONE, 0) M(PENDING, 1) M(DOWNLOADING, 2) M(ERROR, 3) M(COMPLETE, 4)
+UI_DEFINE_ENUM(DlcGroupLogicalState, false, UI_DLC_GROUP_LOGICAL_STATE_MEMBERS);
+
+// The outcome of the content download so far; NO_ERROR is 0 while nothing has failed.
+// clang-format off
+#define UI_DLC_ERROR_CODE_MEMBERS(M)                                   \
+  M(NO_ERROR, 0)                                                      \
+  M(CDN_ASSETS_URL_NOT_FOUND, 1) M(DB_URL_INVALID, 2)                 \
+  M(DB_FETCH_FAILED, 3) M(DB_BAD_FORMAT, 4)                           \
+  M(DOWNLOAD_CONNECT_ERROR, 5) M(DOWNLOAD_SERVER_ERROR, 6)            \
+  M(DOWNLOAD_INTEGRITY_ERROR, 7) M(ASSET_PACKS_INTERNAL_ERROR, 8)     \
+  M(ASSET_PACKS_INITIALIZATION_ERROR, 9) M(ASSET_PACKS_PLAYSTORE_ERROR, 10)
+// clang-format on
+UI_DEFINE_ENUM(DlcErrorCode, false, UI_DLC_ERROR_CODE_MEMBERS);
+
+// The kind of a content group's last failure.
+#define UI_DLC_ERROR_CATEGORY_MEMBERS(M) \
+  M(NONE, 0) M(IO_ERROR, 1) M(CONNECT_ERROR, 2) M(INTEGRITY_ERROR, 3) M(SERVER_ERROR, 4)
+UI_DEFINE_ENUM(DlcErrorCategory, false, UI_DLC_ERROR_CATEGORY_MEMBERS);
+
 }  // namespace ui
