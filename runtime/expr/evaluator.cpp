@@ -5,6 +5,7 @@
 #include <exception>
 #include <forward_list>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <new>
 #include <vector>
@@ -56,6 +57,16 @@ inline bool truth_of(const Value& v) {
 // The flags that comparisons and logic yield, shared so that no result needs a new value.
 const Value kTrue(true);
 const Value kFalse(false);
+
+// The whole number a value lies within a few units in the last place of, else the value: a
+// product that is whole in decimals comes out of binary arithmetic a hair off it (0.57 * 100 is
+// 56.99999999999999), and floor and ceil must take it as the whole number it stands for.
+double snapped(double x) {
+  const double whole = std::nearbyint(x);
+  return std::fabs(x - whole) <= 4 * std::numeric_limits<double>::epsilon() * std::fabs(whole)
+             ? whole
+             : x;
+}
 
 std::optional<double> numeric(const Value& v) {
   if (v.is_number()) return v.number();
@@ -989,10 +1000,10 @@ class Eval {
             in, [](double x) { return std::trunc(x); }, "int");
       case Fn::Floor:
         return number_fn(
-            in, [](double x) { return std::floor(x); }, "floor");
+            in, [](double x) { return std::floor(snapped(x)); }, "floor");
       case Fn::Ceil:
         return number_fn(
-            in, [](double x) { return std::ceil(x); }, "ceil");
+            in, [](double x) { return std::ceil(snapped(x)); }, "ceil");
       case Fn::Abs:
         return number_fn(
             in, [](double x) { return std::fabs(x); }, "abs");

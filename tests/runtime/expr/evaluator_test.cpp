@@ -333,6 +333,13 @@ TEST(ExprEval, NumberFunctions) {
       {"int(x)", R"({"x": -4.9})", "-4"},
       {"floor(x)", R"({"x": -4.1})", "-5"},
       {"ceil(x)", R"({"x": 4.1})", "5"},
+      // Products whole in decimals that binary arithmetic puts a hair off the whole number.
+      {"floor(p * 100)", R"({"p": 0.57})", "57"},
+      {"floor(p * 100)", R"({"p": -0.57})", "-57"},
+      {"ceil(p * 100)", R"({"p": 0.28})", "28"},
+      {"floor(p * 100)", R"({"p": 0.999})", "99"},
+      {"floor(p * 100)", R"({"p": 0.9999999999})", "99"},
+      {"ceil(p * 100)", R"({"p": 0.0000000001})", "1"},
       {"abs(value)", R"({"value": -3})", "3"},
       {"int(missing)", "{}", "null"},
       {"int(Rarity.rare)", "{}", "2"},
