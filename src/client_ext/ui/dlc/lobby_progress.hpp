@@ -1,0 +1,15 @@
+// The whole group's ring at the foot of the lobby side menu, where the side-menu logo stands while
+// the ring is hidden.
+#pragma once
+
+#include <string_view>
+
+#include "runtime/values/node.hpp"
+
+namespace ui::dlc {
+
+inline constexpr std::string_view LOBBY_PROGRESS_KEY = "client_ext.ui.dlc.lobby_progress";
+
+Node lobby_progress();
+
+}  // namespace ui::dlc
