@@ -176,8 +176,8 @@ struct Inherited {
 // An action runner's alpha fades a control and everything in it, whatever their modes.
 Inherited faded(Inherited in, double alpha) {
   if (alpha >= 1) return in;
-  in.color.a *= alpha;
-  if (in.forced) in.forced->a *= alpha;
+  in.color.a *= static_cast<float>(alpha);
+  if (in.forced) in.forced->a *= static_cast<float>(alpha);
   return in;
 }
 
@@ -189,7 +189,20 @@ Inherited handed_on(const Inherited& above, const Tints& tints, double alpha) {
 Inherited inherited_at(UiRuntime& rt, const Control& c) {
   const Inherited above = c.parent() ? inherited_at(rt, *c.parent()) : Inherited{};
   const Tints tints = tints_of(rt, c);
-  return handed_on(above, tints, action_alpha(rt, c));
+  return handed_on(above, tints, action_color(rt, c).a);
+}
+
+// An action runner's colour multiplies the hue of everything a control and its subtree drew,
+// whatever their own colours.
+void tint_hue(std::vector<DrawItem>& items, std::size_t first, Color by) {
+  if (by.r == 1 && by.g == 1 && by.b == 1) return;
+  const Color hue(by.r, by.g, by.b, 1);
+  for (std::size_t i = first; i < items.size(); ++i) {
+    DrawItem& item = items[i];
+    item.color = multiply(item.color, hue);
+    if (item.corners)
+      for (Color& corner : *item.corners) corner = multiply(corner, hue);
+  }
 }
 
 const ComponentTemplate* first_of(const Control& c, std::string_view kind) {
@@ -314,7 +327,8 @@ class Builder {
       return;
     }
     const Tints tints = tints_of(rt_, c);
-    const double fade = action_alpha(rt_, c);
+    const Color runner = action_color(rt_, c);
+    const double fade = runner.a;
     Context ctx{handed_on(outer.inherited, tints, fade), outer.clips};
     // The base of the control's own shapes and labels: what it inherits under its own tints.
     const Inherited base = faded(outer.inherited.under(tints.own), fade);
@@ -331,9 +345,11 @@ class Builder {
       out_.groups.push_back({out_.items.size(), out_.items.size(), &c});
       ++depth_;
     }
+    const std::size_t first = out_.items.size();
     if (rect) own_items(c, *rect, transform, ctx, base, handed_down, tints);
     if (rect && has(c, "Clip")) ctx.clips.push_back({*rect, transform, &c});
     for (const auto& child : c.children()) visit(*child, ctx, false);
+    tint_hue(out_.items, first, runner);
     for (const Control* r : redirected_into(rt_, c)) {
       const auto placement = layer_placement(rt_, *r);
       Context moved;

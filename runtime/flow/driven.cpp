@@ -17,6 +17,19 @@ void DrivenParts::set_offset(const Control& c, Vec2 offset) {
   ++revision_;
 }
 
+void DrivenParts::set_pose(const Control& c, const Pose& pose) {
+  const auto it = poses_.find(c.id());
+  if (pose.at_rest()) {
+    if (it == poses_.end()) return;
+    poses_.erase(it);
+  } else if (it != poses_.end() && it->second == pose) {
+    return;
+  } else {
+    poses_[c.id()] = pose;
+  }
+  ++revision_;
+}
+
 void DrivenParts::set_shown(UiRuntime& rt, Control& c, std::optional<bool> shown) {
   if (shown)
     shown_[c.id()] = *shown;
@@ -33,7 +46,7 @@ std::optional<bool> DrivenParts::shown(InstanceId id) const {
 }
 
 void DrivenParts::forget(InstanceId id) {
-  if (offsets_.erase(id)) ++revision_;
+  if (offsets_.erase(id) + poses_.erase(id)) ++revision_;
   shown_.erase(id);
 }
 

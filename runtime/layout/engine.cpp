@@ -389,11 +389,17 @@ class Engine::Impl {
 
   Affine local(const Box& b) const {
     const Props& p = *b.props;
-    const Vec2 scale = scale_of(b);
+    Vec2 scale = scale_of(b);
     const double* turn = b.turn();
-    const double angle = p.angle + (turn ? *turn : 0) + b.map_angle();
-    // A part that a facility drives moves by its offset on top of its own transform.
-    const Vec2 drive = driven_.offset(b.id);
+    double angle = p.angle + (turn ? *turn : 0) + b.map_angle();
+    // A part that a facility drives moves by its offset on top of its own transform, and an
+    // animation playing on it poses it further.
+    Vec2 drive = driven_.offset(b.id);
+    if (const DrivenParts::Pose* pose = driven_.pose(b.id)) {
+      scale = {scale.x * pose->scale.x, scale.y * pose->scale.y};
+      angle += pose->angle;
+      drive = {drive.x + pose->offset.x, drive.y + pose->offset.y};
+    }
     if (!b.has_rect || (scale == Vec2{1, 1} && angle == 0)) {
       if (!b.has_rect || (drive.x == 0 && drive.y == 0)) return {};
       Affine m;
@@ -405,14 +411,30 @@ class Engine::Impl {
     const double px = r.x + p.pivot.x * r.w;
     const double py = r.y + p.pivot.y * r.h;
     const double c = std::cos(angle), s = std::sin(angle);
+    // A negative factor mirrors the control where it stands: flipped within its own rectangle,
+    // whatever the pivot; the size of the factor and the turn act about the pivot.
+    const double ax = std::abs(scale.x), ay = std::abs(scale.y);
     Affine m;
-    m.xx = c * scale.x;
-    m.xy = -s * scale.y;
-    m.yx = s * scale.x;
-    m.yy = c * scale.y;
+    m.xx = c * ax;
+    m.xy = -s * ay;
+    m.yx = s * ax;
+    m.yy = c * ay;
     m.x0 = px - (m.xx * px + m.xy * py);
-    m.y0 = py - (m.yx * px + m.yy * py) + drive.y;
+    m.y0 = py - (m.yx * px + m.yy * py);
+    if (scale.x < 0 || scale.y < 0) {
+      Affine flip;
+      if (scale.x < 0) {
+        flip.xx = -1;
+        flip.x0 = 2 * r.x + r.w;
+      }
+      if (scale.y < 0) {
+        flip.yy = -1;
+        flip.y0 = 2 * r.y + r.h;
+      }
+      m = m * flip;
+    }
     m.x0 += drive.x;
+    m.y0 += drive.y;
     return m;
   }
 
@@ -639,25 +661,58 @@ class Engine::Impl {
       return std::max(0.0, *avail - safe(b, axis, true) - safe(b, axis, false));
     };
     const Avail area_w = area(H, aw), area_h = area(V, ah);
-    Vec2 size;
-    bool uses_w = false, uses_h = false;
-    if (p.size[H].rule == Rule::Cross && p.size[V].rule != Rule::Cross) {
-      const Uses v = axis_size(b, V, area_h, std::nullopt, size.y);
-      const Uses h = axis_size(b, H, area_w, size.y, size.x);
-      uses_w = h.area;
-      uses_h = v.area;
-    } else {
-      const Uses h = axis_size(b, H, area_w, std::nullopt, size.x);
-      const Uses v = axis_size(b, V, area_h, size.x, size.y);
-      // The other axis is computed in the same call, so reading it adds no availability.
-      uses_w = h.area;
-      uses_h = v.area;
+    // The axis measured first, and the other one from it. The other axis is computed in the
+    // same call, so reading it adds no availability.
+    const int first = p.size[H].rule == Rule::Cross && p.size[V].rule != Rule::Cross ? V : H;
+    const int second = 1 - first;
+    const Avail area_first = first == H ? area_w : area_h;
+    const Avail area_second = first == H ? area_h : area_w;
+    double len_first = 0, len_second = 0;
+    Uses a = axis_size(b, first, area_first, std::nullopt, len_first);
+    Uses z = axis_size(b, second, area_second, len_first, len_second);
+    // A child whose length on the first axis comes from its length on the second (a square
+    // icon as high as its row) has a real length once the second is known: the first axis is
+    // measured again with it, and the second once more from the result.
+    if (sized_across(b, first)) {
+      a = axis_size(b, first, area_first, len_second, len_first);
+      z = axis_size(b, second, area_second, len_first, len_second);
     }
+    const Vec2 size = first == H ? Vec2{len_first, len_second} : Vec2{len_second, len_first};
+    const bool uses_w = (first == H ? a : z).area;
+    const bool uses_h = (first == H ? z : a).area;
     Box::Cached& slot = b.cache_slot(b.cache_next);
     slot = {aw, ah, uses_w, uses_h, size};
     b.cache_next = static_cast<std::uint8_t>((b.cache_next + 1) % Box::kCached);
     b.cache_size = std::min<std::uint8_t>(b.cache_size + 1, Box::kCached);
     return size;
+  }
+
+  // Whether a box's length on `axis` comes from its children.
+  static bool kids_sized(const Box& b, int axis) {
+    switch (b.props->size[axis].rule) {
+      case Rule::ChildrenSum:
+      case Rule::MaxChild:
+      case Rule::FirstChild:
+      case Rule::LastChild:
+        return true;
+      case Rule::Auto:
+        return has_layout_kids(b);
+      default:
+        return false;
+    }
+  }
+
+  // Whether a box sized by its children on `axis` holds one whose length there is derived from
+  // its length on the other axis, directly or through children sized the same way.
+  static bool sized_across(const Box& b, int axis) {
+    if (!kids_sized(b, axis)) return false;
+    for (const Box* k : b.kids) {
+      if (!k->in_layout()) continue;
+      const Props& kp = *k->props;
+      if (kp.size[axis].rule == Rule::Cross && kp.size[1 - axis].rule != Rule::Cross) return true;
+      if (sized_across(*k, axis)) return true;
+    }
+    return false;
   }
 
   // What a size computation read besides the control's own props and subtree.

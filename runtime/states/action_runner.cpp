@@ -1,9 +1,12 @@
 // The action runner: plays an animation file on its control when its trigger fires.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
+#include "runtime/flow/driven.hpp"
 #include "runtime/flow/triggers.hpp"
+#include "runtime/states/holder.hpp"
 #include "runtime/states/registration.hpp"
 #include "runtime/states/states.hpp"
 #include "runtime/values/enums.hpp"
@@ -14,6 +17,13 @@ namespace {
 
 constexpr std::string_view kKind = "ActionRunner";
 
+// The tracks a file moves on its control, beside the state variables of the control's holders.
+constexpr std::array<std::string_view, 5> kTracks{"alpha", "color", "scale", "position",
+                                                  "rotation"};
+constexpr bool is_pose_track(std::string_view t) {
+  return t == "scale" || t == "position" || t == "rotation";
+}
+
 struct RunnerState final : ComponentState {
   std::shared_ptr<const AnimationManifest> playing;
   double started = 0;
@@ -21,18 +31,60 @@ struct RunnerState final : ComponentState {
   std::size_t plays = 0;
   const DataTree* events = nullptr;  // the world events it answers, when it names a type
   std::size_t seen = 0;
+  bool poses = false;  // the playing file moves a scale, position or rotation track
+  // State variables the playing file holds: the variable, its holder's component, and the
+  // value it showed when the file started (where its keys start from and end).
+  struct Held {
+    std::string variable;
+    std::size_t holder = 0;
+    Value rest;
+  };
+  std::vector<Held> held;
 };
+
+// Where a file that plays stands now: seconds into its run, or nothing once it has played out.
+std::optional<double> point_of_play(const UiRuntime& rt, const RunnerState& s) {
+  if (!s.playing) return std::nullopt;
+  const AnimationManifest& m = *s.playing;
+  double t = rt.time() - s.started;
+  if (m.loop && m.duration > 0) t = std::fmod(t, m.duration);
+  if (t > m.duration) return std::nullopt;
+  return t;
+}
+
+double finite_or(const Value& v, double rest) {
+  return v.is_number() && std::isfinite(v.number()) ? v.number() : rest;
+}
+
+// A scale is a factor for both axes or a vector of two, as its keys give it.
+Vec2 scale_at(const AnimationManifest& m, double t) {
+  const std::vector<AnimationKey>* keys = m.keys_of("scale");
+  if (keys && !keys->empty() && keys->front().value.absolute.is_number()) {
+    const double k = finite_or(m.sample("scale", t, Value(1.0), Value(1.0)), 1);
+    return {k, k};
+  }
+  const Value v = m.sample("scale", t, Value(Vec2{1, 1}), Value(Vec2{1, 1}));
+  return v.is_vec2() ? v.vec2() : Vec2{1, 1};
+}
 
 class ActionRunnerBehavior final : public Behavior {
  public:
   void ready(UiRuntime& rt, Control& c, std::size_t i) const override {
     c.set_state(i, std::make_unique<RunnerState>());
+    rt.add_ticker(c, [&rt, &c, i](double) { pose(rt, c, i); });
     const Value& type = c.component(i).field("event_type");
     if (type.is_text()) {
       watch_events(rt, c, i, type.text());
       return;
     }
     if (listens_to(rt, c, i, Trigger.CREATION)) start(rt, c, i);
+  }
+  void detach(UiRuntime& rt, Control& c, std::size_t i) const override {
+    auto* s = c.state_as<RunnerState>(i);
+    if (!s) return;
+    if (s->poses) rt.service<DrivenParts>().set_pose(c, {});
+    release(rt, c, *s);
+    s->playing = nullptr;
   }
   void trigger(UiRuntime& rt, Control& c, std::size_t i, const Value& fired) const override {
     // Creation fires from `ready`, once; a runner on world events answers nothing else.
@@ -90,9 +142,57 @@ class ActionRunnerBehavior final : public Behavior {
       s->reported = true;
       return;
     }
+    release(rt, c, *s);
     s->playing = found.manifest;
     s->started = rt.time();
+    s->poses = false;
+    for (const auto& [track, keys] : s->playing->keys) {
+      if (track == "*" || std::find(kTracks.begin(), kTracks.end(), track) != kTracks.end()) {
+        s->poses = s->poses || is_pose_track(track);
+      } else if (const auto holder = holder_declaring(c, track)) {
+        s->held.push_back({track, *holder, shown_variable(c, *holder, track)});
+      } else {
+        rt.service<StatesService>().report_once(
+            rt.diagnostics(), path.text() + "\n" + track, component_source(c, i),
+            "the animation file \"" + path.text() + "\" moves \"" + track +
+                "\", which is no track (alpha, color, scale, position, rotation) and no state "
+                "variable of the control; it moves nothing");
+      }
+    }
     ++s->plays;
+    pose(rt, c, i);
+  }
+
+  // Gives the state variables a file held back to their holders.
+  static void release(UiRuntime& rt, Control& c, RunnerState& s) {
+    for (const auto& h : s.held) release_variable(rt, c, h.holder, h.variable);
+    s.held.clear();
+  }
+
+  // Puts the control where the file stands now: its scale, position and rotation on top of the
+  // control's own transform, its state variables at their keys; at rest once it has played out.
+  static void pose(UiRuntime& rt, Control& c, std::size_t i) {
+    auto* s = c.state_as<RunnerState>(i);
+    if (!s || !s->playing) return;
+    const std::optional<double> t = point_of_play(rt, *s);
+    if (s->poses) {
+      DrivenParts::Pose p;
+      if (t) {
+        const AnimationManifest& m = *s->playing;
+        p.scale = scale_at(m, *t);
+        const Value at = m.sample("position", *t, Value(Vec2{0, 0}), Value(Vec2{0, 0}));
+        if (at.is_vec2()) p.offset = at.vec2();
+        p.angle = finite_or(m.sample("rotation", *t, Value(0.0), Value(0.0)), 0);
+      }
+      rt.service<DrivenParts>().set_pose(c, p);
+    }
+    if (!t) {
+      release(rt, c, *s);
+      s->playing = nullptr;
+      return;
+    }
+    for (const auto& h : s->held)
+      hold_variable(c, h.holder, h.variable, s->playing->sample(h.variable, *t, h.rest, h.rest));
   }
 };
 
@@ -113,20 +213,24 @@ std::size_t action_plays(const Control& c) {
   return n;
 }
 
-double action_alpha(const UiRuntime& rt, const Control& c) {
-  double alpha = 1;
+Color action_color(const UiRuntime& rt, const Control& c) {
+  Color out{1, 1, 1, 1};
   for (std::size_t i = 0; i < c.component_count(); ++i) {
     if (c.component(i).kind_name() != states_detail::kKind) continue;
     const auto* s = c.state_as<states_detail::RunnerState>(i);
-    if (!s || !s->playing) continue;
+    if (!s) continue;
+    const std::optional<double> t = states_detail::point_of_play(rt, *s);
+    if (!t) continue;  // played out: back at rest
     const AnimationManifest& m = *s->playing;
-    double t = rt.time() - s->started;
-    if (m.loop && m.duration > 0) t = std::fmod(t, m.duration);
-    if (t > m.duration) continue;  // played out: back at rest
-    const Value v = m.sample("alpha", t, Value(1.0), Value(1.0));
-    if (v.is_number() && std::isfinite(v.number())) alpha *= std::clamp(v.number(), 0.0, 1.0);
+    const double alpha = states_detail::finite_or(m.sample("alpha", *t, Value(1.0), Value(1.0)), 1);
+    out.a *= std::clamp(alpha, 0.0, 1.0);
+    const Value tint = m.sample("color", *t, Value(Color{1, 1, 1, 1}), Value(Color{1, 1, 1, 1}));
+    if (tint.is_color()) {
+      const Color k = tint.color();
+      out = {out.r * k.r, out.g * k.g, out.b * k.b, out.a * k.a};
+    }
   }
-  return alpha;
+  return out;
 }
 
 }  // namespace ui

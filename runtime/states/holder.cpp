@@ -338,6 +338,32 @@ HolderState* holder_at(const Control& c, std::size_t component) {
   return c.state_as<HolderState>(component);
 }
 
+std::optional<std::size_t> holder_declaring(const Control& c, std::string_view variable) {
+  for (std::size_t i = 0; i < c.component_count(); ++i)
+    if (const HolderState* st = holder_at(c, i); st && st->def && st->declares(variable)) return i;
+  return std::nullopt;
+}
+
+Value shown_variable(const Control& c, std::size_t i, std::string_view variable) {
+  const HolderState* st = holder_at(c, i);
+  if (!st || !st->tree) return {};
+  const DataNode* n = st->tree->root().find(variable);
+  return n ? shown_value(*n) : Value();
+}
+
+void hold_variable(Control& c, std::size_t i, const std::string& variable, const Value& v) {
+  if (HolderState* st = holder_at(c, i); st && st->attached) write(*st, variable, v);
+}
+
+void release_variable(UiRuntime& rt, Control& c, std::size_t i, const std::string& variable) {
+  HolderState* st = holder_at(c, i);
+  // A transition that plays writes every variable again on its next frame.
+  if (!st || !st->attached || st->playing()) return;
+  const Values target = target_values(rt, c, i, *st);
+  const auto it = target.find(variable);
+  write(*st, variable, it == target.end() ? Value() : it->second);
+}
+
 std::string state_name_of(UiRuntime& rt, const Control& c, const Value& v,
                           std::string_view source) {
   if (v.is_absent()) return {};

@@ -132,4 +132,12 @@ void enter_state(UiRuntime& rt, Control& c, std::size_t i, std::string_view stat
 void follow_bound_state(UiRuntime& rt, Control& c, std::size_t i, const Value& v);
 void replay_holder(UiRuntime& rt, Control& c, std::size_t i);
 
+// Another facility holding a state variable for a while (an action runner's keys): the first
+// holder on the control that declares the variable, its shown value written over the holder's
+// own while held, and given back to what the holder's state says when released.
+std::optional<std::size_t> holder_declaring(const Control& c, std::string_view variable);
+Value shown_variable(const Control& c, std::size_t i, std::string_view variable);
+void hold_variable(Control& c, std::size_t i, const std::string& variable, const Value& v);
+void release_variable(UiRuntime& rt, Control& c, std::size_t i, const std::string& variable);
+
 }  // namespace ui::states_detail

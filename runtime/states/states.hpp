@@ -38,12 +38,20 @@ struct TransitionRecord {
 // The manifests this runtime plays (read from the assets folder unless tests add their own).
 AnimationLibrary& animations(UiRuntime& rt);
 
-// What the control's action runners ("ActionRunner": on its `trigger`, default a click, it plays
-// the animation file `animation` on its control) make of the control's alpha now: the product of
-// the `alpha` each file gives at its point of play (absolute keys; rest value 1), 1 when none
-// plays. A looping file plays on; one that has played out leaves the control at rest. Drawing
-// fades the control and everything in it by this.
-double action_alpha(const UiRuntime& rt, const Control& c);
+// Action runners ("ActionRunner": on its `trigger`, default a click, it plays the animation file
+// `animation` on its control). A file moves tracks of its control at the times its keys give
+// (absolute values, each from and back to its rest value): `alpha` (a number, rest 1) and
+// `color` (rest white) multiply the colour of the control and everything drawn in it; `scale`
+// (a factor or a vector, rest 1), `rotation` (radians, rest 0) and `position` (a vector of
+// points, rest (0, 0)) act on top of the control's own transform, about its pivot, without
+// moving its laid-out rectangle; a key naming a state variable of a holder on the control holds
+// that variable (from and back to the value it showed when the file started). Another name is
+// reported, naming the file. A looping file plays on; one that has played out leaves the control
+// at rest.
+//
+// What the runners make of the control's colour now: the product of their `alpha` and `color`,
+// white when none plays.
+Color action_color(const UiRuntime& rt, const Control& c);
 // How many times the control's action runners have started their files. A runner that names an
 // `event_type` (in `world`, else "BattleWorld") starts on every event of that type posted after
 // its control was made, and on no trigger.

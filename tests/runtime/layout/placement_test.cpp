@@ -4,6 +4,7 @@
 #include "client_ext/ui/stdlib/anchor.hpp"
 #include "client_ext/ui/stdlib/angle.hpp"
 #include "client_ext/ui/stdlib/bindings.hpp"
+#include "client_ext/ui/stdlib/layouts.hpp"
 #include "client_ext/ui/stdlib/pivot.hpp"
 #include "client_ext/ui/stdlib/position.hpp"
 #include "client_ext/ui/stdlib/scale.hpp"
@@ -208,7 +209,41 @@ INSTANTIATE_TEST_SUITE_P(
                       {Pivot({{"value", 0.5}}), Angle({{"angle", 1}, {"angle_deg", 90}})},
                       {115, 45},
                       false},
-        TransformCase{"both axes mirrored is a turn", {Scale({{"value", -1}})}, {120, 60}, false}));
+        TransformCase{"both axes mirrored is a turn", {Scale({{"value", -1}})}, {120, 60}, false},
+        // A mirror keeps the control where it stands, whatever the pivot: the corner lands on
+        // the far side of its own rectangle.
+        TransformCase{"mirrored with the pivot on the right edge",
+                      {Pivot({{"x_value", 1}}), Scale({{"x_value", -1}})},
+                      {120, 50},
+                      true},
+        TransformCase{"mirrored upside down with the pivot on the bottom edge",
+                      {Pivot({{"pivot", Vec2{0, 1}}}), Scale({{"y_value", -1}})},
+                      {100, 60},
+                      true},
+        TransformCase{"mirrored with the pivot on the left edge",
+                      {Pivot({{"value", 0}}), Scale({{"x_value", -1}})},
+                      {120, 50},
+                      true},
+        // The size of a negative factor still scales about the pivot: flipped in place, then
+        // doubled about the right edge (120).
+        TransformCase{"mirrored and doubled about the right edge",
+                      {Pivot({{"x_value", 1}}), Scale({{"x_value", -2}})},
+                      {120, 50},
+                      true}));
+
+// A mirrored pair in a row stands either side: the left one, mirrored about its right edge, is
+// drawn flipped where the row put it.
+TEST_F(LayoutTest, AMirroredPairInARowStandsEitherSide) {
+  open_in(400, 300,
+          {hbox()({{"name", "row"},
+                   Size({{"hchildren_sum", 1}, {"vmax_child", 1}}),
+                   box("left", 32, 32, {Pivot({{"x_value", 1}}), Scale({{"x_value", -1}})}),
+                   box("right", 32, 32)})});
+  const Affine left = engine->transform(find("left"));
+  EXPECT_EQ(left.bounds(rect("left")), (Rect{0, 0, 32, 32}));
+  expect_near(map(left, 0, 0), {32, 0}, "the left edge is drawn on the right");
+  EXPECT_EQ(engine->transform(find("right")).bounds(rect("right")), (Rect{32, 0, 32, 32}));
+}
 
 TEST_F(LayoutTest, TransformsComposeDownTheTree) {
   open_in(400, 300,

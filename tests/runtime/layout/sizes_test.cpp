@@ -185,6 +185,36 @@ TEST_F(LayoutTest, FillInsideAChildrenSizedParentCountsAsNothing) {
   EXPECT_EQ(rect("filler"), (Rect{0, 0, 40, 10}));
 }
 
+// A square icon as high as its row (`vfill` with `hcross`) has a width once the row's height is
+// known, and the row sized by its children counts it, directly or through a group sized the
+// same way; so does a row as high as its tallest child.
+TEST_F(LayoutTest, AChildSizedAcrossAxesCountsInItsParentsSize) {
+  const auto square = [](const std::string& name) {
+    return control()({{"name", name}, Size({{"vfill", 1}, {"hcross", 1}})});
+  };
+  open_in(
+      300, 100,
+      {hbox({{"static_spacing", 10}})({
+           {"name", "row"},
+           Size({{"hchildren_sum", 1}, {"vfixed", 20}}),
+           square("icon"),
+           box("label", 30, 20),
+           control()(
+               {{"name", "group"}, Size({{"hchildren_sum", 1}, {"vfill", 1}}), square("inner")}),
+       }),
+       hbox()({{"name", "tall_row"},
+               Size({{"hchildren_sum", 1}, {"vmax_child", 1}}),
+               Anchor({{"top", 50}}),
+               box("tall", 30, 16),
+               square("tall_icon")})});
+  EXPECT_EQ(rect("row"), (Rect{0, 0, 20 + 10 + 30 + 10 + 20, 20}));
+  EXPECT_EQ(rect("icon"), (Rect{0, 0, 20, 20}));
+  EXPECT_EQ(rect("label"), (Rect{30, 0, 30, 20}));
+  EXPECT_EQ(rect("inner"), (Rect{70, 0, 20, 20}));
+  EXPECT_EQ(rect("tall_row"), (Rect{0, 50, 46, 16}));
+  EXPECT_EQ(rect("tall_icon"), (Rect{30, 50, 16, 16}));
+}
+
 TEST_F(LayoutTest, BadSizeValuesAreReportedAndIgnored) {
   open_in(200, 100,
           {control()({{"name", "child"}, Size({{"hfixed", bind("\"wide\"")}, {"vfixed", 5}})})});

@@ -1,5 +1,6 @@
 // The action runner on a laid-out screen: an animation file played on creation or on a click,
-// fading its control's colour by the file's `alpha`, looping, and an unknown file reported.
+// moving its control's tracks (alpha, colour, scale, position, rotation, state variables),
+// looping, and an unknown file or track reported.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "runtime/driver/session.hpp"
 #include "runtime/json/json.hpp"
 #include "runtime/states/states.hpp"
+#include "runtime/values/diagnostics.hpp"
 
 namespace ui {
 namespace {
@@ -106,6 +108,50 @@ TEST_F(ActionRunners, AnUnknownWorldIsReported) {
   std::string said;
   for (const Value& line : session.take_output()) said += to_json(line);
   EXPECT_NE(said.find("NoWorld"), std::string::npos) << said;
+}
+
+// A file with every track, at its middle key and at its end. The box is 50 points square at
+// the screen's corner, its pivot at its centre.
+TEST_F(ActionRunners, EveryTrackMovesItsControlAndComesBackToRest) {
+  animations(session.runtime())
+      .add("/tests/all.act", parse_animation("duration 1\n"
+                                             "key 0.5 scale =2\n"
+                                             "key 0.5 position =(10, -4)\n"
+                                             "key 0.5 rotation =0\n"
+                                             "key 0.5 color =#00FF0080\n"
+                                             "key 0.5 width =80\n",
+                                             "all"));
+  open(control()({
+      {"name", "root"},
+      Anchor({{"fill", 0}}),
+      color_rect({{"color", Color(1, 0, 0, 1)}})({
+          {"name", "box"},
+          Size({{"hfixed", state_var("width")}, {"vfixed", 50}}),
+          StateHolder({{"state", "normal"}, StateList({{"normal", StateEntry({{"width", 50}})}})}),
+          ActionRunner({{"trigger", Trigger.CREATION}, {"animation", "/tests/all.act"}}),
+      }),
+  }));
+  const auto drawn = [&] {
+    const Value item = session.draw("box").get("items").record().positional().at(0);
+    return std::pair{to_json(item.get("rect")), item.get("color").text()};
+  };
+  EXPECT_EQ(drawn(), (std::pair<std::string, std::string>{"[0,0,50,50]", "#ff0000ff"}));
+  session.frame(0.5);
+  // 80 wide (the state variable), doubled about its centre (40, 25) and moved by (10, -4).
+  EXPECT_EQ(drawn(), (std::pair<std::string, std::string>{"[-30,-29,160,100]", "#00000080"}));
+  session.frame(0.6);
+  EXPECT_EQ(drawn(), (std::pair<std::string, std::string>{"[0,0,50,50]", "#ff0000ff"}))
+      << "at rest, the variable given back to its holder";
+}
+
+TEST_F(ActionRunners, ATrackThatIsNoneOfTheControlsIsReportedNamingTheFile) {
+  animations(session.runtime())
+      .add("/tests/odd.act", parse_animation("duration 1\nkey 0.5 wobble =1\n", "odd"));
+  open(box({{"trigger", Trigger.CREATION}, {"animation", "/tests/odd.act"}}));
+  std::string said;
+  for (const Value& line : session.take_output()) said += to_json(line);
+  EXPECT_NE(said.find("/tests/odd.act"), std::string::npos) << said;
+  EXPECT_NE(said.find("wobble"), std::string::npos) << said;
 }
 
 }  // namespace

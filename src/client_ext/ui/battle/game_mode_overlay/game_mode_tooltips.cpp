@@ -38,9 +38,9 @@ Node tip(const Record& mirror = {}) {
   });
 }
 
-// The pivot counts in layout, so the tip is mirrored where it stands, not beside it.
+// A mirror keeps the tip where it stands, drawn flipped there.
 Record mirrored(Vec2 pivot, Vec2 scale) {
-  return {Pivot({{"pivot", pivot}, {"respect_in_layout", true}}), Scale({{"scale", scale}})};
+  return {Pivot({{"pivot", pivot}}), Scale({{"scale", scale}})};
 }
 
 // The label on its line, hanging from a point of the tip: a control of no size at that point

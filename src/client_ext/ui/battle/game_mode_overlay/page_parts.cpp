@@ -19,7 +19,7 @@ Node picture(std::string_view file, std::string_view name) {
 }
 
 Node picture_pivot(Vec2 pivot) {
-  return Pivot({{"pivot", pivot}, {"respect_in_layout", true}});
+  return Pivot({{"pivot", pivot}});
 }
 
 Node prime_picture(bool mirrored) {

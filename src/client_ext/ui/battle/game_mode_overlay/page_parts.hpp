@@ -16,8 +16,7 @@ inline constexpr std::string_view PAGE_KEY_PREFIX = "client_ext.ui.battle.game_m
 // A picture of the pages' folder (`file` "beacon.sprite") at its natural size, faded with the
 // tint it is drawn in; the second call places it.
 Node picture(std::string_view file, std::string_view name);
-// The pivot point of a page picture. It counts in layout, so a picture mirrored about it is
-// drawn where it stands rather than beside it.
+// The pivot point of a page picture; a picture mirrored with it is drawn flipped where it stands.
 Node picture_pivot(Vec2 pivot);
 // The figure picture "prime.sprite" as drawn, or mirrored (pivot (1, 0)).
 Node prime_picture(bool mirrored);

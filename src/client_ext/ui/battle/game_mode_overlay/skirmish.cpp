@@ -7,12 +7,13 @@
 
 namespace ui::battle::game_mode_overlay {
 
-// The two figures are turned as they are on purpose: the left one has a pivot but no mirror, the
-// right one a mirror about its centre.
+// The two figures are turned as they are on purpose: the left one has a pivot but no mirror (its
+// pivot, counted in layout, stands where the layout puts the figure, so the figure stands left of
+// it), the right one a mirror where it stands.
 Node skirmish_page() {
   const Node left_figure = picture("prime.sprite", "prime")({
       Anchor({{"hcenter", 0}}),
-      picture_pivot({1, 0}),
+      Pivot({{"pivot", Vec2{1, 0}}, {"respect_in_layout", true}}),
   });
   const Node right_figure = picture("prime.sprite", "prime")({
       Anchor({{"hcenter", 0}}),

@@ -139,6 +139,43 @@ TEST_F(Feed, LinesEndThirtyPointsInFromTheRightAndStackDownFromTheTop) {
   EXPECT_NE(first.w, second.w) << "lines of different widths grow to the left";
 }
 
+// Crowns as high as the line are as wide as they are high and count in the line's width, so
+// that the victim's name ends on the line's inner margin whatever crowns show; the weapon icon,
+// mirrored about its right edge, is drawn where the line puts it.
+TEST_F(Feed, AKillLineIsAsWideAsItsChildrenWithAnyNumberOfCrowns) {
+  for (const auto& [killer_lead, victim_lead] : {std::pair{false, false}, std::pair{true, false},
+                                                 std::pair{false, true}, std::pair{true, true}}) {
+    SCOPED_TRACE(std::to_string(killer_lead) + " " + std::to_string(victim_lead));
+    Record fields = kill("Rex");
+    fields.set("is_killer_team_lead", killer_lead);
+    fields.set("is_victim_team_lead", victim_lead);
+    event("UIKillFeedEvent", fields);
+    session.frame(1);
+    Control& l = *lines().back();
+    const layout::Rect whole = must_rect(l);
+    EXPECT_DOUBLE_EQ(whole.right(), 1280 - 40 - 30);
+    EXPECT_DOUBLE_EQ(must_rect(get(l, "victim nick")).right(), whole.right() - 3);
+    double sum = 0;
+    int shown = 0;
+    for (const auto& child : l.children()) {
+      if (!child->visible() || child->name() == "bg") continue;
+      const layout::Rect r = must_rect(*child);
+      if (child->name() == "team_lead_crown") {
+        EXPECT_EQ(r.w, 20) << "as wide as the line is high";
+      }
+      sum += r.w;
+      ++shown;
+    }
+    EXPECT_DOUBLE_EQ(whole.w, sum + 10 * (shown - 1) + 2 * 3);
+    const auto reason = items(get(l, "reason icon"));
+    ASSERT_FALSE(reason.empty());
+    const layout::Rect drawn = reason.front().transform.bounds(reason.front().rect);
+    const layout::Rect place = must_rect(get(l, "reason icon"));
+    EXPECT_DOUBLE_EQ(drawn.x, place.x);
+    EXPECT_DOUBLE_EQ(drawn.w, place.w);
+  }
+}
+
 TEST_F(Feed, ElevenKillsKeepTenKillLinesAndLeavePingLinesAlone) {
   event("UIKillFeedEvent", kill("k0"));
   event("PingUIFeedEvent", ping("enemy"));

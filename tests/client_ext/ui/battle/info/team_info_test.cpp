@@ -159,6 +159,25 @@ TEST(TeamInfo, OnlyThePlayersSideTextPulsesWhenItScores) {
   EXPECT_EQ(action_plays(enemy), 0u);
 }
 
+// The pulse swells the score for a beat and settles it back where it was.
+TEST(TeamInfo, ThePulseSwellsTheLabelAndSettlesItBack) {
+  Panel p;
+  p.place(List{side(true, Value("score"), 3, 0, 10)});
+  Control& label = p.session.get("ally/team_info_auto/team/label");
+  const auto rest = p.rect(label);
+  ASSERT_TRUE(rest);
+  p.post("ScoreNotificationEvent");
+  p.frame(0);
+  EXPECT_EQ(p.rect(label), rest) << "at the start";
+  p.frame(0.15);
+  const auto swollen = p.rect(label);
+  ASSERT_TRUE(swollen);
+  EXPECT_NEAR(swollen->w, rest->w * 1.3, 1e-6);
+  EXPECT_NEAR(swollen->h, rest->h * 1.3, 1e-6);
+  p.frame(0.25);
+  EXPECT_EQ(p.rect(label), rest) << "back at the end";
+}
+
 TEST(RoundTimer, StateFollowsTheWorldAndOnlyShorterBandsAnimate) {
   Panel p;
   p.set(std::string(kBattle) + "round_time_str", Value("01:30"));

@@ -138,5 +138,24 @@ TEST(KillStreak, LevelsAbove99ShowAs99Plus) {
   }
 }
 
+// The two mirrored bars stand either side of the panel's middle: the left one, mirrored about
+// its right edge, is drawn flipped where the row puts it, not over the right one.
+TEST(KillStreak, TheMirroredBarsStandEitherSideOfTheMiddle) {
+  Streak s;
+  const auto panel = s.rect(s.session.get("kills_streak"));
+  const auto left = s.rect(s.session.get("left_bar"));
+  const auto right = s.rect(s.session.get("right_bar"));
+  ASSERT_TRUE(panel && left && right);
+  const double middle = panel->x + panel->w / 2;
+  EXPECT_DOUBLE_EQ(left->x, panel->x);
+  EXPECT_DOUBLE_EQ(left->x + left->w, middle);
+  EXPECT_DOUBLE_EQ(right->x, middle);
+  EXPECT_DOUBLE_EQ(right->x + right->w, panel->x + panel->w);
+  EXPECT_TRUE(s.session.scene()
+                  .engine_of(s.session.get("left_bar"))
+                  ->transform(s.session.get("left_bar"))
+                  .mirrors());
+}
+
 }  // namespace
 }  // namespace ui
