@@ -21,7 +21,6 @@ Node expandable_notification(const Record& props, const Site& site) {
   return hbox({{"static_padding", 8}})({
       {"name", "expandable_notification"},
       Size({{"hchildren_sum", state_var("width")}, {"vmax_child", 1}}),
-      BattleColorRect({{"color", Color(0, 0, 0, 0.2)}}),
       Clip(),
       kind_root("RenderLayer")({}),
       StateHolder({
@@ -39,6 +38,12 @@ Node expandable_notification(const Record& props, const Site& site) {
           }),
       }),
       Visibility({{"visible", state_var("visible")}}),
+      // The band's dark on a control of its own, so that its alpha does not fade the content.
+      battle_color_rect({{"color", Color(0, 0, 0, 0.2)}})({
+          {"name", "background"},
+          IgnoreLayout(),
+          Anchor({{"fill", 0}}),
+      }),
       end_strip("left"),
       control()({
           {"name", "content"},

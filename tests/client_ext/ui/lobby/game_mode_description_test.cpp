@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "client_ext/ui/battle/game_mode_overlay/hard_point.hpp"
+#include "client_ext/ui/stdlib/consts.hpp"
 #include "runtime/json/json.hpp"
 #include "tests/client_ext/ui/shared/screen_session.hpp"
 
@@ -55,6 +56,20 @@ TEST(LobbyGameModeDescription, TheViewModelChoosesTheCardAndThePage) {
         parse_json(R"({"$prototype": ""})"));
   s.frame(0);
   EXPECT_TRUE(holder.children().empty()) << "the empty reference makes no page";
+}
+
+// The backdrop's dark lies beneath the frame and the page's picture without fading them.
+TEST(LobbyGameModeDescription, TheBackdropDimsTheScreenButNotTheFrameOrThePicture) {
+  Session s;
+  open(s, R"({"$prototype": "client_ext.ui.empty"})");
+  const draw::DrawList list = shared_test::drawn(s);
+  const auto colour = [&](const Control& c) {
+    const auto items = shared_test::items_of(list, c);
+    return items.empty() ? Color() : items.front().color;
+  };
+  EXPECT_EQ(colour(s.get("game_mode_overlay_dialog/backdrop")), Color::rgba(0x000000E6));
+  EXPECT_EQ(colour(shared_test::descendant(s, "content", {"page_background"})), COLOR.WHITE);
+  EXPECT_EQ(colour(s.get("frame_top_left")), COLOR.WHITE);
 }
 
 }  // namespace

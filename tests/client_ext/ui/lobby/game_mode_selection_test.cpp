@@ -6,6 +6,7 @@
 #include "client_ext/ui/lobby/game_mode_selection/dialog.hpp"
 #include "client_ext/ui/lobby/game_mode_selection/game_mode_cell.hpp"
 #include "client_ext/ui/lobby/game_mode_selection/map_cell.hpp"
+#include "client_ext/ui/stdlib/consts.hpp"
 #include "runtime/flow/layers.hpp"
 #include "runtime/input/input.hpp"
 #include "runtime/json/json.hpp"
@@ -81,6 +82,13 @@ struct Dialog {
     for (const draw::DrawItem& item : shared_test::drawn(s).items)
       if (item.control == &picture && !item.shader_params.empty())
         return item.shader_params.front().second;
+    return std::nullopt;
+  }
+  // The colour the part of the cell `tag` is drawn in.
+  std::optional<Color> colour(std::string_view tag, std::initializer_list<std::string_view> names) {
+    const Control& c = part(tag, names);
+    for (const draw::DrawItem& item : shared_test::drawn(s).items)
+      if (item.control == &c) return item.color;
     return std::nullopt;
   }
   layout::Rect rect(std::string_view q) {
@@ -170,6 +178,14 @@ TEST(GameModeSelection, ACellsStateAndGrayscaleFollowLockSectionAndChoice) {
            c.fields);
     EXPECT_EQ(d.state_of("m0"), c.state) << c.what;
     EXPECT_EQ(d.grayscale("m0"), std::optional<Vec2>(c.grayscale)) << c.what;
+    // The state's fill lies beneath the picture without tinting it.
+    EXPECT_EQ(d.colour("m0", {"tap_area", "big_thumbnail"}), std::optional<Color>(COLOR.WHITE))
+        << c.what;
+    EXPECT_EQ(
+        d.colour("m0", {"tap_area", "fill"}),
+        std::optional<Color>(
+            d.s.runtime().eval(d.part("m0", {"tap_area", "fill"}), state_var("bg_color")).color()))
+        << c.what;
   }
 }
 

@@ -151,6 +151,13 @@ TEST(ExpandableNotification, ItUnrollsWhenShownAndHidesAfterRollingUp) {
   // 8-point ends and 8 points of padding at each end around the content.
   EXPECT_EQ(full, w.rect("band_text").w + 2 * 8 + 2 * 8);
   EXPECT_EQ(w.var("band/content", "color"), Value(COLOR.WHITE));
+  // The band's dark lies beneath the content without fading it.
+  const auto dark = w.items_of("band/background");
+  ASSERT_EQ(dark.size(), 1u);
+  EXPECT_EQ(dark[0].color, Color(0, 0, 0, 0.2));
+  const auto text = w.items_of("band_text");
+  ASSERT_EQ(text.size(), 1u);
+  EXPECT_EQ(text[0].color.a, 1);
   w.set("band_state", Value("hidden"), 0.1);
   EXPECT_TRUE(w.s.get("band").visible());
   w.s.frame(1);

@@ -16,8 +16,12 @@ Node banner(std::string_view name, double offset, const std::string& visible,
       {"name", name},
       Size({{"hfixed", 400}, {"vfixed", 100}}),
       Anchor({{"hcenter", 0}, {"vcenter", offset}}),
-      ColorRect({{"color", COLOR.WHITE_ALPHA_02}}),
       Visibility({{"visible", bind(visible)}}),
+      // On a control of its own, so that the background's alpha does not fade the text.
+      color_rect({{"color", COLOR.WHITE_ALPHA_02}})({
+          {"name", "background"},
+          Size({{"fill", 1}}),
+      }),
       text({{"text", bind(text_expression)},
             {"font", fonts.H2_BATTLE},
             {"color", COLOR.BLACK},

@@ -21,8 +21,12 @@ Node hard_point_marker(const Record& place, const Value& extra = Value()) {
       control()({
           {"name", "inner"},
           Anchor({{"fill", 2}}),
-          ColorRect({{"color", S.MINIMAP.CAPTURE_MARKER_FREE_COLOR},
-                     {"color_inherit", ColorInherit.MULTIPLY_ALPHA}}),
+          // The grey on a control of its own, so that its alpha does not fade the chevron.
+          color_rect({{"color", S.MINIMAP.CAPTURE_MARKER_FREE_COLOR},
+                      {"color_inherit", ColorInherit.MULTIPLY_ALPHA}})({
+              {"name", "free_fill"},
+              Size({{"fill", 1}}),
+          }),
           texture_rect({{"sprite", "/client_ext/sprites/battle/shevron.sprite"},
                         {"draw_mode", DrawMode.FIT},
                         {"color_inherit", ColorInherit.MULTIPLY_ALPHA}})({

@@ -100,9 +100,13 @@ Node team_score(const Record& props, const Site& site) {
   return control()({
       {"name", "team"},
       Size({{"hfixed", S.SCORES_PANEL.SCORE_WIDTH}, {"vfixed", S.SCORES_PANEL.SCORE_HEIGHT}}),
-      TextureNinePatchRect({{"sprite", "/client_ext/sprites/battle/score-background.sprite"},
-                            {"cap", 5},
-                            {"color", or_default(props["background_color"], COLOR.BLACK)}}),
+      // On a control of its own, so that the box's alpha does not fade the score.
+      texture_nine_patch_rect({{"sprite", "/client_ext/sprites/battle/score-background.sprite"},
+                               {"cap", 5},
+                               {"color", or_default(props["background_color"], COLOR.BLACK)}})({
+          {"name", "background"},
+          Size({{"fill", 1}}),
+      }),
       score_text(props, S.SCORES_PANEL.SCORE_WIDTH),
   });
 }

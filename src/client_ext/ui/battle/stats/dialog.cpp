@@ -8,6 +8,19 @@
 
 namespace ui::battle::stats {
 
+namespace {
+
+// A background on a control of its own, so that its alpha does not fade the white texts.
+Node background(const Value& colour) {
+  return battle_color_rect({{"color", colour}})({
+      {"name", "background"},
+      IgnoreLayout(),
+      Anchor({{"fill", 0}}),
+  });
+}
+
+}  // namespace
+
 Node column(const Record& props, const Site& site) {
   TraceScope frame(site);
   using namespace prop_checks;
@@ -18,7 +31,7 @@ Node column(const Record& props, const Site& site) {
   const Value colour = check.when_holds("color", prop_checks::color());
   return vbox({{"static_spacing", 10}, {"static_padding", 10}})({
       {"name", "column"},
-      BattleColorRect({{"color", colour}}),
+      background(colour),
       Size({{"vfill", 1}}),
       LinearLayoutHint({{"grow", 1}}),
       stats_dialog_row({{"place", "Place"},
@@ -30,7 +43,7 @@ Node column(const Record& props, const Site& site) {
                         {"kills", "Kills"},
                         {"exp", "Exp"}})({
           {"name", "header"},
-          BattleColorRect({{"color", Color(0, 0, 0, 0.3)}}),
+          background(Color(0, 0, 0, 0.3)),
       }),
       vbox({{"static_spacing", 10}})({
           {"name", "players"},
@@ -48,7 +61,7 @@ Node dialog() {
       {"name", "stats"},
       Anchor({{"center", 0}}),
       Size({{"hfill", 0.9}, {"vfill", 0.4}}),
-      BattleColorRect({{"color", Color(0, 0, 0, 0.8)}}),
+      background(Color(0, 0, 0, 0.8)),
       DBComponentGroup({{"name", "allies"},
                         {"world_name", "BattleWorld"},
                         {"component_type", "PlayerInfoComponent"},

@@ -72,8 +72,9 @@ Node tap_area(bool big_thumbnail) {
       kind_root("InputSwitch")({{"enabled", bind("truthy(item.unlocked)")}}),
       EmitFlowEventToSelf({{"name", TOGGLE_GAME_MODE_EVENT}, {"data", bind("item.name")}}),
       EmitSoundEvent({{"name", SOUNDS.CLICK}}),
-      ColorRect({{"color", state_var("bg_color")}}),
       Clip(),
+      // On a control of its own, so that the fill's colour does not tint the pictures.
+      color_rect({{"color", state_var("bg_color")}})({{"name", "fill"}, Size({{"fill", 1}})}),
       fif(big_thumbnail,
           list(control()({{"name", "big_thumbnail"},
                           Size({{"fill", 1}}),

@@ -70,7 +70,8 @@ Node game_mode_description() {
       kind_root("PointerInput")({{"hit_test", HitTestShape.RECT}}),
       kind_root("KeyboardInput")(),
       DBJavaScriptContext({{"name", "battle"}, {"model_name", DESCRIPTION_VIEW}}),
-      ColorRect({{"color", Color::rgba(0x000000E6)}}),
+      // On a control of its own, so that its alpha does not fade the frame and the page.
+      color_rect({{"color", Color::rgba(0x000000E6)}})({{"name", "backdrop"}, Size({{"fill", 1}})}),
       button()({
           {"name", "close_handler_overlay"},
           Size({{"fill", 1}}),

@@ -9,6 +9,16 @@ namespace ui::lobby::main {
 
 using shared::S;
 
+namespace {
+
+// A panel's fill on a control of its own, so that its translucent colour does not fade what the
+// panel holds.
+Node fill(const Value& colour) {
+  return color_rect({{"color", colour}})({{"name", "fill"}, Anchor({{"fill", 0}})});
+}
+
+}  // namespace
+
 Node titled_tile(const Record& props, const Site& site) {
   TraceScope frame(site);
   const Value title_font = or_default(
@@ -26,8 +36,9 @@ Node titled_tile(const Record& props, const Site& site) {
           {"name", "stripe"},
           Size({{"hfill", 1}, {"vfixed", TITLED_TILE_STRIPE_HEIGHT}}),
       }),
-      color_rect({{"color", or_default(props["title_color"], Value(S.CELL_HEADER_NORMAL_COLOR))}})({
+      control()({
           {"name", "title_panel"},
+          fill(or_default(props["title_color"], Value(S.CELL_HEADER_NORMAL_COLOR))),
           Size({{"hfill", 1},
                 {"vfixed", or_default(props["title_height"], Value(TITLED_TILE_TITLE_HEIGHT))}}),
           text({{"text", or_default(props["title"], Value(""))}, {"font", title_font}})({
@@ -37,10 +48,11 @@ Node titled_tile(const Record& props, const Site& site) {
               Align({{"align", Alignment.MIDDLE}}),
           }),
       }),
-      color_rect({{"color", or_default(props["body_color"], Value(S.CELL_NORMAL_COLOR))}})({
+      control()({
           {"name", "body"},
           Size({{"hfill", 1}}),
           LinearLayoutHint({{"grow", 1.0}}),
+          fill(or_default(props["body_color"], Value(S.CELL_NORMAL_COLOR))),
           props["body"],
       }),
   });

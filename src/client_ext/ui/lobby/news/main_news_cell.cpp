@@ -27,6 +27,15 @@ Node band_line(std::string_view name, std::string_view field, const FontSpec& fo
   });
 }
 
+// A band's black on a control of its own, so that its alpha does not fade the band's texts.
+Node band_fill() {
+  return color_rect({{"color", kBandColor}})({
+      {"name", "band_fill"},
+      IgnoreLayout(),
+      Anchor({{"fill", 0}}),
+  });
+}
+
 }  // namespace
 
 Node main_news_cell(const Record&, const Site& site) {
@@ -40,9 +49,8 @@ Node main_news_cell(const Record&, const Site& site) {
       EmitFlowEventToSelf({{"name", OPEN_MAIN_NEWS_EVENT}}),
       EmitSoundEvent({{"name", SOUNDS.CLICK}}),
       // Filling keeps the aspect, so the picture overflows the cell; its own clip holds it in.
-      texture_rect({{"sprite", bind("item.thumbnailPath")},
-                    {"draw_mode", DrawMode.FILL},
-                    {"clip", true}})({
+      texture_rect(
+          {{"sprite", bind("item.thumbnailPath")}, {"draw_mode", DrawMode.FILL}, {"clip", true}})({
           {"name", "picture"},
           Size({{"fill", 1}}),
           Clip(),
@@ -52,7 +60,7 @@ Node main_news_cell(const Record&, const Site& site) {
           {"name", "top_band"},
           Size({{"vchildren_sum", 1}}),
           Anchor({{"left", -0.5}, {"right", 0}, {"top", 0}}),
-          ColorRect({{"color", kBandColor}}),
+          band_fill(),
           band_line("title", "title", fonts.H2_BOLD, D.ACCENT_BRIGHT),
           band_line("date", "dateStr", fonts.SMALL, D.ACCENT_REGULAR)({
               Colorize({{"color", fonts.HIGHLIGHT_COLOR}}),
@@ -62,7 +70,7 @@ Node main_news_cell(const Record&, const Site& site) {
           {"name", "bottom_band"},
           Size({{"hfill", 1}, {"vchildren_sum", 1}}),
           Anchor({{"bottom", 0}}),
-          ColorRect({{"color", kBandColor}}),
+          band_fill(),
           Visibility({{"visible", bind("truthy(item.description)")}}),
           text({{"text", bind("item.description")}, {"font", fonts.REGULAR}})({
               {"name", "short_description"},

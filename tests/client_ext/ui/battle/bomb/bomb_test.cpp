@@ -147,5 +147,13 @@ TEST_F(Bomb, BannersShowWhileTheirFieldIsNotNone) {
   EXPECT_DOUBLE_EQ(must_rect(get("bomb_picked_up_notification")).y, 360 - 200 - 50);
 }
 
+// The banner's pale background does not fade its text: the text is drawn opaque black.
+TEST_F(Bomb, ABannerTextIsDrawnInItsOwnColourOverThePaleBackground) {
+  info("bomb_hint", BombInfoHintType.PLANT);
+  EXPECT_EQ(color(get("bomb_rules_hint/bomb_rules_hint_text")), COLOR.BLACK);
+  EXPECT_EQ(color(get("bomb_rules_hint/background")), COLOR.WHITE_ALPHA_02);
+  EXPECT_EQ(must_rect(get("bomb_rules_hint/background")), must_rect(get("bomb_rules_hint")));
+}
+
 }  // namespace
 }  // namespace ui

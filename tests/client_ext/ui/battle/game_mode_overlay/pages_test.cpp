@@ -260,6 +260,10 @@ TEST(GameModePages, HardPointsStandInFixedPlacesOnAnyMap) {
     EXPECT_EQ(battle_test::rect_text(markers[2]),
               battle_test::rect_text(
                   layout::Rect{r.x + (r.w - side) / 2, r.y + r.h - 55 - side, side, side}));
+    // The free point's grey lies under the chevron without fading it.
+    EXPECT_EQ(p.color(p.get("capture_point_marker/inner/free_fill")),
+              S.MINIMAP.CAPTURE_MARKER_FREE_COLOR);
+    EXPECT_EQ(p.color(p.get("capture_point_marker/inner/shevron")), COLOR.WHITE);
     const layout::Rect tip = p.must_rect(p.get("capture_point_marker/tooltip"));
     EXPECT_NEAR(tip.x, markers[0].x - 27, 1e-9);
     EXPECT_NEAR(tip.y, markers[0].y - 22, 1e-9);

@@ -178,6 +178,18 @@ TEST(TeamInfo, ThePulseSwellsTheLabelAndSettlesItBack) {
   EXPECT_EQ(p.rect(label), rest) << "back at the end";
 }
 
+// The score box's translucent tint lies beneath the score without fading it.
+TEST(TeamInfo, TheScoreBoxTintDoesNotFadeItsScore) {
+  Panel p;
+  p.place(List{side(true, Value("score"), 3, 0, 10)});
+  std::string box, score;
+  for (const Value& item :
+       p.session.draw("ally/team_info_auto/team").get("items").record().positional())
+    (item.get("kind") == Value("Text") ? score : box) = item.get("color").text();
+  EXPECT_EQ(box, "#298febe5");
+  EXPECT_EQ(score.substr(7), "ff") << score;
+}
+
 TEST(RoundTimer, StateFollowsTheWorldAndOnlyShorterBandsAnimate) {
   Panel p;
   p.set(std::string(kBattle) + "round_time_str", Value("01:30"));

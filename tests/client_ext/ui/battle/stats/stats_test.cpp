@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client_ext/ui/battle/stats/dialog.hpp"
+#include "runtime/json/json.hpp"
 #include "tests/client_ext/ui/battle/hud_session.hpp"
 
 namespace ui {
@@ -32,7 +33,15 @@ struct StatsTable : HudSession {
   std::string row(const Control& r) {
     std::string out;
     for (const auto& cell : r.children())
-      out += (out.empty() ? "" : "|") + session.describe(*cell).get("text").text();
+      if (cell->name() == "label")
+        out += (out.empty() ? "" : "|") + session.describe(*cell).get("text").text();
+    return out;
+  }
+  // The children of a control that lie over its background.
+  std::vector<Control*> parts(std::string_view query) {
+    std::vector<Control*> out;
+    for (Control* c : children(query))
+      if (c->name() != "background") out.push_back(c);
     return out;
   }
   std::vector<std::string> rows(std::string_view column) {
@@ -49,16 +58,16 @@ TEST(StatsTable, RowsByPlaceWithTheirFlagWords) {
   t.player("TeammateComponent", 2, "Kit", false, true, false);
   t.player("TeammateComponent", 1, "Rex", true, false, true);
   t.open_table();
-  const auto columns = t.children("stats");
+  const auto columns = t.parts("stats");
   ASSERT_EQ(columns.size(), 2u);
   const std::string header = "Place|Name|Online|Afk|Alive|Deaths|Kills|Exp";
-  for (Control* column : columns) EXPECT_EQ(t.row(*column->children().at(0)), header);
+  for (Control* column : columns) EXPECT_EQ(t.row(*column->child("header")), header);
   const auto& ally = *columns[0];
   std::vector<std::string> rows;
-  for (const auto& r : ally.children().at(1)->children()) rows.push_back(t.row(*r));
+  for (const auto& r : ally.child("players")->children()) rows.push_back(t.row(*r));
   EXPECT_EQ(rows, (std::vector<std::string>{"1|Rex|on|playing|alive|2|5|1200",
                                             "2|Kit|off|afk|dead|2|5|1200"}));
-  EXPECT_TRUE(columns[1]->children().at(1)->children().empty());
+  EXPECT_TRUE(columns[1]->child("players")->children().empty());
 }
 
 // The two columns share the table's width; in a row the cells take their weights' shares.
@@ -66,16 +75,30 @@ TEST(StatsTable, ColumnsShareTheWidthAndCellsTheirWeights) {
   StatsTable t;
   t.player("EnemyComponent", 1, "Ada", true, false, true);
   t.open_table();
-  const auto columns = t.children("stats");
+  const auto columns = t.parts("stats");
   const auto a = t.rect(*columns[0]);
   const auto b = t.rect(*columns[1]);
   ASSERT_TRUE(a && b);
   EXPECT_DOUBLE_EQ(a->w, b->w);
-  const Control& row = *columns[1]->children().at(1)->children().at(0);
+  const Control& row = *columns[1]->child("players")->children().at(0);
   const auto place = t.rect(*row.children()[0]);
   const auto name = t.rect(*row.children()[1]);
   ASSERT_TRUE(place && name);
   EXPECT_NEAR(name->w / place->w, 4, 1e-6);
+}
+
+// The translucent backgrounds lie beneath the texts without fading them: every text is white.
+TEST(StatsTable, TextsAreWhiteOverTheTranslucentBackgrounds) {
+  StatsTable t;
+  t.player("TeammateComponent", 1, "Rex", true, false, true);
+  t.open_table();
+  std::size_t texts = 0;
+  for (const Value& item : t.session.draw("stats").get("items").record().positional()) {
+    if (item.get("kind") != Value("Text")) continue;
+    ++texts;
+    EXPECT_EQ(item.get("color"), Value("#ffffffff")) << to_json(item);
+  }
+  EXPECT_EQ(texts, 3u * 8u) << "two headers and one row";
 }
 
 }  // namespace

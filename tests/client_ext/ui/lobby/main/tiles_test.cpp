@@ -71,10 +71,10 @@ TEST(TitledTile, WithoutATitleItKeepsAnEmptyBarOverTheBodyAndShowsTheBlurThrough
   EXPECT_DOUBLE_EQ(body.w, 200);
   EXPECT_EQ(shared_test::shown_text(s, "untitled/title_panel/title"), Value(""));
   const draw::DrawList list = drawn(s);
-  const auto bar_fill = items_of(list, s.get("untitled/title_panel"));
+  const auto bar_fill = items_of(list, s.get("untitled/title_panel/fill"));
   ASSERT_EQ(bar_fill.size(), 1u);
   EXPECT_EQ(bar_fill[0].color, shared::S.CELL_HEADER_NORMAL_COLOR);
-  const auto body_fill = items_of(list, s.get("untitled/body"));
+  const auto body_fill = items_of(list, s.get("untitled/body/fill"));
   ASSERT_EQ(body_fill.size(), 1u);
   EXPECT_EQ(body_fill[0].color, shared::S.CELL_NORMAL_COLOR);
   EXPECT_EQ(background_of(s, "untitled")[0].material, MATERIALS.BLUR_3D);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "client_ext/ui/lobby/main/upgrade_stat_row.hpp"
+#include "client_ext/ui/stdlib/consts.hpp"
 #include "runtime/json/json.hpp"
 #include "tests/client_ext/ui/shared/screen_session.hpp"
 
@@ -170,6 +171,11 @@ TEST(TrophyRoadTile, ShowsTheStandingAndOpensTheTrophyRoad) {
   s.set("translations.trophy_road_title", Value("Trophy road"));
   open_tiles(s, trophy_view("0.5").c_str());
   EXPECT_EQ(shown_text(s, "trophy_road_tile/title_panel/title"), Value("Trophy road"));
+  // The title bar's translucent black does not fade its white title.
+  const auto title =
+      shared_test::items_of(shared_test::drawn(s), s.get("trophy_road_tile/title_panel/title"));
+  ASSERT_EQ(title.size(), 1u);
+  EXPECT_EQ(title[0].color, COLOR.WHITE);
   EXPECT_EQ(texts_under(s, s.get("rank")), (std::vector<std::string>{"1,250"}));
   EXPECT_EQ(shown_text(s, "trophy_road_tile/body/league_block/division"), Value("III"));
   s.click("trophy_road_tile");

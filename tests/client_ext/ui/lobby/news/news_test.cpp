@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "client_ext/ui/dark/styles.hpp"
+#include "client_ext/ui/fonts.hpp"
 #include "client_ext/ui/lobby/news/news_dialog.hpp"
 #include "runtime/json/json.hpp"
 #include "tests/client_ext/ui/shared/screen_session.hpp"
@@ -62,6 +64,21 @@ TEST(NewsPage, TheMainCellOpensTheMainNews) {
   EXPECT_EQ(shown_text(s, "news_record/top_band/title"), Value("Season 5"));
   s.click("news_record");
   EXPECT_EQ(sent(s), (Lines{flow_line("open_main_news", "owner", "News"), sound_line("click")}));
+}
+
+// The bands' translucent black lies beneath their texts without fading them.
+TEST(NewsPage, TheMainCellsBandsDoNotFadeTheirTexts) {
+  Session s;
+  open_page(s);
+  const draw::DrawList list = shared_test::drawn(s);
+  const auto colour = [&](std::string_view query) {
+    const auto items = shared_test::items_of(list, s.get(query));
+    return items.empty() ? Color() : items.front().color;
+  };
+  EXPECT_EQ(colour("news_record/top_band/band_fill"), Color(0, 0, 0, 0.7));
+  EXPECT_EQ(colour("news_record/top_band/title"), dark::D.ACCENT_BRIGHT);
+  EXPECT_EQ(colour("news_record/bottom_band/band_fill"), Color(0, 0, 0, 0.7));
+  EXPECT_EQ(colour("news_record/bottom_band/short_description"), fonts.LIGHT_COLOR);
 }
 
 TEST(NewsPage, AMainRecordHidesWhatItLacks) {
