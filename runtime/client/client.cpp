@@ -33,27 +33,30 @@ Client::Client() : rt_(data_, *this), flow_(rt_) {}
 
 Client::~Client() = default;
 
-Control& Client::open(std::string_view key, std::string_view state) {
-  Control& c = flow_.open(key, state);
+Control& Client::open(std::string_view key, std::string_view state,
+                      std::vector<ContextEntry> scope) {
+  Control& c = flow_.open(key, state, std::move(scope));
   dispatch();
   return c;
 }
 
-Control& Client::inject(std::string_view key, std::string_view mountpoint, std::string_view state) {
-  Control& c = flow_.inject(key, mountpoint, state);
+Control& Client::inject(std::string_view key, std::string_view mountpoint, std::string_view state,
+                        std::vector<ContextEntry> scope) {
+  Control& c = flow_.inject(key, mountpoint, state, std::move(scope));
   dispatch();
   return c;
 }
 
-Control& Client::open(const Node& tree, std::string key, std::string_view state) {
-  Control& c = flow_.open(tree, std::move(key), state);
+Control& Client::open(const Node& tree, std::string key, std::string_view state,
+                      std::vector<ContextEntry> scope) {
+  Control& c = flow_.open(tree, std::move(key), state, std::move(scope));
   dispatch();
   return c;
 }
 
 Control& Client::inject(const Node& tree, std::string key, std::string_view mountpoint,
-                        std::string_view state) {
-  Control& c = flow_.inject(tree, std::move(key), mountpoint, state);
+                        std::string_view state, std::vector<ContextEntry> scope) {
+  Control& c = flow_.inject(tree, std::move(key), mountpoint, state, std::move(scope));
   dispatch();
   return c;
 }

@@ -95,11 +95,13 @@ class Client final : public ClientPort {
   FlowMachine& flow() { return flow_; }
 
   // Screens (see FlowMachine).
-  Control& open(std::string_view key, std::string_view state);
-  Control& inject(std::string_view key, std::string_view mountpoint, std::string_view state);
-  Control& open(const Node& tree, std::string key, std::string_view state);
+  Control& open(std::string_view key, std::string_view state, std::vector<ContextEntry> scope = {});
+  Control& inject(std::string_view key, std::string_view mountpoint, std::string_view state,
+                  std::vector<ContextEntry> scope = {});
+  Control& open(const Node& tree, std::string key, std::string_view state,
+                std::vector<ContextEntry> scope = {});
   Control& inject(const Node& tree, std::string key, std::string_view mountpoint,
-                  std::string_view state);
+                  std::string_view state, std::vector<ContextEntry> scope = {});
   void close(const Control& screen);
 
   // Driving them.

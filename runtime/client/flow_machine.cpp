@@ -127,19 +127,21 @@ void FlowMachine::deactivate(std::string_view name) {
   }
 }
 
-Control& FlowMachine::open(std::string_view key, std::string_view state) {
-  return open(load_prototype(key), std::string(key), state);
+Control& FlowMachine::open(std::string_view key, std::string_view state,
+                           std::vector<ContextEntry> scope) {
+  return open(load_prototype(key), std::string(key), state, std::move(scope));
 }
 
 Control& FlowMachine::inject(std::string_view key, std::string_view mountpoint,
-                             std::string_view state) {
-  return inject(load_prototype(key), std::string(key), mountpoint, state);
+                             std::string_view state, std::vector<ContextEntry> scope) {
+  return inject(load_prototype(key), std::string(key), mountpoint, state, std::move(scope));
 }
 
-Control& FlowMachine::open(const Node& tree, std::string key, std::string_view state) {
+Control& FlowMachine::open(const Node& tree, std::string key, std::string_view state,
+                           std::vector<ContextEntry> scope) {
   if (!has_state(state)) add_state(std::string(state));
   activate(state);
-  auto root = rt_.instantiate(tree, key, nullptr, std::string(state));
+  auto root = rt_.instantiate(tree, key, nullptr, std::string(state), {}, std::move(scope));
   Control& ref = *root;
   owned_.emplace(ref.id(), std::move(root));
   screens_.push_back(Screen{&ref, std::move(key), std::string(state), 0});
@@ -147,7 +149,7 @@ Control& FlowMachine::open(const Node& tree, std::string key, std::string_view s
 }
 
 Control& FlowMachine::inject(const Node& tree, std::string key, std::string_view mountpoint,
-                             std::string_view state) {
+                             std::string_view state, std::vector<ContextEntry> scope) {
   const std::optional<Mountpoint> m = find_mountpoint(rt_, mountpoint);
   if (!m)
     throw std::invalid_argument(
@@ -155,7 +157,7 @@ Control& FlowMachine::inject(const Node& tree, std::string key, std::string_view
         "\" into (live mountpoints: " + quoted_list(mountpoint_names(rt_)) + ")");
   if (!has_state(state)) add_state(std::string(state));
   activate(state);
-  auto screen = rt_.instantiate(tree, key, m->control, std::string(state));
+  auto screen = rt_.instantiate(tree, key, m->control, std::string(state), {}, std::move(scope));
   Control& ref = rt_.adopt(*m->control, std::move(screen));
   const InstanceId holder = m->control->id();
   mountpoints_[holder] = *m;

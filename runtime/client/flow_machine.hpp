@@ -68,15 +68,18 @@ class FlowMachine {
   std::vector<std::string> states() const;
 
   // Opens `key` as a top-level screen of `state` (made, at the top level, when unknown) and
-  // activates the state.
-  Control& open(std::string_view key, std::string_view state);
+  // activates the state. `scope`: contexts the screen's root receives from its host, as exposed
+  // ones (Control::host_contexts).
+  Control& open(std::string_view key, std::string_view state, std::vector<ContextEntry> scope = {});
   // Injects `key` as a screen of `state` into the mountpoint named `mountpoint`; no such
   // mountpoint is std::invalid_argument naming the live ones.
-  Control& inject(std::string_view key, std::string_view mountpoint, std::string_view state);
+  Control& inject(std::string_view key, std::string_view mountpoint, std::string_view state,
+                  std::vector<ContextEntry> scope = {});
   // The same with a tree in hand (a fixture), recorded under `key`.
-  Control& open(const Node& tree, std::string key, std::string_view state);
+  Control& open(const Node& tree, std::string key, std::string_view state,
+                std::vector<ContextEntry> scope = {});
   Control& inject(const Node& tree, std::string key, std::string_view mountpoint,
-                  std::string_view state);
+                  std::string_view state, std::vector<ContextEntry> scope = {});
   // Closes a screen opened or injected here, with whatever was injected beneath it.
   void close(const Control& screen);
   void close_all();

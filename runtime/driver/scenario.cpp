@@ -179,26 +179,51 @@ std::vector<std::pair<std::string, std::string>> read_flow_states(const Value& v
   return out;
 }
 
+// A name that a binding can read: a letter or "_", then letters, digits and "_".
+bool is_context_name(std::string_view name) {
+  const auto letter = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+  };
+  if (name.empty() || !letter(name[0])) return false;
+  for (char c : name)
+    if (!letter(c) && !(c >= '0' && c <= '9')) return false;
+  return true;
+}
+
+Value read_scope(const Value& v, const std::string& where) {
+  if (!v.is_record() || !v.record().positional().empty() ||
+      (v.record().named().empty() && !v.record().written_as_object()))
+    malformed(where, "\"scope\" is an object of context names to values");
+  for (const auto& [name, value] : v.record().named())
+    if (!is_context_name(name))
+      malformed(where + ".scope",
+                "\"" + name +
+                    "\" is no context name (a letter or \"_\", then letters, digits and \"_\")");
+  return v;
+}
+
 std::vector<ScenarioOpen> read_open(const Value& v) {
   if (v.is_text()) {
     if (v.text().empty()) malformed("open", "a prototype key must be a non-empty text");
-    return {{v.text(), {}, {}}};
+    return {{v.text(), {}, {}, {}}};
   }
   if (!is_list(v))
     malformed("open",
-              "expected a prototype key, or a list of {\"key\", \"state\", \"mountpoint\"}");
+              "expected a prototype key, or a list of {\"key\", \"state\", \"mountpoint\", "
+              "\"scope\"}");
   std::vector<ScenarioOpen> out;
   std::size_t i = 0;
   for (const Value& e : v.record().positional()) {
     const std::string where = "open[" + std::to_string(i++) + "]";
     if (e.is_text()) {
-      out.push_back({text(e, where, "a prototype key"), {}, {}});
+      out.push_back({text(e, where, "a prototype key"), {}, {}, {}});
       continue;
     }
     const Record& r = object(e, where);
-    only_keys(r, {"key", "state", "mountpoint"}, where);
+    only_keys(r, {"key", "state", "mountpoint", "scope"}, where);
     out.push_back({text(r["key"], where, "\"key\""), text(r["state"], where, "\"state\"", false),
-                   text(r["mountpoint"], where, "\"mountpoint\"", false)});
+                   text(r["mountpoint"], where, "\"mountpoint\"", false),
+                   r.has("scope") ? read_scope(r["scope"], where) : Value()});
     if (out.size() == 1 && !out.back().mountpoint.empty())
       malformed(where,
                 "the first screen opens at the top: there is no mountpoint to put it in yet");
@@ -500,9 +525,9 @@ void run_scenario(const Scenario& sc, Session& session,
     const ScenarioOpen& o = sc.open[i];
     attempt("open[" + std::to_string(i) + "]", [&] {
       if (o.mountpoint.empty())
-        session.open(o.key, o.state);
+        session.open(o.key, o.state, o.scope);
       else
-        session.inject(o.key, o.mountpoint, o.state);
+        session.inject(o.key, o.mountpoint, o.state, o.scope);
     });
   }
   for (const ScenarioStep& s : sc.steps) attempt(s.where, [&] { perform(s, session); });

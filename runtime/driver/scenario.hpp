@@ -3,8 +3,8 @@
 // The document is a record (read from JSON by `uiproto run`; see the README for the format):
 // optional `device`, `camera`, `translations`, `view_models`, `flow_data`, `worlds`,
 // `flow_states` (state names to their parents, "" for a top-level state, parents first), then
-// `open` (a prototype key, or a list of {key, state, mountpoint}) and `steps`. The whole document
-// is checked before anything runs, so a malformed step late in the script prints nothing.
+// `open` (a prototype key, or a list of {key, state, mountpoint, scope}) and `steps`. The whole
+// document is checked before anything runs, so a malformed step late in the script prints nothing.
 #pragma once
 
 #include <functional>
@@ -36,6 +36,7 @@ struct ScenarioOpen {
   std::string key;
   std::string state;
   std::string mountpoint;  // empty: a top-level screen
+  Value scope;             // absent, or a record of context names to values (Session::open)
 };
 
 struct ScenarioStep {

@@ -138,14 +138,35 @@ void Session::set_device(Device d) {
   if (scene_) scene_->set_device(layout_device(device_));
 }
 
-Control& Session::open(std::string_view key, std::string_view state) {
-  Control& screen = client_.open(key, state.empty() ? kDefaultState : state);
+namespace {
+
+// A scope's names as contexts a host hands over: constant values, which no set-value action
+// writes (it writes only a screen's data contexts).
+std::vector<ContextEntry> scope_entries(const Value& scope) {
+  std::vector<ContextEntry> out;
+  if (scope.is_absent()) return out;
+  if (!scope.is_record() || !scope.record().positional().empty())
+    throw DriverError("a screen's scope is a record of names to values, not " + dump_scalar(scope));
+  for (const auto& [name, value] : scope.record().named()) {
+    ContextEntry e;
+    e.name = name;
+    e.kind = ContextEntry::Kind::Plain;
+    e.plain = Datum(value);
+    out.push_back(std::move(e));
+  }
+  return out;
+}
+
+}  // namespace
+
+Control& Session::open(std::string_view key, std::string_view state, const Value& scope) {
+  Control& screen = client_.open(key, state.empty() ? kDefaultState : state, scope_entries(scope));
   settle();
   return screen;
 }
 
-Control& Session::inject(std::string_view key, std::string_view mountpoint,
-                         std::string_view state) {
+Control& Session::inject(std::string_view key, std::string_view mountpoint, std::string_view state,
+                         const Value& scope) {
   const std::optional<Mountpoint> m = find_mountpoint(runtime(), mountpoint);
   if (!m) {
     std::string known;
@@ -156,7 +177,7 @@ Control& Session::inject(std::string_view key, std::string_view mountpoint,
   }
   std::string owner(state.empty() ? std::string_view(m->control->owner_state()) : state);
   if (owner.empty()) owner = kDefaultState;
-  Control& screen = client_.inject(key, mountpoint, owner);
+  Control& screen = client_.inject(key, mountpoint, owner, scope_entries(scope));
   settle();
   return screen;
 }

@@ -89,11 +89,15 @@ class Session {
   static constexpr std::string_view kDefaultState = "Main";
 
   // Opens a prototype as the screen of the flow state `state` (kDefaultState when empty), over
-  // the screens already open.
-  Control& open(std::string_view key, std::string_view state = {});
+  // the screens already open. `scope`, a record of names to values, is what the screen's root
+  // receives from a host as exposed data contexts: every control and nested prototype sees each
+  // name unless it declares or is handed the same one nearer; the values are constant.
+  Control& open(std::string_view key, std::string_view state = {}, const Value& scope = {});
   // Injects a prototype into the mountpoint named `mountpoint` of the open screens, as the
-  // screen of `state` (the state of the screen around the mountpoint when empty).
-  Control& inject(std::string_view key, std::string_view mountpoint, std::string_view state = {});
+  // screen of `state` (the state of the screen around the mountpoint when empty), with `scope`
+  // as open takes it.
+  Control& inject(std::string_view key, std::string_view mountpoint, std::string_view state = {},
+                  const Value& scope = {});
   // The open top-level screens, oldest first.
   std::vector<Control*> screens();
 

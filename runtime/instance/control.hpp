@@ -182,6 +182,22 @@ class Control {
       if (it->name == name && (!tree || it->tree == tree)) return &*it;
     return nullptr;
   }
+  // Entries a host hands a prototype root as its own exposed contexts would be (a scenario's
+  // scope for the screen it opens): before every other entry, so that whatever the instance
+  // declares is nearer, and visible across the boundaries beneath it whether or not the root
+  // exposes the rest. Only before the instance is attached.
+  void host_contexts(std::vector<ContextEntry> entries) {
+    if (entries.empty()) return;
+    note_scope_change();
+    auto& own = extra().contexts;
+    extra_->hosted += static_cast<std::uint32_t>(entries.size());
+    own.insert(own.begin(), std::make_move_iterator(entries.begin()),
+               std::make_move_iterator(entries.end()));
+    hosts_ = true;
+  }
+  bool hosts_contexts() const { return hosts_; }
+  // How many of `contexts()`, from the first, a host handed over.
+  std::size_t hosted_count() const { return extra_ ? extra_->hosted : 0; }
   // Whether this control's contexts are visible across prototype boundaries beneath it.
   bool exposes_contexts() const { return exposes_; }
   void set_exposes_contexts(bool on) {
@@ -247,6 +263,7 @@ class Control {
     std::vector<std::unique_ptr<ComponentState>> states;
     std::vector<ContextEntry> contexts;
     std::vector<const StateVarSource*> state_sources;
+    std::uint32_t hosted = 0;  // see host_contexts
   };
   Extra& extra() {
     if (!extra_) extra_ = std::make_unique<Extra>();
@@ -255,11 +272,12 @@ class Control {
   static inline const std::vector<ContextEntry> no_contexts_;
   static inline const std::vector<const StateVarSource*> no_state_sources_;
 
-  // The id shares its word with the flags: a runtime hands out far fewer than 2^59 ids, and
+  // The id shares its word with the flags: a runtime hands out far fewer than 2^58 ids, and
   // each control of a long list holds a word less.
-  InstanceId id_ : 59;
+  InstanceId id_ : 58;
   mutable InstanceId looked_through_ : 1 = false;
   InstanceId exposes_ : 1 = false;
+  InstanceId hosts_ : 1 = false;
   InstanceId shown_ : 1 = true;
   InstanceId held_hidden_ : 1 = false;
   InstanceId may_draw_elsewhere_ : 1 = false;

@@ -69,16 +69,20 @@ UiRuntime::~UiRuntime() = default;
 
 std::unique_ptr<Control> UiRuntime::instantiate(std::string_view key, Control* parent,
                                                 std::string_view owner_state,
-                                                std::vector<ContextEntry> passed) {
-  return instantiate(load_prototype(key), key, parent, owner_state, std::move(passed));
+                                                std::vector<ContextEntry> passed,
+                                                std::vector<ContextEntry> hosted) {
+  return instantiate(load_prototype(key), key, parent, owner_state, std::move(passed),
+                     std::move(hosted));
 }
 
 std::unique_ptr<Control> UiRuntime::instantiate(const Node& tree, std::string_view key,
                                                 Control* parent, std::string_view owner_state,
-                                                std::vector<ContextEntry> passed) {
+                                                std::vector<ContextEntry> passed,
+                                                std::vector<ContextEntry> hosted) {
   auto root = make(*templates_.get(tree), parent);
   root->extra().root = Control::root_info(key, owner_state);
   root->add_contexts(std::move(passed));
+  root->host_contexts(std::move(hosted));
   attach_tree(*root);
   return root;
 }

@@ -39,7 +39,8 @@ namespace ui {
 
 // The entry a name resolves to in a control's scope (the scope rule above), and the control
 // holding it: the control's own entries and its ancestors', innermost first; past a prototype
-// root, only those of ancestors exposing their contexts. `skip` does not count. An open entry
+// root, only those of ancestors exposing their contexts (and those a host handed a root, see
+// Control::host_contexts). `skip` does not count. An open entry
 // declares no name; the nearest one on the way is kept, for a name nobody declares. Inlined
 // where it is used: the lookups are the busiest path of evaluation, and one that wants no open
 // entry pays nothing for it.
@@ -53,9 +54,12 @@ struct ScopeHit {
   ScopeHit hit;
   bool crossed = false;
   for (const Control* c = &from; c; c = c->parent()) {
-    if (!crossed || c->exposes_contexts()) {
+    const bool all = !crossed || c->exposes_contexts();
+    if (all || c->hosts_contexts()) {
       const auto& ctx = c->contexts();
-      for (auto it = ctx.rbegin(); it != ctx.rend(); ++it) {
+      // Past the boundary a root that exposes nothing still shows what its host handed it.
+      auto it = all ? ctx.rbegin() : ctx.rend() - static_cast<std::ptrdiff_t>(c->hosted_count());
+      for (; it != ctx.rend(); ++it) {
         const ContextEntry& e = *it;
         if (&e == skip) continue;
         if (e.kind == ContextEntry::Kind::Open) {
@@ -93,12 +97,15 @@ class UiRuntime {
   // A prototype instance: the tree of `key`, rooted under `parent` (null for a top-level screen)
   // as a boundary of scope, owned by the flow state `owner_state`, with the names a facility
   // hands it. Not yet a child of `parent`: pass it to `adopt`. Throws UnknownPrototype.
+  // `hosted`: contexts its host gives it as exposed ones (Control::host_contexts).
   std::unique_ptr<Control> instantiate(std::string_view key, Control* parent,
                                        std::string_view owner_state,
-                                       std::vector<ContextEntry> passed = {});
+                                       std::vector<ContextEntry> passed = {},
+                                       std::vector<ContextEntry> hosted = {});
   std::unique_ptr<Control> instantiate(const Node& tree, std::string_view key, Control* parent,
                                        std::string_view owner_state,
-                                       std::vector<ContextEntry> passed = {});
+                                       std::vector<ContextEntry> passed = {},
+                                       std::vector<ContextEntry> hosted = {});
   // Makes `child` (an instance made for `parent`) a child at `position` (the end when past it).
   Control& adopt(Control& parent, std::unique_ptr<Control> child, std::size_t position = SIZE_MAX);
   // Detaches and destroys a child and its subtree.

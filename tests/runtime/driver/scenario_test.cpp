@@ -101,6 +101,26 @@ TEST(DriverScenario, AnUnknownPrototypeFailsTheOpen) {
   }
 }
 
+TEST(DriverScenario, AScopeReachesTheScreenWithoutChangingItsTree) {
+  const std::string open = R"("open": [{"key": "tests.fixtures.scoped_screen")";
+  const std::string steps = R"(], "steps": [{"show": "rows"}, {"show": "mode"}]})";
+  const auto shows = [](std::vector<std::string> lines) {
+    std::erase_if(lines, [](const std::string& l) { return l.rfind(R"({"show")", 0) != 0; });
+    return lines;
+  };
+  const std::vector<std::string> bare = shows(run("{" + open + "}" + steps));
+  const std::vector<std::string> scoped = shows(
+      run("{" + open + R"(, "scope": {"rows": ["a"], "mode": "hosted", "view": {}}})" + steps));
+  ASSERT_EQ(bare.size(), 2u);
+  ASSERT_EQ(scoped.size(), 2u);
+  EXPECT_EQ(bare[0], R"({"show":{"name":"rows","visible":true,"rect":[0,40,300,0]}})");
+  EXPECT_NE(scoped[0].find(R"("name":"row_mode","visible":true,"text":"hosted")"),
+            std::string::npos)
+      << scoped[0];
+  // The root's own `mode` is nearer than the scope's, and the scope adds no control above it.
+  EXPECT_EQ(scoped[1], bare[1]);
+}
+
 struct MalformedCase {
   std::string json;
   std::string message;  // part of the error text
@@ -115,6 +135,13 @@ TEST(DriverScenario, MalformedDocumentsAreRefusedNamingWhere) {
       {R"({"open": [{"key": "k", "mountpoint": "m"}]})",
        "open[0]: the first screen opens at the top"},
       {R"({"open": [{"state": "S"}]})", "open[0]: needs \"key\""},
+      {R"({"open": [{"key": "k", "scope": 3}]})",
+       "open[0]: \"scope\" is an object of context names to values"},
+      {R"({"open": ["k", {"key": "p", "mountpoint": "m", "scope": []}]})",
+       "open[1]: \"scope\" is an object"},
+      {R"({"open": [{"key": "k", "scope": {"view.id": 1}}]})",
+       "open[0].scope: \"view.id\" is no context name"},
+      {R"({"open": [{"key": "k", "scope": {"": 1}}]})", "open[0].scope: \"\" is no context name"},
       {R"({"open": "k", "steps": {"click": "x"}})", "steps: expected a list"},
       {R"({"open": "k", "steps": [{"frame": 1}, {"wait": 1}]})", "steps[1]: names no action"},
       {R"({"open": "k", "steps": [{"click": "a", "press": "b"}]})",
