@@ -130,8 +130,9 @@ Node frame_line(std::string_view name, std::string_view edge) {
   });
 }
 
-Node side_picture(std::string_view name, double x_scale) {
+Node side_picture(std::string_view name, double x_scale, const Value& atlas) {
   return texture_rect({{"sprite", DIALOG_SIDE},
+                       {"atlas", atlas},
                        {"draw_mode", DrawMode.FIT},
                        {"align", Alignment.LEFT | Alignment.MIDDLE}})({
       {"name", name},
@@ -140,47 +141,19 @@ Node side_picture(std::string_view name, double x_scale) {
   });
 }
 
-Node corner(std::string_view name, double x_scale, double y_scale) {
+Node corner(std::string_view name, double x_scale, double y_scale, const Value& atlas) {
   Record anchors;
   if (x_scale < 0) anchors.set("right", 0);
   if (y_scale < 0) anchors.set("bottom", 0);
-  return texture_nine_patch_rect(
-      {{"sprite", DIALOG_CORNER}, {"tile_mode", NinePatchTileMode.STRETCH}, {"right_cap", 32}})({
+  return texture_nine_patch_rect({{"sprite", DIALOG_CORNER},
+                                  {"atlas", atlas},
+                                  {"tile_mode", NinePatchTileMode.STRETCH},
+                                  {"right_cap", 32}})({
       {"name", name},
       Size({{"hfill", 0.3}, {"vcontent", 1}}),
       Anchor(anchors),
       QuadGradient({{"l_color", rgba(0xFFFFFF80)}, {"r_color", rgba(0xFFFFFFFF)}}),
       mirrored(x_scale, y_scale),
-  });
-}
-
-Node decor() {
-  return control()({
-      {"name", "decor"},
-      Size({{"fill", 1}}),
-      IgnoreLayout(),
-      color_rect({{"color", rgba(0x0D1A20F0)}})({{"name", "fill"}, Size({{"fill", 1}})}),
-      frame_line("top_line", "top"),
-      frame_line("bottom_line", "bottom"),
-      texture_nine_patch_rect({{"sprite", BG_DOTS},
-                               {"tile_mode", NinePatchTileMode.CONTINUOUS},
-                               {"cap", 0},
-                               {"color", rgba(0x00000030)}})({
-          {"name", "dots"},
-          Size({{"fill", 1}}),
-      }),
-      side_picture("left_side", 1),
-      side_picture("right_side", -1),
-      texture_rect({{"sprite", UPPER_GLOW}})({
-          {"name", "upper_glow"},
-          Size({{"content", 3}}),
-          // Centre on the top edge: the horizontal centre, and the top as the vertical reference.
-          Position({{"value", 0}, {"anchors", PositionAnchor.CENTER}, {"vparent", 0}}),
-      }),
-      corner("corner_top_left", 1, 1),
-      corner("corner_top_right", -1, 1),
-      corner("corner_bottom_left", 1, -1),
-      corner("corner_bottom_right", -1, -1),
   });
 }
 
@@ -242,6 +215,43 @@ Node EmitCloseDialog(const Record& props, const Site& site) {
   return EmitFlowEventToSelf({{"name", CLOSE_DIALOG_EVENT}, {"trigger", props["trigger"]}});
 }
 
+Node dialog_decor(const Record& props, const Site& site) {
+  TraceScope frame(site);
+  const Checker check("dialog_decor", props, site);
+  const Value& atlas = check.when_holds("atlas", non_empty_text());
+  const Value dots_inset = or_default(check.when_holds("dots_inset", number()), 0);
+  const bool corners = check.given("corners");
+  return control()({
+      {"name", "decor"},
+      Size({{"fill", 1}}),
+      IgnoreLayout(),
+      color_rect({{"color", rgba(0x0D1A20F0)}})({{"name", "fill"}, Size({{"fill", 1}})}),
+      frame_line("top_line", "top"),
+      frame_line("bottom_line", "bottom"),
+      texture_nine_patch_rect({{"sprite", BG_DOTS},
+                               {"atlas", atlas},
+                               {"tile_mode", NinePatchTileMode.CONTINUOUS},
+                               {"cap", 0},
+                               {"color", rgba(0x00000030)}})({
+          {"name", "dots"},
+          Anchor({{"left", 0}, {"right", 0}, {"top", dots_inset}, {"bottom", dots_inset}}),
+      }),
+      side_picture("left_side", 1, atlas),
+      side_picture("right_side", -1, atlas),
+      texture_rect({{"sprite", UPPER_GLOW}, {"atlas", atlas}})({
+          {"name", "upper_glow"},
+          Size({{"content", 3}}),
+          // Centre on the top edge: the horizontal centre, and the top as the vertical reference.
+          Position({{"value", 0}, {"anchors", PositionAnchor.CENTER}, {"vparent", 0}}),
+      }),
+      corners ? Value(list(corner("corner_top_left", 1, 1, atlas),
+                           corner("corner_top_right", -1, 1, atlas),
+                           corner("corner_bottom_left", 1, -1, atlas),
+                           corner("corner_bottom_right", -1, -1, atlas)))
+              : Value(),
+  });
+}
+
 Node close_dialog_button(const Record& props, const Site& site) {
   TraceScope frame(site);
   return close_button(close_props(Checker("close_dialog_button", props, site)));
@@ -300,7 +310,7 @@ Node popup_dialog(const Record& props, const Site& site) {
           {"name", "body_bound"},
           Anchor({{"center", 0}}),
           h.frame,
-          decor(),
+          dialog_decor({{"corners", true}}),
           body,
       }),
   });

@@ -63,6 +63,14 @@ Node fade_dialog(const Record& props = {}, const Site& site = Site::current());
 // anchors and, where Esc/Back should close, focus, keyboard input and a back handler.
 Node close_dialog_button(const Record& props = {}, const Site& site = Site::current());
 
+// The look of a dialog's panel, "decor": it fills its control and stays out of its layout. A
+// nearly opaque dark fill with 1-point lines along the top and bottom edges; over it the faint
+// tiled dots (`dots_inset` points, 0, clear of the top and bottom), the side ornament fitted to the
+// left edge and mirrored to the right, the glow at three times its size centred on the top edge
+// and, with `corners`, the corner ornament in all four corners, 0.3 of the width wide and fading
+// towards the sides. Its pictures come from `atlas` when given.
+Node dialog_decor(const Record& props = {}, const Site& site = Site::current());
+
 // The flow event emitter of "close_dialog", without data, to the owner, on `trigger` (click).
 Node EmitCloseDialog(const Record& props = {}, const Site& site = Site::current());
 
