@@ -125,6 +125,9 @@ std::string forwarding_world(UiRuntime& rt, const Control* from,
     if (std::string w = forwarder_on(rt, *a); !w.empty()) return a->visible() ? w : std::string();
   std::string found;
   walk_paint_order(rt, screens, [&](const Control& x) {
+    // A modal blocker covers the forwarders drawn beneath it, as it covers their controls: a key
+    // pressed while a dialog is up must not reach the game behind it.
+    if (x.find_component("ModalInputBlocker")) found.clear();
     for (std::size_t i = 0; i < x.component_count(); ++i)
       if (x.component(i).kind_name() == "InputForwarder" && truthy(rt.field(x, i, "default")))
         if (std::string w = forwarder_on(rt, x); !w.empty()) found = std::move(w);

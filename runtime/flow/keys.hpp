@@ -19,7 +19,8 @@
 // Input forwarding: a key that no shortcut of its receiver listens to is handed, on press and on
 // release, to the world of the nearest input forwarder (`InputForwarder`, `world`) on the
 // receiver or around it; with no receiver, or none around it, to the shown default forwarder
-// (`default` true) drawn topmost. A hidden forwarder forwards nothing. The client records it.
+// (`default` true) drawn topmost, unless a shown modal input blocker is drawn over it (its own
+// control aside). A hidden forwarder forwards nothing. The client records it.
 #pragma once
 
 #include <optional>

@@ -118,5 +118,34 @@ TEST_F(InputForwarding, AReleaseGoesToTheControlThatTookThePressEvenWhenHidden) 
   EXPECT_EQ(heard(), (Strings{"stats:shown", "stats:closed"}));
 }
 
+TEST_F(InputForwarding, AModalBlockerKeepsKeysFromTheDefaultForwarderBeneathIt) {
+  DataTree& world = client.data().world("BattleWorld").single("ForwardingProbe");
+  world.set("dialog", true);
+  open({DBComponentGroup({{"name", "probe_data"},
+                          {"world_name", "BattleWorld"},
+                          {"component_type", "ForwardingProbe"}}),
+        DBContext({{"expose_to_children", true}}),
+        control()({{"name", "world_layer"},
+                   InputForwarder({{"world", "BattleWorld"}, {"default", true}})}),
+        control()({{"name", "dialog"},
+                   kind_root("ModalInputBlocker")(),
+                   Visibility({{"visible", bind("probe_data.dialog")}})}),
+        control()({{"name", "over_dialog"},
+                   Visibility({{"visible", bind("probe_data.over")}}),
+                   InputForwarder({{"world", "Flow"}, {"default", true}})})});
+  client.press_key(KeyCode.SPACE);
+  EXPECT_EQ(forwarded(), Strings{});
+  // A default forwarder drawn over the blocker still takes them.
+  world.set("over", true);
+  settle();
+  client.press_key(KeyCode.SPACE);
+  EXPECT_EQ(forwarded(), (Strings{"Flow key press SPACE", "Flow key release SPACE"}));
+  world.set("over", false);
+  world.set("dialog", false);
+  settle();
+  client.press_key(KeyCode.SPACE);
+  EXPECT_EQ(forwarded(), (Strings{"BattleWorld key press SPACE", "BattleWorld key release SPACE"}));
+}
+
 }  // namespace
 }  // namespace ui::input_test

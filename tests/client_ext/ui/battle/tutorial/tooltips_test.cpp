@@ -162,5 +162,25 @@ TEST_F(Tooltips, ATapOnATipReachesTheControlBeneath) {
     EXPECT_EQ(line.find("battle_tutorial_user_interaction"), std::string::npos) << line;
 }
 
+// Keys too: the overlay takes none until a dialog shows, and a dialog without its continue
+// button swallows them.
+TEST_F(Tooltips, EscReachesTheHudBeneathUnlessADialogShows) {
+  const std::string service =
+      R"({"flow_event":{"name":"battle.service","target":"owner","state":"HUD"}})";
+  for (const Tip& t : kTips) o.on(t.flag);
+  o.s.key("Esc");
+  EXPECT_EQ(o.sent(), std::vector<std::string>{service});
+  o.on("shooting_ads_manual.show_select_mode");
+  o.s.key("Esc");
+  EXPECT_TRUE(o.sent().empty());
+  o.on("ability_damage.show_introduce");
+  o.s.key("Esc");
+  EXPECT_EQ(o.sent(), std::vector<std::string>{tutorial_test::kDismissed});
+  o.off("ability_damage.show_introduce");
+  o.off("shooting_ads_manual.show_select_mode");
+  o.s.key("Esc");
+  EXPECT_EQ(o.sent(), std::vector<std::string>{service});
+}
+
 }  // namespace
 }  // namespace ui::battle::tutorial
