@@ -140,6 +140,9 @@ struct Engine::Box {
   bool dirty = true;  // sizes may have changed here or below; children need arranging
   bool animating = false;
   std::uint8_t cache_size = 0, cache_next = 0;
+  // Whether a child's length is derived across axes (`sized_across`), per axis: bit 2 * axis
+  // says it is known, the next bit what it is. Kept with the sizes, which it goes with.
+  std::uint8_t across = 0;
   bool has_rect = false;
   // Props read since the box was last arranged: its content box may differ at the same
   // rectangle.
@@ -206,7 +209,10 @@ struct Engine::Box {
     if (i > 0 && !more_sizes) more_sizes = std::make_unique<std::array<Cached, kCached - 1>>();
     return cached(i);
   }
-  void clear_cache() { cache_size = cache_next = 0; }
+  void clear_cache() {
+    cache_size = cache_next = 0;
+    across = 0;
+  }
 
   Rect rect;  // absolute, as shown (once laid out: `has_rect`)
   // What few boxes have, kept out of line so that the many others hold less.
@@ -703,16 +709,24 @@ class Engine::Impl {
   }
 
   // Whether a box sized by its children on `axis` holds one whose length there is derived from
-  // its length on the other axis, directly or through children sized the same way.
-  static bool sized_across(const Box& b, int axis) {
-    if (!kids_sized(b, axis)) return false;
-    for (const Box* k : b.kids) {
-      if (!k->in_layout()) continue;
-      const Props& kp = *k->props;
-      if (kp.size[axis].rule == Rule::Cross && kp.size[1 - axis].rule != Rule::Cross) return true;
-      if (sized_across(*k, axis)) return true;
+  // its length on the other axis, directly or through children sized the same way. Known until
+  // the box's sizes are dropped: whatever changes it drops them.
+  static bool sized_across(Box& b, int axis) {
+    const auto known = static_cast<std::uint8_t>(1u << (2 * axis));
+    const auto yes = static_cast<std::uint8_t>(known << 1);
+    if (b.across & known) return (b.across & yes) != 0;
+    bool found = false;
+    if (kids_sized(b, axis)) {
+      for (Box* k : b.kids) {
+        if (!k->in_layout()) continue;
+        const Props& kp = *k->props;
+        found = (kp.size[axis].rule == Rule::Cross && kp.size[1 - axis].rule != Rule::Cross) ||
+                sized_across(*k, axis);
+        if (found) break;
+      }
     }
-    return false;
+    b.across = static_cast<std::uint8_t>(b.across | known | (found ? yes : 0));
+    return found;
   }
 
   // What a size computation read besides the control's own props and subtree.
