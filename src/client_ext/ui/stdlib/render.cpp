@@ -34,6 +34,7 @@ Node SpriteImage(const Record& props, const Site& site) {
        or_default(check.when_holds("sampler", member(Sampler.type).or_live()), Sampler.COLOR)},
       {"atlas", check.when_present("atlas", any_text().or_live())},
       {"key", props["key"]},
+      {"texcoord_set", check.when_present("texcoord_set", whole(0))},
   });
 }
 

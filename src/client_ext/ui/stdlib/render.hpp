@@ -19,8 +19,9 @@ Node RenderBatch(const Record& props = {}, const Site& site = Site::current());
 Node RenderLayer(const Record& props = {}, const Site& site = Site::current());
 
 // A "SpriteImage" component: the picture `sprite` (required; a sprite path or a live value) at
-// `frame` (default 0) on the texture slot `sampler` (default Sampler.COLOR); `atlas` and `key`
-// are handed on when present.
+// `frame` (default 0) on the texture slot `sampler` (default Sampler.COLOR); `atlas`, `key` and
+// `texcoord_set` (the texture-coordinate set the slot reads, a whole number) are handed on when
+// present.
 Node SpriteImage(const Record& props, const Site& site = Site::current());
 
 // A "ShaderParameter" component: a 2D `value` (required; a vector or a live value) that the
