@@ -24,8 +24,9 @@ Node currency_thumbnail() {
           Size({{"content", 1}}),
           Anchor({{"hcenter", 0}}),
           CurrencyState({{"currency", bind("item.currency")}}),
-          TextureRect(
-              {{"sprite", state_var("sprite")}, {"draw_mode", DrawMode.STRETCH_SHORTER_SIDE}}),
+          TextureRect({{"sprite", state_var("sprite")},
+                       {"draw_mode", DrawMode.STRETCH_SHORTER_SIDE},
+                       {"color_inherit", ColorInherit.MULTIPLY}}),
       }),
       text({{"text", currency_amount()}, {"font", fonts.REGULAR}, {"color", D.SECTION_CONTENT}})({
           {"name", "amount"},

@@ -1,5 +1,6 @@
 // A currency award: its icon at natural size over its amount, as high as both and centred in
-// the host; the amount shows while `currency_amount_visible` is truthy.
+// the host; the icon takes the host's tint whole (hue and alpha), and the amount shows while
+// `currency_amount_visible` is truthy.
 #pragma once
 
 #include "runtime/values/node.hpp"

@@ -12,7 +12,9 @@ Node currency_container_thumbnail() {
   return vbox({{"static_spacing", 5}})({
       {"name", "currency_container_thumbnail"},
       Size({{"fill", 1}}),
-      texture_rect({{"sprite", bind("item.thumbnailPath")}, {"draw_mode", DrawMode.FIT}})({
+      texture_rect({{"sprite", bind("item.thumbnailPath")},
+                    {"draw_mode", DrawMode.FIT},
+                    {"color_inherit", ColorInherit.MULTIPLY}})({
           {"name", "thumbnail"},
           Size({{"hfill", 1}, {"vfixed", 0}}),
           LinearLayoutHint({{"grow", 1}}),

@@ -1,5 +1,5 @@
-// A currency award as its pack: the pack picture `item.thumbnailPath` over the amount, which
-// shows while `currency_amount_visible` is truthy.
+// A currency award as its pack: the pack picture `item.thumbnailPath`, taking the host's tint
+// whole, over the amount, which shows while `currency_amount_visible` is truthy.
 #pragma once
 
 #include "runtime/values/node.hpp"
