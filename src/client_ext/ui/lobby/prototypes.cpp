@@ -49,10 +49,9 @@ Node label(const Value& shown) {
   return text({{"text", shown}, {"font", fonts.REGULAR}});
 }
 
-// The mirrored copy of a frame piece, turned over about its own centre so that it keeps the
-// place its anchors give it.
-List mirrored() {
-  return list(Pivot({{"x_value", 0.5}}), Scale({{"x_value", -1}}));
+// The mirrored copy of a frame piece, turned over where it stands.
+Node mirrored() {
+  return Scale({{"x_value", -1}});
 }
 
 // The frame corners along the bottom of character, avatar, chest and currency cells.
@@ -64,13 +63,7 @@ List corners() {
     });
   };
   return list(corner("left_corner")({Anchor({{"left", 5}, {"bottom", 5}})}),
-              // Its pivot counts in layout: the copy turned over about its right edge lands back
-              // between its anchors.
-              corner("right_corner")({
-                  Anchor({{"right", 5}, {"bottom", 5}}),
-                  Pivot({{"x_value", 1}, {"respect_in_layout", true}}),
-                  Scale({{"x_value", -1}}),
-              }));
+              corner("right_corner")({Anchor({{"right", 5}, {"bottom", 5}}), mirrored()}));
 }
 
 // The frame pair of weapon and device cells.
@@ -162,11 +155,11 @@ Node titled_cell(const Record& props, const Site& site) {
   return vbox()({
       {"name", "tiled_cell"},
       color_rect()({{"name", "upper_line"}, Size({{"hfill", 1}, {"vfixed", 2}})}),
-      color_rect({{"color", COLOR.BLACK_ALPHA_05}})({
+      control()({
           {"name", "title_panel"},
           Size({{"hfill", 1}, {"vfixed", 22}}),
-          // The bar's half alpha is its rectangle's alone: the title over it stays opaque.
-          Colorize({{"color", COLOR.WHITE}}),
+          // The bar's half black on a control of its own, so that it does not fade the title.
+          color_rect({{"color", COLOR.BLACK_ALPHA_05}})({{"name", "fill"}, Anchor({{"fill", 0}})}),
           text({{"text", check.when_present("title", text_or_key())},
                 {"font", fonts.REGULAR},
                 {"word_wrap", false},
@@ -405,17 +398,14 @@ Node chest_cell(const Record& props, const Site& site) {
 Node map_cell(const Record& props, const Site& site) {
   TraceScope frame(site);
   const Checker check("map_cell", props, site);
-  // Both halves stand on the centre line, their pivots counting in layout: the left one's
-  // centre, the right one's point half a width past its right edge, about which it turns over
-  // into the right half.
-  const auto frame_half = [](std::string_view name, const Value& draw_mode, double pivot) {
+  // Each half stands on its side of the centre line, the right one turned over.
+  const auto frame_half = [](std::string_view name, const Value& draw_mode, std::string_view side) {
     return texture_rect({{"sprite", MAP_FRAME_SPRITE},
                          {"draw_mode", draw_mode},
                          {"align", Alignment.RIGHT | Alignment.MIDDLE}})({
         {"name", name},
         Size({{"hfill", 0.5}, {"vfill", 1}}),
-        Position({{"value", 0}, {"anchors", PositionAnchor.CENTER}}),
-        Pivot({{"x_value", pivot}, {"respect_in_layout", true}}),
+        Anchor({{side, 0}, {"vcenter", 0}}),
     });
   };
   return titled_cell(
@@ -423,9 +413,8 @@ Node map_cell(const Record& props, const Site& site) {
                  list(captioned("map", "map_title",
                                 control()({
                                     {"name", "map_frame"},
-                                    frame_half("left_frame", DrawMode.STRETCH_LONGER_SIDE, 0.5),
-                                    frame_half("right_frame", DrawMode.FIT,
-                                               1.5)({Scale({{"x_value", -1}})}),
+                                    frame_half("left_frame", DrawMode.STRETCH_LONGER_SIDE, "left"),
+                                    frame_half("right_frame", DrawMode.FIT, "right")({mirrored()}),
                                     texture_rect({{"sprite", sprite(check, "thumbnail_sprite")},
                                                   {"draw_mode", DrawMode.FIT},
                                                   {"material", MATERIALS.TEXTURE_MASK}})({

@@ -192,7 +192,8 @@ TEST(LobbyBaseCells, TheTitleBarAndTheBodyShareTheCellAndTheMarkSitsInTheBodysCo
   EXPECT_FALSE(label.text.word_wrap);
   EXPECT_EQ(label.text.fitting, TextFitting.REDUCE);
   EXPECT_EQ(label.color, COLOR.WHITE);
-  EXPECT_EQ(p.items("cell/title_panel").at(0).color, COLOR.BLACK_ALPHA_05);
+  EXPECT_EQ(p.rect_of("title_panel/fill"), (Rect{0, 2, kWidth, 22}));
+  EXPECT_EQ(p.items("title_panel/fill").at(0).color, COLOR.BLACK_ALPHA_05);
   const draw::DrawItem line = p.items("cell/upper_line").at(0);
   EXPECT_FALSE(line.sprite.has_value());
   EXPECT_EQ(line.color, COLOR.WHITE);
