@@ -218,6 +218,12 @@ void start_animation(UiRuntime& rt, Control& area, ScrollAreaState& s, const dou
   const double ms = number_field(rt, area, scroll_index(area), "scroll_duration_ms", 250);
   s.flinging = s.springing = false;
   for (AxisState& ax : s.axis) ax.vel = 0;
+  // Already there: nothing moves, so nothing comes to rest either.
+  if (ms > 0 && std::abs(to[X] - s.axis[X].pos) < kRestEpsilon &&
+      std::abs(to[Y] - s.axis[Y].pos) < kRestEpsilon) {
+    s.animating = false;
+    return;
+  }
   if (ms <= 0) {
     for (int a : {X, Y}) s.axis[a].pos = to[a];
     s.animating = false;
@@ -308,6 +314,29 @@ void settle_magnet(UiRuntime& rt, Control& area, ScrollAreaState& s) {
   }
 }
 
+// A dynamic content target's wait: the frames it has still to wait (-1: none under way) and the
+// anchor it then hands to its area.
+struct WaitState final : ComponentState {
+  int frames = -1;
+  std::string anchor;
+};
+
+// Whether a target is on its way to the area: its own waiting for the layout or the anchor, or a
+// dynamic content target counting its frames.
+bool target_coming(const Control& area, const ScrollAreaState& s) {
+  if (!s.pending_anchor.empty()) return true;
+  for (std::size_t i = 0; i < area.component_count(); ++i)
+    if (const auto* w = area.state_as<WaitState>(i); w && w->frames >= 0) return true;
+  return false;
+}
+
+// A drag or wheel turn takes over from a target still on its way.
+void drop_targets(Control& area, ScrollAreaState& s) {
+  s.pending_anchor.clear();
+  for (std::size_t i = 0; i < area.component_count(); ++i)
+    if (auto* w = area.state_as<WaitState>(i)) w->frames = -1;
+}
+
 bool moving(const ScrollAreaState& s) {
   return s.dragging || s.flinging || s.springing || s.animating;
 }
@@ -375,7 +404,10 @@ void tick(UiRuntime& rt, Control& area, std::size_t i, double dt) {
   wrap_cycles(*s, rects);
   apply_shift(rt, area, *s, rects);
   const bool now_moving = moving(*s);
-  if ((s->was_moving && !now_moving) || first) settle_magnet(rt, area, *s);
+  // On the first layout the magnet reports where the content rests, unless a target is on its
+  // way elsewhere: it reports the target's anchor once that scroll comes to rest.
+  const bool settle_first = first && !now_moving && !target_coming(area, *s);
+  if ((s->was_moving && !now_moving) || settle_first) settle_magnet(rt, area, *s);
   s->was_moving = moving(*s);
   if (s->was_moving) note_input(rt, area);
 }
@@ -415,11 +447,6 @@ class ScrollBehavior final : public Behavior {
   void detach(UiRuntime& rt, Control& c, std::size_t) const override { input(rt).forget(c); }
 };
 
-struct WaitState final : ComponentState {
-  int frames = -1;
-  std::string anchor;
-};
-
 // Waits its frames once the target is known (or changes), then scrolls the area it sits on.
 class DynamicTargetBehavior final : public Behavior {
  public:
@@ -442,13 +469,21 @@ class DynamicTargetBehavior final : public Behavior {
       auto* st = c.state_as<WaitState>(i);
       if (!st || st->frames < 0) return;
       if (st->frames-- > 0) return;
-      if (!area_state(c)) {
+      std::size_t area_index = 0;
+      ScrollAreaState* area = area_state(c, &area_index);
+      if (!area) {
         rt.diagnostics().add(component_source(c, i), "placed on a control that is no scroll area");
         return;
       }
-      if (!scroll_to_anchor(rt, c, st->anchor))
+      // The area scrolls there as soon as it is laid out and holds the anchor: content that
+      // comes later, or a list shown only later, is still reached.
+      area->pending_anchor = st->anchor;
+      double to[2];
+      if (update_geometry(rt, c, *area) && !anchor_position(rt, c, *area, st->anchor, to))
         rt.diagnostics().add(component_source(c, i),
-                             "no scroll anchor \"" + st->anchor + "\" in the content");
+                             "no scroll anchor \"" + st->anchor +
+                                 "\" in the content yet; the area scrolls to it once there is one");
+      tick(rt, c, area_index, 0);
     });
   }
 };
@@ -489,6 +524,7 @@ void begin_drag(UiRuntime& rt, Control& area) {
   update_geometry(rt, area, *s);
   s->dragging = true;
   s->animating = s->springing = false;
+  drop_targets(area, *s);
   for (AxisState& ax : s->axis) ax.drag_origin = ax.pos;
   note_input(rt, area);
 }
@@ -565,6 +601,7 @@ bool wheel_scroll(UiRuntime& rt, Control& area, Vec2 delta) {
   }
   if (!moved) return false;
   s->animating = s->flinging = s->springing = false;
+  drop_targets(area, *s);
   wrap_cycles(rt, area, *s);
   apply_shift(rt, area, *s);
   note_input(rt, area);

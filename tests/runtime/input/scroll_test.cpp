@@ -203,6 +203,79 @@ TEST_F(InputScroll, MagnetWritesTheAnchorItRestsOn) {
   EXPECT_EQ(input::magnet_anchor(rt(), *find("list").children().back()), "i2");
 }
 
+// Anchors with no height every 50 points and a magnet at the top-left corner writing back: an
+// anchor rests on the magnet exactly when the area is scrolled to it.
+Record edge_anchors(int n) {
+  Record items;
+  for (int i = 0; i < n; ++i)
+    items.append(scroll_anchor({{"id", "e" + std::to_string(i)}})({placed(0, 50.0 * i, 200, 0)}));
+  return items;
+}
+Node corner_magnet() {
+  return scroll_magnet({{"id", "default"}, {"current_anchor", bind_write_back("v.current")}})(
+      {Anchor({{"left", 0}, {"top", 0}})});
+}
+std::vector<Value> writes_of(Client& client) {
+  std::vector<Value> out;
+  for (const ModelWriteRecord& w : client.model_writes()) out.push_back(w.value);
+  return out;
+}
+
+TEST_F(InputScroll, AWaitingTargetKeepsTheMagnetsFirstReportForItsOwnAnchor) {
+  open_list({}, edge_anchors(8), 200, 400,
+            {ScrollDynamicContentTarget({{"target_anchor", "e5"}, {"frames_to_wait", 1}}),
+             corner_magnet()});
+  frames(40);
+  EXPECT_NEAR(y(), 250, 0.01);
+  EXPECT_EQ(writes_of(client), std::vector<Value>{Value("e5")})
+      << "the anchor at the top when the list was first laid out was never written";
+}
+
+TEST_F(InputScroll, ADynamicTargetOnAHiddenAreaScrollsThereOnceItShows) {
+  client.data().view_model("v").set("hidden", true);
+  open_list({{"scroll_duration_ms", 0}}, edge_anchors(8), 200, 400,
+            {Visibility({{"visible", bind("v.hidden == false")}}),
+             ScrollDynamicContentTarget({{"target_anchor", "e4"}, {"frames_to_wait", 1}}),
+             corner_magnet()});
+  frames(5);
+  EXPECT_TRUE(writes_of(client).empty());
+  client.data().view_model("v").set("hidden", false);
+  settle();
+  frames(2);
+  EXPECT_NEAR(y(), 200, 0.01);
+  EXPECT_EQ(writes_of(client), std::vector<Value>{Value("e4")});
+}
+
+TEST_F(InputScroll, ADynamicTargetReachesAnAnchorThatComesLaterUnlessADragTakesOver) {
+  for (bool dragged : {false, true}) {
+    client.data().view_model("v").set("late", false);
+    Record items = edge_anchors(2);
+    items.append(scroll_anchor({{"id", "late"}})(
+        {placed(0, 250, 200, 0), Visibility({{"visible", bind("v.late")}})}));
+    Control& screen =
+        open_list({{"scroll_duration_ms", 0}}, items, 200, 400,
+                  {ScrollDynamicContentTarget({{"target_anchor", "late"}, {"frames_to_wait", 1}})});
+    const std::size_t before = client.data().diagnostics().size();
+    frames(3);
+    EXPECT_EQ(y(), 0) << dragged;
+    int said = 0;
+    const auto all = client.data().diagnostics().all();
+    for (std::size_t k = before; k < all.size(); ++k)
+      said +=
+          all[k].message.find("no scroll anchor \"late\" in the content yet") != std::string::npos;
+    EXPECT_EQ(said, 1) << dragged;
+    if (dragged) drag({100, 90}, {100, 60}, 10, 0.2);
+    frames(30);
+    const double rested = y();
+    client.data().view_model("v").set("late", true);
+    settle();
+    frames(2);
+    EXPECT_NEAR(y(), dragged ? rested : 250, 0.01) << dragged;
+    client.close(screen);
+    settle();
+  }
+}
+
 TEST_F(InputScroll, AMoveToTheTargetThatLandsAtOnceIsWrittenBackToo) {
   client.data().view_model("v").set("target", "");
   Record pages;
