@@ -835,6 +835,8 @@ void Session::collect() {
   }
   sent_seen_ = last;
   auto take_new = [&](const Diagnostics& d, std::size_t& seen) {
+    // Most requests raise none: the copy of those already reported is made only for new ones.
+    if (d.size() == seen) return;
     const std::vector<Diagnostic> all = d.all();
     if (all.size() < seen) seen = 0;  // cleared since
     for (std::size_t i = seen; i < all.size(); ++i) emit(diagnostic_line(all[i]));
