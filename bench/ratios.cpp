@@ -87,6 +87,12 @@ std::vector<Ratio> ratios() {
   out.push_back(
       {"selection dialog of 200 modes on a narrow screen: placeholders vs every cell made",
        "BM_SelectionOpenPlaceholders", "BM_SelectionOpenAllCells"});
+
+  // A whole screen of cells: the shop's bundles page, 48 bundle cells.
+  out.push_back({"bundles page of 48 bundle cells: open, per control, vs 2 us target",
+                 "BM_BundlesOpen:per_control_ns", "", 2000});
+  out.push_back({"bundles page: frame after one changed price, per control, vs 100 ns",
+                 "BM_BundlesPriceFrame:per_control_ns", "", 100});
   return out;
 }
 
