@@ -66,6 +66,28 @@ Control* topmost_handler(UiRuntime& rt, Control& c, EnumValue key) {
   return found;
 }
 
+// Whether an input switch on `c` itself is off.
+bool switched_off_here(UiRuntime& rt, const Control& c) {
+  for (std::size_t i = 0; i < c.component_count(); ++i)
+    if (c.component(i).kind_name() == "InputSwitch" && present(c.component(i).field("enabled")) &&
+        !truthy(rt.field(c, i, "enabled")))
+      return true;
+  return false;
+}
+
+// The nearest ancestor of `c` with a shortcut for `key`, or null. The climb ends at a control
+// carrying a modal input blocker, which keeps a key its dialog does not handle from the screens
+// beneath, and at an ancestor whose input is switched off; the receiver's own switch does not
+// stop it (Esc in a field that takes no text still closes its dialog).
+Control* ancestor_handler(UiRuntime& rt, const Control& c, EnumValue key) {
+  for (const Control* at = &c; !at->find_component("ModalInputBlocker");) {
+    at = at->parent();
+    if (!at || switched_off_here(rt, *at)) return nullptr;
+    if (has_shortcut_for(rt, *at, key)) return const_cast<Control*>(at);
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 Control* key_receiver(UiRuntime& rt) {
@@ -151,16 +173,20 @@ bool deliver_key(UiRuntime& rt, EnumValue key, bool pressed) {
       c = was.taker;
     }
   }
-  Control* focused = c ? c : key_receiver(rt);
   if (!c) {
-    // Switched-off input swallows the key: handing it to the next holder would let Esc close
-    // whatever lies beneath a dialog that asked not to be closed.
-    if (focused && input::input_disabled(rt, *focused)) return false;
+    Control* focused = key_receiver(rt);
     // A control inside the focused one that handles the key itself (a back button on a screen
     // whose root has its own Esc) takes it from the focused control, so that one press sends
     // one event: the topmost such control wins.
     Control* inner = focused ? topmost_handler(rt, *focused, key) : nullptr;
     c = inner ? inner : focused;
+    // A key the receiver has no use for goes up to the first ancestor that handles it: Esc in a
+    // dialog's text field closes the dialog.
+    if (c && !has_shortcut_for(rt, *c, key))
+      if (Control* up = ancestor_handler(rt, *c, key)) c = up;
+    // Switched-off input swallows the key: handing it to the next holder would let Esc close
+    // whatever lies beneath a dialog that asked not to be closed.
+    if (c && input::input_disabled(rt, *c)) return false;
     if (!c || !has_shortcut_for(rt, *c, key)) {
       const std::string world = forwarding_world(rt, c, screens_of(rt, c));
       if (!world.empty()) {

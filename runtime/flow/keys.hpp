@@ -6,11 +6,14 @@
 // before it (beneath it), its own control aside, so a screen with a blocker and nothing focused
 // on or above it swallows every key. When a shown control inside it has a shortcut for the key
 // (and its input on), the one drawn topmost takes the key in its place, so that a back button
-// within a screen that handles Esc itself sends one event, not two. The taker's keyboard
-// shortcuts for the key raise their named triggers on it, on press or on release as each
-// declares (`on_press`, `on_release`), in declaration order. The key goes no further, whether or
-// not a shortcut took it. A receiver whose input is switched off (an `InputSwitch` with `enabled`
-// false on it or an ancestor) raises nothing, and the key still goes no further.
+// within a screen that handles Esc itself sends one event, not two. When neither has one, the
+// key goes up the receiver's ancestors to the first control with a shortcut for it (a focused
+// text field's Esc reaches the dialog around it); the climb stops at a control carrying a modal
+// input blocker, after looking at it. The taker's keyboard shortcuts for the key raise their
+// named triggers on it, on press or on release as each declares (`on_press`, `on_release`), in
+// declaration order. One press reaches one taker: the key goes no further, whether or not a
+// shortcut took it. A taker whose input is switched off (an `InputSwitch` with `enabled` false
+// on it or an ancestor) raises nothing, and the key still goes no further.
 //
 // A release goes to the control that took the press, even when it has been hidden or has lost
 // the focus since, so that a key held while a screen closes still ends what its press began

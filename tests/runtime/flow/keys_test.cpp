@@ -301,6 +301,100 @@ TEST_F(LiveKeys, KeysReachNoReceiverThatAModalBlockerCovers) {
   }
 }
 
+struct ClimbCase {
+  const char* label;
+  bool field_esc;      // the focused field has an Esc shortcut of its own
+  bool field_off;      // the field's own input switch is off
+  bool dialog_esc;     // the dialog around it has one
+  bool dialog_blocks;  // the dialog carries a modal input blocker
+  bool dialog_off;     // the dialog's input switch is off
+  EnumValue key;
+  std::vector<std::string> sent;
+};
+
+// A focused control without a shortcut for the key hands it up to the first ancestor with one,
+// and no further.
+TEST_F(LiveKeys, AKeyTheFocusedControlLacksGoesUpToTheFirstAncestorWithAShortcut) {
+  const std::vector<std::string> dialog_back = {"flow dialog.back>owner[Home]"};
+  const std::vector<std::string> screen_back = {"flow screen.back>owner[Home]"};
+  const std::vector<ClimbCase> cases = {
+      {"the dialog takes the field's Esc", false, false, true, false, false, KeyCode.ESCAPE,
+       dialog_back},
+      {"the field's own Esc is the only one",
+       true,
+       false,
+       true,
+       false,
+       false,
+       KeyCode.ESCAPE,
+       {"flow field.back>owner[Home]"}},
+      {"past a dialog without one, up to the screen", false, false, false, false, false,
+       KeyCode.ESCAPE, screen_back},
+      {"the nearer of two wins", false, false, true, false, false, KeyCode.BACK, dialog_back},
+      {"a modal dialog without one keeps it", false, false, false, true, false, KeyCode.ESCAPE, {}},
+      {"a modal dialog with one takes it", false, false, true, true, false, KeyCode.ESCAPE,
+       dialog_back},
+      {"a switched-off dialog swallows it", false, false, true, false, true, KeyCode.ESCAPE, {}},
+      {"a field taking no input still hands it up", false, true, true, false, false, KeyCode.ESCAPE,
+       dialog_back},
+      {"the panel between takes its own key",
+       false,
+       false,
+       true,
+       false,
+       false,
+       KeyCode.TAB,
+       {"flow panel.tab>owner[Home]"}},
+      {"a key nobody has goes nowhere", false, false, true, false, false, KeyCode.SPACE, {}},
+  };
+  for (const ClimbCase& tc : cases) {
+    Client fresh;
+    add_view_in_scope(fresh.runtime());
+    fresh.flow().add_state("Home");
+    const Value off = kind_root("InputSwitch")({{"enabled", false}});
+    const Node field =
+        control()({{"name", "field"},
+                   Focus({{"auto_focus", true}}),
+                   kind_root("KeyboardInput")(),
+                   tc.field_off ? off : Value(),
+                   tc.field_esc ? Value(EmitBackFlowEvent({{"name", "field.back"}})) : Value()});
+    const Node panel = control()(
+        {{"name", "panel"},
+         kind_root("KeyboardShortcut")({{"key", KeyCode.TAB}, {"on_press", "OnPanelTab"}}),
+         EmitFlowEventToSelf({{"trigger", "OnPanelTab"}, {"name", "panel.tab"}}),
+         field});
+    const Node dialog =
+        control()({{"name", "dialog"},
+                   tc.dialog_blocks ? Value(kind_root("ModalInputBlocker")()) : Value(),
+                   tc.dialog_off ? off : Value(),
+                   tc.dialog_esc ? Value(EmitBackFlowEvent({{"name", "dialog.back"}})) : Value(),
+                   panel});
+    fresh.open(control()({{"name", "screen"},
+                          vm_in_scope(),
+                          EmitBackFlowEvent({{"name", "screen.back"}}),
+                          dialog}),
+               "tests.flow.climb", "Home");
+    ASSERT_EQ(fresh.focused()->name(), "field") << tc.label;
+    fresh.press_key(tc.key);
+    std::vector<std::string> sent;
+    for (const SentRecord& r : fresh.sent()) sent.push_back(describe(r));
+    EXPECT_EQ(sent, tc.sent) << tc.label;
+  }
+}
+
+TEST_F(LiveKeys, AnAncestorThatTookAPressTakesItsRelease) {
+  open_with({control()(
+      {{"name", "holder"},
+       kind_root("KeyboardShortcut")({{"key", KeyCode.SPACE}, {"on_release", "OnHolderUp"}}),
+       EmitFlowEventToSelf({{"trigger", "OnHolderUp"}, {"name", "holder.up"}}),
+       control()(
+           {{"name", "field"}, Focus({{"auto_focus", true}}), kind_root("KeyboardInput")()})})});
+  client.key(KeyCode.SPACE, true);
+  EXPECT_EQ(sent(), std::vector<std::string>{});
+  client.key(KeyCode.SPACE, false);
+  EXPECT_EQ(sent(), std::vector<std::string>{"flow holder.up>owner[Home]"});
+}
+
 TEST(LiveKeyNames, ScriptNamesAndMemberNamesMapToKeyCodes) {
   const std::vector<std::pair<const char*, std::optional<EnumValue>>> cases = {
       {"Esc", KeyCode.ESCAPE}, {"escape", KeyCode.ESCAPE}, {"Back", KeyCode.BACK},
