@@ -146,6 +146,7 @@ void Client::clear_records() {
   hud_moves_.clear();
   forwarded_.clear();
   screen_regions_.clear();
+  keyboards_.clear();
 }
 
 void Client::input_forwarded(const ForwardedInputOut& f) {
@@ -154,6 +155,10 @@ void Client::input_forwarded(const ForwardedInputOut& f) {
 
 void Client::screen_region(const ScreenRegionOut& r) {
   screen_regions_.push_back({r, ++seq_});
+}
+
+void Client::keyboard(const KeyboardOut& k) {
+  keyboards_.push_back({k, ++seq_});
 }
 
 void Client::flow_event(const FlowEventOut& e) {

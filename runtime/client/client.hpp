@@ -79,6 +79,12 @@ struct ScreenRegionRecord {
   std::uint64_t seq = 0;
 };
 
+// The on-screen keyboard as it changed (see KeyboardOut).
+struct KeyboardRecord {
+  KeyboardOut keyboard;
+  std::uint64_t seq = 0;
+};
+
 // One thing a screen sent.
 using SentRecord = std::variant<FlowEventRecord, WorldActionRecord, SoundRecord, ModelWriteRecord,
                                 LessonRecord, HudMoveRecord, ForwardedRecord>;
@@ -135,6 +141,8 @@ class Client final : public ClientPort {
   const std::vector<ForwardedRecord>& forwarded() const { return forwarded_; }
   // Every change of a linked screen region, in order; the worlds lay out by the last of each.
   const std::vector<ScreenRegionRecord>& screen_regions() const { return screen_regions_; }
+  // Every change of the on-screen keyboard, in order.
+  const std::vector<KeyboardRecord>& keyboards() const { return keyboards_; }
 
   // A stand-in for the client's HUD layout editor: while attached, a finger dragging a movable
   // HUD element moves the position of that id in the player's layout
@@ -156,6 +164,7 @@ class Client final : public ClientPort {
   void hud_element_moved(const HudElementMoveOut& m) override;
   void input_forwarded(const ForwardedInputOut& f) override;
   void screen_region(const ScreenRegionOut& r) override;
+  void keyboard(const KeyboardOut& k) override;
 
  private:
   void dispatch() { flow_.dispatch(); }
@@ -170,6 +179,7 @@ class Client final : public ClientPort {
   std::vector<HudMoveRecord> hud_moves_;
   std::vector<ForwardedRecord> forwarded_;
   std::vector<ScreenRegionRecord> screen_regions_;
+  std::vector<KeyboardRecord> keyboards_;
   bool hud_editor_ = false;
   // Where each element dragged now stood when its finger went down, by sender.
   std::map<InstanceId, Vec2> hud_drag_starts_;

@@ -833,6 +833,20 @@ void Session::collect() {
     if (g.has_rect) line.set("rect", list(g.origin.x, g.origin.y, g.size.x, g.size.y));
     emit(Record{{"screen_region", std::move(line)}});
   }
+  for (const KeyboardRecord& r : client_.keyboards()) {
+    if (r.seq <= sent_seen_) continue;
+    last = std::max(last, r.seq);
+    const KeyboardOut& k = r.keyboard;
+    Record line{{"shown", k.shown}};
+    if (k.shown) {
+      line.set("field", k.field);
+      if (!k.confirm_label.empty()) line.set("confirm_label", k.confirm_label);
+      if (!k.return_key.empty()) line.set("return_key", k.return_key);
+      line.set("hide_on_confirm", k.hide_on_confirm);
+      line.set("rect", list(k.origin.x, k.origin.y, k.size.x, k.size.y));
+    }
+    emit(Record{{"keyboard", std::move(line)}});
+  }
   sent_seen_ = last;
   auto take_new = [&](const Diagnostics& d, std::size_t& seen) {
     // Most requests raise none: the copy of those already reported is made only for new ones.

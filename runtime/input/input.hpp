@@ -9,10 +9,11 @@
 //
 // Hit testing goes from the top of the paint order down (later screens over earlier ones,
 // children over their parent, a control with a layer redirect at its layer). A control takes a
-// touch when it has pointer input (`PointerInput`, or a `Button`) and the point lies in its
-// rectangle, or in the ellipse inscribed in it (`hit_test` HitTestShape.ELLIPSE), widened by a
-// `HitMargin` (`left`, `right`, `top`, `bottom` points) and cut by the clip regions above it. So
-// of nested buttons the innermost takes the touch. A `ModalInputBlocker` takes every touch that
+// touch when it has pointer input (`PointerInput`, a `Button`, or a `TextField`, which takes
+// the focus on a press) and the point lies in its rectangle, or in the ellipse inscribed in it
+// (`hit_test` HitTestShape.ELLIPSE), widened by a `HitMargin` (`left`, `right`, `top`, `bottom`
+// points) and cut by the clip regions above it. So of nested buttons the innermost takes the
+// touch. A `ModalInputBlocker` takes every touch that
 // reaches it, wherever it lands, and fires nothing: all that lies beneath it is cut off. A
 // pointer input with `transparent` true hands the touch it takes on to the controls beneath it
 // whose pointer input has `accept_transparent` true (down to the next blocker). A control whose
@@ -226,7 +227,7 @@ struct TextFieldReport {
   bool focused = false;
   bool multiline = false;
   std::optional<std::size_t> max_length;
-  // The native keyboard's settings, as declared (evaluated); the stand-in shows no keyboard.
+  // The native keyboard's settings, as declared (evaluated).
   Value native_confirm_button_text, native_hide_on_confirm, native_return_key_type;
 };
 std::optional<TextFieldReport> text_field_report(UiRuntime& rt, const Control& field);
@@ -242,6 +243,24 @@ bool confirm_text(UiRuntime& rt, Control& field);
 // A key for a focused text field: Enter confirms a single-line field. True when the field took
 // the key (the key then goes no further).
 bool text_field_key(UiRuntime& rt, EnumValue key, bool pressed);
+
+// The stand-in for the platform's on-screen keyboard. On a touch platform (DevicePlatform IOS or
+// ANDROID) it is up while the control the keys reach (flow/keys.hpp) is a text field taking
+// input, across the bottom kKeyboardShare of the screen, with the field's confirm key label
+// (`native_confirm_button_text`, translated) and return key kind (`native_return_key_type`).
+// A confirm of a field with `native_hide_on_confirm` hides it until the field is pressed, or
+// the focus leaves the field and comes back. A press on a field takes the focus for it. Each
+// change goes to the client port (`keyboard`), and controls with keyboard avoidance keep clear
+// of the rectangle (layout::KeyboardCover). The scene the input reads decides it as it updates.
+inline constexpr double kKeyboardShare = 0.4;
+struct KeyboardReport {
+  const Control* field = nullptr;  // null while no keyboard shows
+  std::string confirm_label;       // "" for the platform's own
+  std::string return_key;          // a ReturnKeyType member's name, "" for the platform's own
+  bool hide_on_confirm = false;
+  Rect rect;
+};
+KeyboardReport on_screen_keyboard(UiRuntime& rt);
 
 // Writes `v` where a two-way or write-back binding `target` points, in the scope of `c`: into a
 // view model field through the client port. Gives false, with a diagnostic naming `what`, when

@@ -104,4 +104,11 @@ void add_region_behaviors(BehaviorTable& table);
 void publish_screen_regions(UiRuntime& rt, bool laid_out);
 std::optional<std::size_t> index_of(const Control& c, std::string_view kind);
 
+// The on-screen keyboard (keyboard.cpp): decided again for the device as the scene updates;
+// told of a confirm, a press on a field, and a field going away.
+void update_keyboard(UiRuntime& rt, const layout::Device& device);
+void keyboard_field_confirmed(UiRuntime& rt, const Control& field);
+void keyboard_field_pressed(UiRuntime& rt, Control& field);
+void keyboard_forget(UiRuntime& rt, const Control& field);
+
 }  // namespace ui::input::detail

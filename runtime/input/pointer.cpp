@@ -242,7 +242,7 @@ class Builder {
       if (kind == "PointerInput") {
         target = true;
         pointer_input = i;
-      } else if (kind == "Button") {
+      } else if (kind == "Button" || kind == "TextField") {
         target = true;
       } else if (kind == "MovableHudElement") {
         target = movable = true;
@@ -594,6 +594,10 @@ void Input::pointer_down(Vec2 at, int pointer) {
     impl_->hovered = nullptr;
   }
   impl_->touches[pointer] = t;
+  // A press on a text field puts the keys there.
+  if (!hits.empty() && !hits.front().blocker && index_of(*hits.front().control, "TextField") &&
+      !input_disabled(rt, *hits.front().control))
+    keyboard_field_pressed(rt, *hits.front().control);
 
   for (const Overlay& o : overlays) {
     // A watcher fired before this one may have ended it.

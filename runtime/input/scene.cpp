@@ -37,6 +37,8 @@ LayoutScene::LayoutScene(UiRuntime& rt, layout::Device device, RootsFn roots,
 LayoutScene::~LayoutScene() = default;
 
 void LayoutScene::update() {
+  // The keyboard first: what keeps clear of it is laid out by it.
+  if (input(rt_).scene() == this) detail::update_keyboard(rt_, device_);
   for (int round = 0;; ++round) {
     lay_out();
     if (round == kSwapRounds || !swap_placeholders_in_view()) return;

@@ -3,6 +3,7 @@
 // A field bound two-way (or write-back) writes what is typed into its target through the client
 // port and shows the target's value; any other field keeps what is typed itself, over the value
 // of its `text` prop.
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -44,21 +45,39 @@ std::string shown_text(UiRuntime& rt, const Control& c, std::size_t i) {
   return display_text(v, rt.env());
 }
 
-bool put_text(UiRuntime& rt, Control& c, std::string text) {
-  const auto i = index_of(c, "TextField");
-  if (!i || input_disabled(rt, c)) return false;
-  if (!truthy(rt.field(c, *i, "multiline")))
-    std::erase_if(text, [](char ch) { return ch == '\n' || ch == '\r'; });
-  if (const auto n = max_length_of(rt, c, *i)) text = truncate_code_points(text, *n);
-  if (text == shown_text(rt, c, *i)) return true;
-  const Value& target = c.component(*i).field("text");
+std::size_t code_points(std::string_view s) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < s.size(); ++n)
+    i += std::max<std::size_t>(1, utf8_sequence_length(s, i));
+  return n;
+}
+
+// The field's text becomes `text`: into its two-way target, or kept by the field, and the
+// value-changed trigger when it changed.
+void show_text(UiRuntime& rt, Control& c, std::size_t i, const std::string& text) {
+  if (text == shown_text(rt, c, i)) return;
+  const Value& target = c.component(i).field("text");
   if (writes_back(target)) {
-    write_back(rt, c, target, Value(text), component_source(c, *i));
-  } else if (auto* s = c.state_as<FieldState>(*i)) {
+    write_back(rt, c, target, Value(text), component_source(c, i));
+  } else if (auto* s = c.state_as<FieldState>(i)) {
     s->typed = text;
   }
   rt.raise(c, Trigger.VALUE_CHANGED);
-  return true;
+}
+
+// The index of the field's TextField when it takes input now.
+std::optional<std::size_t> taking_field(UiRuntime& rt, const Control& c) {
+  const auto i = index_of(c, "TextField");
+  if (!i || input_disabled(rt, c)) return std::nullopt;
+  return i;
+}
+
+// What typing brings: line breaks dropped unless the field is multiline.
+std::string typed_text(UiRuntime& rt, const Control& c, std::size_t i, std::string_view text) {
+  std::string out(text);
+  if (!truthy(rt.field(c, i, "multiline")))
+    std::erase_if(out, [](char ch) { return ch == '\n' || ch == '\r'; });
+  return out;
 }
 
 class TextFieldBehavior final : public Behavior {
@@ -78,6 +97,7 @@ class TextFieldBehavior final : public Behavior {
   void detach(UiRuntime& rt, Control& c, std::size_t) const override {
     rt.service<FocusStack>().forget(c);
     input(rt).forget(c);
+    keyboard_forget(rt, c);
   }
 };
 
@@ -114,18 +134,33 @@ bool write_back(UiRuntime& rt, const Control& c, const Value& target, const Valu
 }
 
 bool set_text(UiRuntime& rt, Control& field, std::string_view text) {
-  return put_text(rt, field, std::string(text));
+  const auto i = taking_field(rt, field);
+  if (!i) return false;
+  std::string typed = typed_text(rt, field, *i, text);
+  if (const auto n = max_length_of(rt, field, *i)) typed = truncate_code_points(typed, *n);
+  show_text(rt, field, *i, typed);
+  return true;
 }
 
 bool insert_text(UiRuntime& rt, Control& field, std::string_view text) {
-  const auto i = index_of(field, "TextField");
+  const auto i = taking_field(rt, field);
   if (!i) return false;
-  return put_text(rt, field, shown_text(rt, field, *i) + std::string(text));
+  const std::string now = shown_text(rt, field, *i);
+  std::string added = typed_text(rt, field, *i, text);
+  // Only the room left is taken: a text already past the limit (a longer value from the model)
+  // stays whole rather than being written back cut.
+  if (const auto n = max_length_of(rt, field, *i)) {
+    const std::size_t have = code_points(now);
+    added = have >= *n ? std::string() : truncate_code_points(added, *n - have);
+  }
+  show_text(rt, field, *i, now + added);
+  return true;
 }
 
 bool confirm_text(UiRuntime& rt, Control& field) {
   const auto i = index_of(field, "TextField");
   if (!i || input_disabled(rt, field)) return false;
+  keyboard_field_confirmed(rt, field);
   const Value trigger = rt.field(field, *i, "confirm_trigger");
   rt.raise(field, present(trigger) ? trigger : Value(Trigger.CONFIRM));
   return true;

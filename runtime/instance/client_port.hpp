@@ -63,6 +63,19 @@ struct ScreenRegionOut {
   InstanceId sender = 0;
 };
 
+// The platform's on-screen keyboard as the UI asks for it, sent whenever that changes: shown
+// for the text field it types into, with the field's settings for its confirm key, and the part
+// of the screen it covers; or hidden (`shown` false, nothing else).
+struct KeyboardOut {
+  bool shown = false;
+  std::string field;          // the field's control path
+  std::string confirm_label;  // the confirm key's label ("" for the platform's own)
+  std::string return_key;     // a ReturnKeyType member's name, or "" for the platform's own
+  bool hide_on_confirm = false;
+  Vec2 origin, size;  // screen points
+  InstanceId sender = 0;
+};
+
 class ClientPort {
  public:
   virtual ~ClientPort() = default;
@@ -78,6 +91,8 @@ class ClientPort {
   virtual void input_forwarded(const ForwardedInputOut&) {}
   // A screen region link's rectangle, each time it changes.
   virtual void screen_region(const ScreenRegionOut&) {}
+  // The on-screen keyboard shown, changed or hidden.
+  virtual void keyboard(const KeyboardOut&) {}
 };
 
 }  // namespace ui

@@ -239,6 +239,8 @@ struct Engine::Box {
     // The map it was placed on (0: none) and that map's rectangle then.
     InstanceId map_facility = 0;
     Rect map_on;
+    // A control that keeps clear of the keyboard: the rectangle its parent gave it.
+    Rect given;
   };
   std::unique_ptr<Rare> rare;
   Rare& rare_part() {
@@ -300,6 +302,7 @@ class Engine::Impl {
         token_(std::make_shared<Impl*>(this)),
         shared_(rt_.service<SharedProps>()),
         driven_(rt_.service<DrivenParts>()),
+        keyboard_(rt_.service<KeyboardCover>()),
         live_(rt_.service<LiveEngines>()) {
     live_.engines.push_back(this);
     // Sized for the tree at hand, so that the first update does not grow the tables as it goes.
@@ -336,6 +339,11 @@ class Engine::Impl {
       sync(*root_);
     } else {
       read_pending();
+    }
+    if (keyboard_.revision() != keyboard_seen_) {
+      keyboard_seen_ = keyboard_.revision();
+      for (auto& [id, b] : boxes_)
+        if (b.props->avoids_keyboard) mark_up(b);
     }
     if (!root_->control->shown()) return;
     const Rect screen{0, 0, e_.device_.width, e_.device_.height};
@@ -546,7 +554,8 @@ class Engine::Impl {
     }
     // Its room is kept for the next frame's marks, unless a very long list's were read.
     pending.clear();
-    if (pending_props_.empty() && pending.capacity() <= Scratch::kKept) pending_props_.swap(pending);
+    if (pending_props_.empty() && pending.capacity() <= Scratch::kKept)
+      pending_props_.swap(pending);
   }
 
   // A new transform changes more than the box's own rectangle.
@@ -1177,12 +1186,24 @@ class Engine::Impl {
       b.rect.y += dy;
       note_move(b);
     }
-    // A marker placed on a map stays at its map's point, which `follow_maps` looks after.
-    for (Box* k : b.kids)
-      if (k->control->shown() && !(k->rare && k->rare->map_facility)) translate(*k, dx, dy);
+    // A marker placed on a map stays at its map's point, which `follow_maps` looks after. A
+    // control keeping clear of the keyboard is given its moved rectangle again, to cut anew.
+    for (Box* k : b.kids) {
+      if (!k->control->shown() || (k->rare && k->rare->map_facility)) continue;
+      if (k->props->avoids_keyboard && k->has_rect)
+        arrange(*k, Rect{k->rare->given.x + dx, k->rare->given.y + dy, k->rare->given.w,
+                         k->rare->given.h});
+      else
+        translate(*k, dx, dy);
+    }
   }
 
-  void arrange(Box& b, const Rect& r) {
+  void arrange(Box& b, const Rect& given) {
+    Rect r = given;
+    if (b.props->avoids_keyboard) {
+      b.rare_part().given = given;
+      r = keyboard_.clear_of(given);
+    }
     if (b.has_rect && !b.dirty) {
       if (b.rect == r) return;
       if (b.rect.w == r.w && b.rect.h == r.h) {
@@ -1575,6 +1596,8 @@ class Engine::Impl {
   std::shared_ptr<Impl*> token_;
   SharedProps& shared_;
   const DrivenParts& driven_;
+  const KeyboardCover& keyboard_;
+  std::uint64_t keyboard_seen_ = 0;
   LiveEngines& live_;
   // Nodes of an unordered map never move, so boxes point at each other.
   std::unordered_map<InstanceId, Box> boxes_;
@@ -1614,6 +1637,21 @@ Engine::~Engine() = default;
 
 void Engine::update() {
   impl_->update();
+}
+
+void KeyboardCover::set(std::optional<Rect> covered) {
+  if (covered == covered_) return;
+  covered_ = covered;
+  ++revision_;
+}
+
+Rect KeyboardCover::clear_of(const Rect& r) const {
+  if (!covered_ || r.bottom() <= covered_->y || r.x >= covered_->right() ||
+      r.right() <= covered_->x)
+    return r;
+  const double top = covered_->y;
+  if (r.y < top) return Rect{r.x, r.y, r.w, top - r.y};
+  return Rect{r.x, top - r.h, r.w, r.h};
 }
 
 std::optional<Rect> Engine::rect(const Control& c) const {

@@ -80,6 +80,24 @@ struct Options {
   const SpriteSizes* sprites = nullptr;
 };
 
+// The part of the screen the on-screen keyboard covers, which controls with keyboard avoidance
+// (`KeyboardAvoidance`) keep clear of: such a control whose rectangle reaches below the
+// keyboard's top edge gives up what lies below it, keeping its top, or, when its top is below
+// that edge too, moves up to stand on it at its own height. The keyboard's side of the input
+// sets it; every engine of the runtime follows it at its next update.
+class KeyboardCover final : public UiRuntime::Service {
+ public:
+  void set(std::optional<Rect> covered);
+  const std::optional<Rect>& covered() const { return covered_; }
+  std::uint64_t revision() const { return revision_; }
+  // `r` kept clear of the keyboard.
+  Rect clear_of(const Rect& r) const;
+
+ private:
+  std::optional<Rect> covered_;
+  std::uint64_t revision_ = 0;
+};
+
 class Engine {
  public:
   Engine(UiRuntime& rt, Device device, Control& root, Options options = {});

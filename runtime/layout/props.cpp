@@ -412,6 +412,8 @@ void read_props(UiRuntime& rt, Control& c, LiveFields* live, Props& p, std::stri
         p.angle = r.number(f, "angle", kind).value_or(0);
     } else if (kind == "MapMarker") {
       p.map_marker = true;
+    } else if (kind == "KeyboardAvoidance") {
+      p.avoids_keyboard = true;
     } else if (kind == "AnimateLayout") {
       p.animate = true;
       if (auto d = r.number(f, "duration", kind)) p.animate_duration = std::max(0.0, *d);

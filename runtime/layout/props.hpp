@@ -106,6 +106,9 @@ struct Props {
   // Placed by the minimap or radar above it (runtime/map).
   bool map_marker = false;
 
+  // Keeps clear of the on-screen keyboard (`KeyboardCover`).
+  bool avoids_keyboard = false;
+
   // Animation of the children's rectangles.
   bool animate = false;
   double animate_duration = 0.25;

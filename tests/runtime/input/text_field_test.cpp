@@ -85,8 +85,25 @@ TEST_F(InputTextFields, AFieldWithoutATwoWayTargetKeepsWhatIsTyped) {
                    placed(0, 0, 200, 40),
                    TextField({{"text", "start"}, {"max_length", 3}})})});
   EXPECT_EQ(input::text_field_report(rt(), find("nick"))->text, "start");
+  input::set_text(rt(), find("nick"), "abcd");
+  EXPECT_EQ(input::text_field_report(rt(), find("nick"))->text, "abc");
+}
+
+// A model value longer than the field's limit was put there by the client: the field shows it
+// whole and never writes it back cut, whatever is inserted; typing over it is cut as any typing.
+TEST_F(InputTextFields, ALongerModelValueShowsWholeAndIsNeverWrittenBackShorter) {
+  client.data().view_model("login").set("nick", "Владимир");
+  open_field({{"max_length", 5}});
+  heard();
+  EXPECT_EQ(input::text_field_report(rt(), find("nick"))->text, "Владимир");
   input::insert_text(rt(), find("nick"), "x");
-  EXPECT_EQ(input::text_field_report(rt(), find("nick"))->text, "sta");
+  settle();
+  EXPECT_EQ(nick(), Value("Владимир"));
+  EXPECT_TRUE(client.model_writes().empty());
+  EXPECT_EQ(heard(), Strings{});
+  input::set_text(rt(), find("nick"), "Владимир");
+  settle();
+  EXPECT_EQ(nick(), Value("Влади"));
 }
 
 }  // namespace

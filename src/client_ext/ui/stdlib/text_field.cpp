@@ -31,4 +31,11 @@ Node TextField(const Record& props, const Site& site) {
   });
 }
 
+Node KeyboardAvoidance(const Record& props, const Site& site) {
+  TraceScope frame(site);
+  const Checker check("KeyboardAvoidance", props, site);
+  if (!props.empty()) check.fail("takes no props");
+  return kind_root("KeyboardAvoidance")();
+}
+
 }  // namespace ui

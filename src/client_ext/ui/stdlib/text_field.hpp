@@ -13,4 +13,9 @@ namespace ui {
 // raises `Trigger.CONFIRM` on the control, where the caller's emitters listen.
 Node TextField(const Record& props = {}, const Site& site = Site::current());
 
+// Keyboard avoidance: while the on-screen keyboard shows, the control keeps clear of it, giving
+// up the part of its rectangle below the keyboard's top edge (or, lying wholly below that edge,
+// moving up onto it); its children are laid out in what is left. Takes no props.
+Node KeyboardAvoidance(const Record& props = {}, const Site& site = Site::current());
+
 }  // namespace ui
