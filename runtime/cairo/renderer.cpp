@@ -107,7 +107,8 @@ std::string file_name(std::string_view path) {
   return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-// A picture we do not have: its box in the tint, crossed, with the file name.
+// A picture we do not have: its box in the tint, crossed, with the file name (a run-time
+// texture's: its handle).
 void placeholder(cairo_t* cr, const draw::SpriteRef& s, const Rect& box, Color tint,
                  const pango::TextShaper& shaper) {
   Saved saved(cr);
@@ -130,7 +131,7 @@ void placeholder(cairo_t* cr, const draw::SpriteRef& s, const Rect& box, Color t
   set_color(cr, draw::with_alpha(tint, tint.a * 0.5));
   cairo_set_line_width(cr, 0.5);
   cairo_stroke(cr);
-  std::string label = file_name(s.path);
+  std::string label = s.texture.empty() ? file_name(s.path) : s.texture;
   if (s.frame != 0) label += " #" + std::to_string(s.frame);
   const draw::FontRef font{"", kPlaceholderLabelSize, false, false};
   const pango::LayoutPtr layout = shaper.layout(label, font, box.w, Alignment.CENTER);
@@ -145,11 +146,15 @@ bool textured(const DrawItem& item) {
 }
 
 void paint_rect(cairo_t* cr, const DrawItem& item, const pango::TextShaper& shaper) {
+  const Rect& r = item.rect;
   if (textured(item)) {
+    // A picture that covers its rectangle (filling it by aspect) is cut at the rectangle's edges.
+    Saved saved(cr);
+    cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+    cairo_clip(cr);
     placeholder(cr, *item.sprite, item.sprite->box, item.color, shaper);
     return;
   }
-  const Rect& r = item.rect;
   cairo_rectangle(cr, r.x, r.y, r.w, r.h);
   fill_path(cr, item, r);
 }

@@ -108,7 +108,7 @@ struct Tints {
 
 bool in_bundle(std::string_view kind) {
   return kind == "Material" || kind == "Colorize" || kind == "SpriteImage" ||
-         kind == "ShaderParameter";
+         kind == "RuntimeTexture" || kind == "ShaderParameter";
 }
 
 Tints tints_of(UiRuntime& rt, const Control& c) {
@@ -459,6 +459,20 @@ class Builder {
           out_.items.pop_back();
           last_shape = kNone;
         }
+      } else if (kind == "RuntimeTexture" && last_shape != kNone) {
+        DrawItem& item = out_.items[last_shape];
+        SpriteRef s;
+        s.texture = Fields(rt_, c, i).text("texture");
+        if (s.texture.empty()) {
+          out_.items.pop_back();
+          last_shape = kNone;
+          continue;
+        }
+        s.draw_mode = Fields(rt_, c, item.component)
+                          .member("draw_mode", DrawMode.type)
+                          .value_or(DrawMode.STRETCH_LONGER_SIDE);
+        s.box = item.rect;
+        item.sprite = std::move(s);
       } else if (kind == "AchievementHook") {
         DrawItem item = make_item(c, i, rect, t, ctx);
         achievement(item, Fields(rt_, c, i), base);
@@ -742,7 +756,10 @@ std::string describe(const DrawItem& item) {
   if (!item.material.empty()) out << ' ' << item.material;
   out << " [" << format_number(item.rect.x) << ' ' << format_number(item.rect.y) << ' '
       << format_number(item.rect.w) << ' ' << format_number(item.rect.h) << ']';
-  if (item.sprite) out << " sprite=" << item.sprite->path;
+  if (item.sprite && !item.sprite->texture.empty())
+    out << " texture=" << item.sprite->texture;
+  else if (item.sprite)
+    out << " sprite=" << item.sprite->path;
   for (const auto& [set, v] : item.shader_params)
     out << " param" << set << "=(" << format_number(v.x) << ' ' << format_number(v.y) << ')';
   if (item.kind == ItemKind::Text) out << " \"" << item.text.text << '"';

@@ -19,6 +19,9 @@
 // `value`), which a live value or a state variable may drive.
 // A control without any tint hands its parent's colour on unchanged, and a shape's own tint
 // (inside its bundle) on such a control meets that colour by its inheritance mode.
+// A run-time texture (`RuntimeTexture` in place of a sprite image) is a picture the client makes
+// while the game runs, named in data by an opaque handle, any text; the item records the handle,
+// and the empty handle (or none) makes no item.
 //
 // The list is built from scratch on request; it reads the current values of live props and
 // keeps nothing.
@@ -79,6 +82,9 @@ struct ClipRegion {
 
 struct SpriteRef {
   std::string path;
+  // A run-time texture's handle, in place of `path`. Its picture's size is the client's, so it is
+  // laid over the whole shape whatever the draw mode, and `natural` stays zero.
+  std::string texture;
   std::string atlas;
   std::string key;  // display form of the sprite key, when given
   int frame = 0;

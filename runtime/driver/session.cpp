@@ -698,7 +698,9 @@ Value draw_item_report(const draw::DrawItem& item, const draw::DrawList& drawn) 
     return Value(list(pt(s.x), pt(s.y), pt(s.w), pt(s.h)));
   };
   r.set("rect", bounds(item.rect));
-  if (item.sprite && !item.sprite->white_fill()) {
+  if (item.sprite && !item.sprite->texture.empty()) {
+    r.set("texture", item.sprite->texture);
+  } else if (item.sprite && !item.sprite->white_fill()) {
     r.set("sprite", item.sprite->path);
     if (item.sprite->frame != 0) r.set("frame", item.sprite->frame);
     if (!(item.sprite->box == item.rect)) r.set("picture", bounds(item.sprite->box));

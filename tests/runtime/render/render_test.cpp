@@ -127,6 +127,19 @@ TEST_F(RenderTest, TexturedShapesShowAPlaceholderOfThePicturesBox) {
   EXPECT_EQ(at(img, 12, 25).r, 0);
 }
 
+TEST_F(RenderTest, APictureCoveringItsRectangleIsCutAtItsEdges) {
+  geometry.rects["pic"] = {10, 10, 40, 20};
+  geometry.sprites["/client_ext/sprites/shared/icon.sprite"] = {20, 20};
+  open(control()({{"name", "screen"},
+                  texture_rect({{"sprite", "/client_ext/sprites/shared/icon.sprite"},
+                                {"draw_mode", DrawMode.FILL},
+                                {"color", COLOR.BLUE}})({{"name", "pic"}})}));
+  const cairo::Image img = paint(60, 60);
+  EXPECT_GT(at(img, 30, 20).b, 40) << "inside the rectangle";
+  EXPECT_TRUE(near(at(img, 30, 5), {0, 0, 0, 255})) << "above it, where the picture reaches";
+  EXPECT_TRUE(near(at(img, 30, 45), {0, 0, 0, 255})) << "below it";
+}
+
 // ---- Golden pictures ------------------------------------------------------------------------
 
 std::filesystem::path golden_path(const std::string& name) {

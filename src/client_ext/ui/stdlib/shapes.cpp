@@ -328,6 +328,23 @@ List TextureRect(const Record& props, const Site& site) {
   return out;
 }
 
+List RuntimeTextureRect(const Record& props, const Site& site) {
+  TraceScope frame(site);
+  const Checker check("RuntimeTextureRect", props, site);
+  check.when_holds("draw_mode", member(DrawMode.type).or_live());
+  check.when_holds("sampler", member(Sampler.type).or_live());
+  check.when_holds("texture", any_text().or_live());
+  check_tint(check);
+  return bundle(kind_root("RectShape")({
+                    {"draw_mode", or_default(props["draw_mode"], DrawMode.STRETCH_LONGER_SIDE)},
+                }),
+                material_or(check, props, MATERIALS.TEXTURE), props,
+                kind_root("RuntimeTexture")({
+                    {"texture", props["texture"]},
+                    {"sampler", or_default(props["sampler"], Sampler.COLOR)},
+                }));
+}
+
 List TextureNinePatchRect(const Record& props, const Site& site) {
   TraceScope frame(site);
   const Checker check("TextureNinePatchRect", props, site);

@@ -3,8 +3,8 @@
 // Every capitalised shape builder yields a shape bundle, a plain list of components in this
 // order: the shape ("RectShape", "NinePatchShape", "RadialShape", "PolygonShape" or "LineChart"),
 // its "Material", a tint (`Colorize` of `color` and `color_inherit`), a "SpriteImage" for
-// textured shapes, and a "RenderBatch". A control holding a bundle draws the shape over its
-// rectangle, beneath its child controls.
+// textured shapes (a "RuntimeTexture" for a picture made at run time), and a "RenderBatch". A
+// control holding a bundle draws the shape over its rectangle, beneath its child controls.
 //
 // Three families share each shape: `Color*` draws untextured in a colour material (default
 // MATERIALS.COLOR, the caller may pass `material`); `Battle*` draws the same shape through the
@@ -49,6 +49,11 @@ List BattleColorRadial(const Record& props = {}, const Site& site = Site::curren
 // A content alignment (`align`, default centre and middle), then a pivot point only when
 // `pivot` is present, then the bundle of a textured rectangle.
 List TextureRect(const Record& props = {}, const Site& site = Site::current());
+// A rectangle showing a run-time texture: a picture the client makes while the game runs (a
+// frame of the battle view, say), named in data by an opaque handle, `texture` (a text or a live
+// value; the empty text shows nothing), fed to the `sampler` slot (Sampler.COLOR). `draw_mode`
+// (stretch to the longer side), `material` (MATERIALS.TEXTURE), `color`, `color_inherit`.
+List RuntimeTextureRect(const Record& props = {}, const Site& site = Site::current());
 // Caps as `BattleColorNinePatchRect`.
 List TextureNinePatchRect(const Record& props = {}, const Site& site = Site::current());
 List TextureRadial(const Record& props = {}, const Site& site = Site::current());

@@ -103,6 +103,10 @@ TEST(ShapeBundle, ComponentsComeInTheFixedOrder) {
        "NinePatchShape Material Colorize SpriteImage RenderBatch"},
       {"TextureRadial", SHAPE(TextureRadial), sprite,
        "RadialShape Material Colorize SpriteImage RenderBatch"},
+      {"RuntimeTextureRect",
+       SHAPE(RuntimeTextureRect),
+       {{"texture", bind("view.texture")}},
+       "RectShape Material Colorize RuntimeTexture RenderBatch"},
   };
   for (const Case& c : cases) EXPECT_EQ(kinds(c.fn(c.props)), c.expected) << c.name;
 }
@@ -124,6 +128,7 @@ TEST(ShapeBundle, MaterialDefaultsAndWhichFamiliesTakeTheCallersMaterial) {
       {"TextureRect", SHAPE(TextureRect), MATERIALS.TEXTURE, true},
       {"TextureNinePatchRect", SHAPE(TextureNinePatchRect), MATERIALS.TEXTURE, true},
       {"TextureRadial", SHAPE(TextureRadial), MATERIALS.TEXTURE, true},
+      {"RuntimeTextureRect", SHAPE(RuntimeTextureRect), MATERIALS.TEXTURE, true},
       {"BattleColorRect", SHAPE(BattleColorRect), MATERIALS.TEXTURE, false},
       {"BattleColorPolygon", SHAPE(BattleColorPolygon), MATERIALS.TEXTURE, false},
       {"BattleColorNinePatchRect", SHAPE(BattleColorNinePatchRect), MATERIALS.TEXTURE, false},
@@ -752,6 +757,16 @@ TEST(ShapeLoadErrors, LiteralsOfTheWrongKindNameBuilderAndProp) {
          ColorPolygon({{"points", list(Vec2{0, 0}, Vec2{1, 1}, 3)}});
        },
        "ColorPolygon: `points`"},
+      {"run-time texture handle as number",
+       [] {
+         RuntimeTextureRect({{"texture", 5}});
+       },
+       "RuntimeTextureRect: `texture`"},
+      {"run-time texture in no slot",
+       [] {
+         RuntimeTextureRect({{"sampler", 0}});
+       },
+       "RuntimeTextureRect: `sampler`"},
       {"sector count zero",
        [] {
          BattleColorRadial({{"sectors_count", 0}});
