@@ -58,6 +58,17 @@ Value input_switch(const Record& props) {
   return kind_root("InputSwitch")({{"enabled", enabled}});
 }
 
+// A label sized to its text stands inside the button where its alignment says (a bound
+// alignment: in the middle).
+Node label_anchors(const Value& align) {
+  const EnumValue a = align.is_enum() ? align.enum_value() : Alignment.CENTER | Alignment.MIDDLE;
+  const char* across = a.has(Alignment.LEFT)    ? "left"
+                       : a.has(Alignment.RIGHT) ? "right"
+                                                : "hcenter";
+  const char* down = a.has(Alignment.TOP) ? "top" : a.has(Alignment.BOTTOM) ? "bottom" : "vcenter";
+  return Anchor({{across, 0}, {down, 0}});
+}
+
 enum class LabelPlace { InsideBorder, Filling };
 
 Value label(const Checker& check, const Record& props, LabelPlace place) {
@@ -184,6 +195,7 @@ Node text_button(const Record& props, const Site& site) {
           {"name", "text"},
           Align({{"align", or_default(align, Alignment.CENTER | Alignment.MIDDLE)}}),
           holds(props["text_autosize"]) ? Size({{"content", 1}}) : Size({{"fill", 1}}),
+          fif(holds(props["text_autosize"]), label_anchors(align)),
           Text(props),
       }),
   });

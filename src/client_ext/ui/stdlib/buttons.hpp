@@ -54,7 +54,8 @@ Node button(const Record& props = {}, const Site& site = Site::current());
 // A button (the props reach its behaviour) drawn as a rectangle of the state variable `color`:
 // `normal_color` (COLOR.WHITE) in "normal", `pressed_color` (white at alpha 0.5) in "pressed".
 // Its child "text" aligns by `text_align` (centre and middle), takes its content's size when
-// `text_autosize` holds and fills the button otherwise, and draws Text of the whole record.
+// `text_autosize` holds (standing inside the button where that alignment says) and fills the
+// button otherwise, and draws Text of the whole record.
 Node text_button(const Record& props = {}, const Site& site = Site::current());
 
 // The state holder of a button whose text dims while it is held: `text_color` COLOR.WHITE in

@@ -250,6 +250,31 @@ TEST(TextButton, AutosizeSizesTheTextToItsContent) {
   }
 }
 
+TEST(TextButton, ALabelSizedToItsTextStandsWhereItsAlignmentSays) {
+  const struct {
+    const char* label;
+    Value align;
+    std::vector<std::string> sides;
+  } cases[] = {
+      {"centred by default", Value(), {"hcenter", "vcenter"}},
+      {"left and top", Value(Alignment.LEFT | Alignment.TOP), {"left", "top"}},
+      {"right and bottom", Value(Alignment.RIGHT | Alignment.BOTTOM), {"right", "bottom"}},
+      {"a bound alignment: the middle", bind("view.align"), {"hcenter", "vcenter"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    const Node anchor = component(
+        child(text_button({{"text_autosize", true}, {"text_align", c.align}}), "text"), "Anchor");
+    std::vector<std::string> sides;
+    for (const auto& [k, v] : anchor.data().named()) {
+      EXPECT_EQ(v, Value(0)) << k;
+      sides.push_back(k);
+    }
+    EXPECT_EQ(sides, c.sides);
+  }
+  EXPECT_FALSE(find_component(child(text_button(), "text"), "Anchor")) << "a filling label";
+}
+
 using Look = std::function<Node(const Record&)>;
 
 struct NamedLook {
