@@ -8,4 +8,12 @@ Node world_context(std::string_view name, std::string_view type, std::string_vie
   return DBComponentGroup({{"name", name}, {"world_name", world}, {"component_type", type}});
 }
 
+Node local_player_context(std::string_view name, std::string_view type) {
+  return DBComponentGroup({{"name", name},
+                           {"world_name", "BattleWorld"},
+                           {"component_type", type},
+                           {"required_components", list("SelfComponent")},
+                           {"numeric_indices", true}});
+}
+
 }  // namespace ui::battle

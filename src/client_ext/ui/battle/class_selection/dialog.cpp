@@ -238,11 +238,7 @@ Node dialog() {
                                                }),
                                                centre_column(), respawn_area())}})({
               world_context("classes", "ClassSelectionSingleComponent"),
-              DBComponentGroup({{"name", "playerInfo"},
-                                {"world_name", "BattleWorld"},
-                                {"component_type", "PlayerInfoComponent"},
-                                {"required_components", list("SelfComponent")},
-                                {"numeric_indices", true}}),
+              local_player_context("playerInfo", "PlayerInfoComponent"),
           }),
           control()({{"name", "msg_layer"}, Anchor({{"fill", 0}})}),
           tutorial_layer(),

@@ -364,11 +364,7 @@ Node dialog() {
       world_context("killcam", "KillcamInfoSingleComponent"),
       world_context("flow", "FlowSingleComponent", "Flow"),
       world_context("classes", "ClassSelectionSingleComponent"),
-      DBComponentGroup({{"name", "playerInfo"},
-                        {"world_name", "BattleWorld"},
-                        {"component_type", "PlayerInfoComponent"},
-                        {"required_components", list("SelfComponent")},
-                        {"numeric_indices", true}}),
+      local_player_context("playerInfo", "PlayerInfoComponent"),
       visible_while("truthy(flow.active_states.BattleKillcam)"),
       service_button(&hud_button_base)({
           world_context("hud", "HudConfigSingleComponent"),
