@@ -160,7 +160,7 @@ TEST_F(SharedWidgets, ATileStacksStripeTitleAndContent) {
     EXPECT_EQ(bar.y, t.y + c.stripe) << c.tile;
     EXPECT_EQ(bar.h, 26) << c.tile;
     EXPECT_EQ(bar.w, 200) << c.tile;
-    EXPECT_EQ(s.get(c.tile + "/title").children().empty(), !c.title_text) << c.tile;
+    EXPECT_EQ(s.find(c.tile + "/title/title_text") != nullptr, c.title_text) << c.tile;
     const layout::Rect content = rect(c.tile + "/content");
     EXPECT_EQ(content.y, bar.y + 26) << c.tile;
     EXPECT_EQ(content.h, 150 - 26 - c.stripe) << c.tile;
@@ -169,6 +169,15 @@ TEST_F(SharedWidgets, ATileStacksStripeTitleAndContent) {
   EXPECT_EQ(rect("titled/title/title_text").x, rect("titled").x + 5);
   EXPECT_EQ(rect("titled/title/title_text").w, 190);
   EXPECT_EQ(shared_test::shown_text(s, "titled/title/title_text"), Value("Class"));
+  // The tile's and the bar's translucent fills lie beneath, fading neither title nor content.
+  const draw::DrawList list = shared_test::drawn(s);
+  const auto colour_of = [&](std::string_view query) {
+    const std::vector<draw::DrawItem> items = shared_test::items_of(list, s.get(query));
+    return items.empty() ? std::string("none") : draw::hex_color(items.front().color);
+  };
+  EXPECT_EQ(colour_of("titled/background"), "#00000040");
+  EXPECT_EQ(colour_of("titled/title/title_fill"), "#00000040");
+  EXPECT_EQ(colour_of("titled/title/title_text"), "#ffffffff");
 }
 
 }  // namespace

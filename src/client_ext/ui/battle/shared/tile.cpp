@@ -13,6 +13,16 @@ namespace {
 constexpr double kTitleHeight = 26;
 constexpr double kTitleInset = 5;
 
+// A translucent fill on a control of its own, beneath what it backs, so that its alpha does not
+// fade the title and the content.
+Node fill(std::string_view name, const Value& colour) {
+  return battle_color_rect({{"color", colour}})({
+      {"name", name},
+      IgnoreLayout(),
+      Anchor({{"fill", 0}}),
+  });
+}
+
 Value title_text(const Record& props) {
   if (!present(props["title"])) return {};
   return text({{"text", props["title"]},
@@ -32,15 +42,16 @@ Node tile(const Record& props, const Site& site) {
   check.when_holds("white_stripe_thickness", number().or_live());
   check.when_holds("title_align", member(Alignment.type).or_live());
   return vbox()({
-      BattleColorRect({{"color", COLOR.BLACK_ALPHA_025}}),
+      fill("background", COLOR.BLACK_ALPHA_025),
       battle_color_rect({{"color", COLOR.WHITE}})({
           {"name", "white_stripe"},
           Size({{"hfill", 1}, {"vfixed", or_default(props["white_stripe_thickness"], 0)}}),
       }),
-      battle_color_rect({{"color", or_default(props["title_color"], COLOR.BLACK_ALPHA_025)}})({
+      control()({
           {"name", "title"},
           Size({{"hfill", 1}, {"vfixed", kTitleHeight}}),
           AutotestTag("title"),
+          fill("title_fill", or_default(props["title_color"], COLOR.BLACK_ALPHA_025)),
           title_text(props),
       }),
       control()({

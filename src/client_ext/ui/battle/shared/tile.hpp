@@ -7,10 +7,12 @@
 //       Size({{"hfixed", 300}, {"vfill", 1}}),
 //   })
 //
-// A column on `COLOR.BLACK_ALPHA_025`: "white_stripe" (`white_stripe_thickness` high, 0), the
-// 26-point "title" bar (tag "title") of `title_color` (`COLOR.BLACK_ALPHA_025`) holding, with a
-// `title`, its text in `title_font` (`H3_BOLD_BATTLE`) aligned by `title_align` (left, middle)
-// 5 points in from each side, and "content" taking the height left, which receives `content`.
+// A column over its fill "background" of `COLOR.BLACK_ALPHA_025`: "white_stripe"
+// (`white_stripe_thickness` high, 0), the 26-point "title" bar (tag "title") over its fill
+// "title_fill" of `title_color` (`COLOR.BLACK_ALPHA_025`) holding, with a `title`, its text in
+// `title_font` (`H3_BOLD_BATTLE`) aligned by `title_align` (left, middle) 5 points in from each
+// side, and "content" taking the height left, which receives `content`. The fills lie on controls
+// of their own, so that their alpha fades neither the title nor the content.
 #pragma once
 
 #include "runtime/values/node.hpp"
