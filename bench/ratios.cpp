@@ -93,6 +93,23 @@ std::vector<Ratio> ratios() {
                  "BM_BundlesOpen:per_control_ns", "", 2000});
   out.push_back({"bundles page: frame after one changed price, per control, vs 100 ns",
                  "BM_BundlesPriceFrame:per_control_ns", "", 100});
+
+  // Hostile sizes: the large run per item against the small run (1 grows linearly).
+  out.push_back({"read an object of 80,000 keys vs 10,000, per key", "BM_ReadObjectKeys/80000",
+                 "BM_ReadObjectKeys/10000", 0, "", 8});
+  out.push_back({"a view model of 80,000 keys vs 10,000, per key", "BM_ViewModelKeys/80000",
+                 "BM_ViewModelKeys/10000", 0, "", 8});
+  out.push_back({"measure one word of 32,000 characters vs 4,000, per character",
+                 "BM_MeasureWord/32000/1", "BM_MeasureWord/4000/1", 0, "", 8});
+  out.push_back({"measure one word of 32,000 characters vs spaced words of as many",
+                 "BM_MeasureWord/32000/1", "BM_MeasureWord/32000/0"});
+  out.push_back({"inject the lobby into itself 1,000 times vs 125, per injection",
+                 "BM_InjectNested/1000/iterations:1", "BM_InjectNested/125/iterations:1", 0, "",
+                 8});
+  out.push_back({"inject the desktop HUD 400 times vs 50, per injection",
+                 "BM_InjectHud/400/iterations:1", "BM_InjectHud/50/iterations:1", 0, "", 8});
+  out.push_back({"inject the lobby into itself 1,000 times vs 3 s target",
+                 "BM_InjectNested/1000/iterations:1", "", 3e9});
   return out;
 }
 

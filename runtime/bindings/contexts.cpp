@@ -31,7 +31,10 @@ ContextEntry view_entry(std::string name, const DataView& view) {
 struct DataContextBehavior final : Behavior {
   bool declares_names() const override { return true; }
   void attach(UiRuntime& rt, Control& c, std::size_t i) const override {
-    auto state = std::make_unique<DataContextState>(c.path() + " data context");
+    // Named by the control and its prototype, not its whole path: a context attached deep in
+    // screens injected into screens would otherwise cost the depth in every attach.
+    auto state = std::make_unique<DataContextState>("data context on \"" + c.name() + "\" of \"" +
+                                                    c.instance_root().prototype_key() + "\"");
     DataTree& tree = *state->tree;
     for (const auto& [name, declared] : c.component(i).fields.named()) {
       if (name == "expose_to_children") {

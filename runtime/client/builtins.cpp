@@ -3,9 +3,11 @@
 #include <cmath>
 #include <initializer_list>
 #include <span>
+#include <stdexcept>
 #include <string>
 
 #include "runtime/expr/format.hpp"
+#include "runtime/values/dump.hpp"
 
 namespace ui {
 namespace {
@@ -17,8 +19,30 @@ const Value& arg(Args args, std::size_t i) {
   return i < args.size() ? args[i] : absent;
 }
 
+// A call is checked before it runs: a wrong number of arguments, or one that holds a value of
+// the wrong kind, is a fault the caller hears of (it throws, and the evaluator reports it);
+// an absent argument is missing data and only makes the result absent.
+void check_count(Args args, std::size_t want, std::string_view takes) {
+  if (args.size() != want)
+    throw std::invalid_argument("takes " + std::to_string(want) + " argument" +
+                                (want == 1 ? "" : "s") + " (" + std::string(takes) + "), got " +
+                                std::to_string(args.size()));
+}
+
+void check_kind(Args args, std::size_t i, bool fits, std::string_view what) {
+  if (!args[i].is_absent() && !fits)
+    throw std::invalid_argument("argument " + std::to_string(i + 1) + " is " + std::string(what) +
+                                ", not " + dump_scalar(args[i]));
+}
+
+constexpr std::string_view kLayoutArgs = "the layout description, the player's layout and an id";
+
 // The field of the id's entry: the player's layout first, then the description.
 Value layout_field(Args args, std::string_view field) {
+  check_count(args, 3, kLayoutArgs);
+  check_kind(args, 0, args[0].is_record(), "a layout description");
+  check_kind(args, 1, args[1].is_record(), "a player's layout");
+  check_kind(args, 2, args[2].is_text(), "a layout id text");
   const Value& id = arg(args, 2);
   if (!id.is_text()) return {};
   for (const Value* layout : {&arg(args, 1), &arg(args, 0)}) {
@@ -37,6 +61,8 @@ Value layout_vector(Args args, std::string_view field) {
 // tutorial battle), "waiting" (before the countdown), "countdown" (the countdown runs),
 // "battle", "finished". Anything else is no phase and passes no test.
 Value client_state_is(Args args, std::initializer_list<std::string_view> phases) {
+  check_count(args, 1, "the battle client state");
+  check_kind(args, 0, args[0].is_text(), "a phase name text");
   const Value& state = arg(args, 0);
   if (!state.is_text()) return Value(false);
   for (std::string_view p : phases)
@@ -70,8 +96,11 @@ constexpr Builtin kBuiltins[] = {
      }},
     {"equipment.armor_str",
      [](Args a) {
+       check_count(a, 2, "the armour and the largest armour");
+       check_kind(a, 0, a[0].is_number() && std::isfinite(a[0].number()), "a finite number");
+       check_kind(a, 1, a[1].is_number(), "a number");
        const Value& armor = arg(a, 0);
-       if (!armor.is_number() || !std::isfinite(armor.number())) return Value();
+       if (!armor.is_number()) return Value();
        return Value(number_text(std::round(armor.number())));
      }},
 };

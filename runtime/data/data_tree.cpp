@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "runtime/values/dump.hpp"
 #include "runtime/values/record.hpp"
@@ -451,39 +452,53 @@ bool DataTree::same(const DataNode& node, const Value& v) {
   return true;
 }
 
-void DataTree::build(DataNode& node, const Value& v) {
-  // A leaf that stays a leaf keeps the tree's shape; anything else makes or drops nodes.
-  if (node.kind_ == DataNode::Kind::Scalar && !v.is_record()) {
-    node.value_ = v;
-    return;
-  }
-  reshape();
-  node.children_.clear();
-  node.index_.clear();
-  node.key_hashes_.clear();
-  node.value_ = Value();
-  if (!v.is_record()) {
-    node.kind_ = DataNode::Kind::Scalar;
-    node.value_ = v;
-    return;
-  }
-  const Record& r = v.record();
-  node.kind_ = is_list_record(r) ? DataNode::Kind::List : DataNode::Kind::Map;
-  auto add = [&](std::string key, const Value& val) {
-    auto c = std::make_unique<DataNode>(*this, &node);
-    c->key_ = std::move(key);
-    build(*c, val);
-    node.children_.push_back(std::move(c));
+void DataTree::build(DataNode& top, const Value& top_value) {
+  // By a list of nodes still to fill rather than by recursion, so that no depth of data can
+  // run out of stack.
+  struct Pending {
+    DataNode* node;
+    const Value* value;
   };
-  if (node.kind_ == DataNode::Kind::List) {
-    for (const Value& val : r.positional()) add({}, val);
-  } else {
-    for (const auto& [k, val] : r.named()) add(k, val);
-    // A record with both named and positional entries keeps the positional ones by position.
-    for (std::size_t i = 0; i < r.positional().size(); ++i)
-      add(std::to_string(i), r.positional()[i]);
+  std::vector<Pending> pending{{&top, &top_value}};
+  while (!pending.empty()) {
+    const Pending job = pending.back();
+    pending.pop_back();
+    DataNode& node = *job.node;
+    const Value& v = *job.value;
+    // A leaf that stays a leaf keeps the tree's shape; anything else makes or drops nodes.
+    if (node.kind_ == DataNode::Kind::Scalar && !v.is_record()) {
+      node.value_ = v;
+      continue;
+    }
+    reshape();
+    node.children_.clear();
+    node.index_.clear();
+    node.key_hashes_.clear();
+    node.value_ = Value();
+    if (!v.is_record()) {
+      node.kind_ = DataNode::Kind::Scalar;
+      node.value_ = v;
+      continue;
+    }
+    const Record& r = v.record();
+    node.kind_ = is_list_record(r) ? DataNode::Kind::List : DataNode::Kind::Map;
+    auto add = [&](std::string key, const Value& val) {
+      auto c = std::make_unique<DataNode>(*this, &node);
+      c->key_ = std::move(key);
+      pending.push_back({c.get(), &val});
+      node.children_.push_back(std::move(c));
+    };
+    node.children_.reserve(r.positional().size() + r.named().size());
+    if (node.kind_ == DataNode::Kind::List) {
+      for (const Value& val : r.positional()) add({}, val);
+    } else {
+      for (const auto& [k, val] : r.named()) add(k, val);
+      // A record with both named and positional entries keeps the positional ones by position.
+      for (std::size_t i = 0; i < r.positional().size(); ++i)
+        add(std::to_string(i), r.positional()[i]);
+    }
+    node.reindex();
   }
-  node.reindex();
 }
 
 void DataTree::assign(DataNode& node, const Value& v, Path& path) {
@@ -553,15 +568,31 @@ void DataTree::assign(DataNode& node, const Value& v, Path& path) {
     }
     path.pop_back();
   }
-  for (std::size_t i = node.children_.size(); i-- > 0;) {
-    const std::string& key = node.children_[i]->key_;
-    if (r.has(key)) continue;
-    path.push_back(key);
+  // Every key of the record has its child now: a map no larger holds nothing else. What goes
+  // is taken out in one pass, then announced (last first), so that dropping many costs n.
+  if (node.children_.size() > r.named().size()) {
+    std::unordered_set<std::string_view> kept;
+    if (r.named().size() > kIndexedMapSize)
+      for (const auto& [k, val] : r.named()) kept.insert(k);
+    const auto keeps = [&](const std::string& key) {
+      return kept.empty() ? r.has(key) : kept.contains(key);
+    };
+    std::vector<std::unique_ptr<DataNode>> gone;
+    std::size_t to = 0;
+    for (std::size_t from = 0; from < node.children_.size(); ++from) {
+      if (keeps(node.children_[from]->key_))
+        node.children_[to++] = std::move(node.children_[from]);
+      else
+        gone.push_back(std::move(node.children_[from]));
+    }
+    node.children_.resize(to);
     reshape();
-    node.children_.erase(node.children_.begin() + static_cast<std::ptrdiff_t>(i));
     node.reindex();
-    announce(path);
-    path.pop_back();
+    for (std::size_t i = gone.size(); i-- > 0;) {
+      path.push_back(gone[i]->key_);
+      announce(path);
+      path.pop_back();
+    }
     resized = true;
   }
   if (resized) size_changed();
@@ -584,6 +615,10 @@ bool DataTree::set(std::span<const std::string> path, const Value& v) {
 }
 
 [[gnu::noinline]] bool DataTree::set_slow(std::span<const std::string> path, const Value& v) {
+  if (path.size() > kMaxDataDepth)
+    throw std::invalid_argument("cannot set a path of " + std::to_string(path.size()) +
+                                " steps in tree \"" + name_ + "\": data nests at most " +
+                                std::to_string(kMaxDataDepth) + " levels");
   if (v.is_absent()) return erase(path);
   DataNode* n = root_.get();
   for (std::size_t i = 0; i < path.size(); ++i) {
@@ -604,18 +639,19 @@ bool DataTree::set(std::span<const std::string> path, const Value& v) {
                                     "\": the list " + describe_path(path.first(i)) + " has " +
                                     std::to_string(n->children_.size()) + " elements");
     }
-    // Everything from here down is new: one announcement for the new child covers it.
-    Value rest = v;
-    for (std::size_t j = path.size(); j-- > i + 1;) {
-      Record r;
-      r.set(path[j], rest);
-      rest = Value(std::move(r));
+    // Everything from here down is new: one announcement for the new child covers it. The maps
+    // on the way are made one by one, the value built into the last.
+    reshape();
+    DataNode* at = n;
+    for (std::size_t j = i; j < path.size(); ++j) {
+      auto c = std::make_unique<DataNode>(*this, at);
+      if (at->kind_ == DataNode::Kind::Map) c->key_ = path[j];
+      DataNode* made = c.get();
+      at->children_.push_back(std::move(c));
+      at->appended();
+      at = made;
     }
-    auto c = std::make_unique<DataNode>(*this, n);
-    if (n->kind_ == DataNode::Kind::Map) c->key_ = seg;
-    build(*c, rest);
-    n->children_.push_back(std::move(c));
-    n->appended();
+    build(*at, v);
     Path p(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(i) + 1);
     announce(p);
     p.back() = std::string(kSizeSegment);

@@ -33,6 +33,10 @@ namespace ui {
 
 class DataTree;
 
+// How deep data may nest: data files are refused past it, and so is a path longer than it, so
+// that what walks a tree by recursion stays within the stack.
+inline constexpr std::size_t kMaxDataDepth = 256;
+
 // A path from a tree's root: map keys, and list positions as decimal texts.
 using Path = std::vector<std::string>;
 // "a.b.0.c" split at the dots ("" is the root).

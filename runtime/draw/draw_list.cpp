@@ -336,8 +336,15 @@ class Builder {
     // control's tint, straight on what the parent hands down (a label that multiplies takes
     // its hue).
     const Inherited handed_down = tints.declares_own ? base : faded(outer.inherited, fade);
-    const std::optional<Rect> rect = geo_->rect(c);
+    std::optional<Rect> rect = geo_->rect(c);
     const Affine transform = geo_->transform(c);
+    // Placed or scaled past what a number holds, it draws nothing (the layout tells of it).
+    if (rect) {
+      const Rect on_screen = transform.is_identity() ? *rect : transform.bounds(*rect);
+      if (!(std::isfinite(on_screen.x) && std::isfinite(on_screen.y) &&
+            std::isfinite(on_screen.w) && std::isfinite(on_screen.h)))
+        rect.reset();
+    }
 
     std::optional<std::size_t> group;
     if (has(c, "RenderLayer")) {

@@ -1,5 +1,6 @@
 #include "runtime/driver/scenario.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <utility>
@@ -290,6 +291,12 @@ ScenarioStep read_step(const Value& v, std::size_t index) {
   switch (info->op) {
     case Op::Set:
       s.subject = text(arg, where, "a data path");
+      if (const auto steps =
+              static_cast<std::size_t>(std::count(s.subject.begin(), s.subject.end(), '.')) + 1;
+          steps > kMaxDataDepth)
+        malformed(where, "the data path has " + std::to_string(steps) +
+                             " steps; data nests at most " + std::to_string(kMaxDataDepth) +
+                             " levels");
       s.value = r["value"];
       break;
     case Op::Frame:

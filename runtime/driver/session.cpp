@@ -540,11 +540,16 @@ void field(Out& out, std::string_view key, const Value& v) {
   out.value(v);
 }
 
-// The report of a control and its subtree: {"name", "tag", "visible", "text", "states",
-// "lesson", "layer", "particles", "rect", "children"}, fields without a value left out.
+// A coordinate to the hundredth; one too large to have a fraction stays as it is, rather than
+// overflow on the way.
+double hundredths(double v) {
+  return std::abs(v) < 1e15 ? std::round(v * 100) / 100 : v;
+}
+
+// A control's own fields of its report, up to its children: {"name", "tag", "visible", "text",
+// "states", "lesson", "layer", "particles", "rect"}, fields without a value left out.
 template <class Out>
-void describe_to(UiRuntime& rt, const Control& c, Out& out) {
-  out.begin_object();
+void describe_fields(UiRuntime& rt, const Control& c, Out& out) {
   if (!c.name().empty()) {
     out.key("name");
     out.text(c.name());
@@ -596,16 +601,44 @@ void describe_to(UiRuntime& rt, const Control& c, Out& out) {
   if (const std::optional<input::Rect> rect = input::input(rt).screen_rect(c)) {
     out.key("rect");
     out.begin_list();
-    for (double v : {rect->x, rect->y, rect->w, rect->h}) out.number(std::round(v * 100) / 100);
+    for (double v : {rect->x, rect->y, rect->w, rect->h}) out.number(hundredths(v));
     out.end_list();
   }
-  if (!c.children().empty()) {
+}
+
+// The report of a control and its subtree, its fields then "children". Walked with a stack of
+// its own rather than by recursion: screens injected into screens nest as deep as a user makes
+// them.
+template <class Out>
+void describe_to(UiRuntime& rt, const Control& top, Out& out) {
+  struct Open {
+    const Control* control;
+    std::size_t next_child;
+  };
+  std::vector<Open> open;
+  auto enter = [&](const Control& c) {
+    out.begin_object();
+    describe_fields(rt, c, out);
+    if (c.children().empty()) {
+      out.end_object();
+      return;
+    }
     out.key("children");
     out.begin_list();
-    for (const auto& child : c.children()) describe_to(rt, *child, out);
-    out.end_list();
+    open.push_back({&c, 0});
+  };
+  enter(top);
+  while (!open.empty()) {
+    Open& at = open.back();
+    const auto& children = at.control->children();
+    if (at.next_child == children.size()) {
+      open.pop_back();
+      out.end_list();
+      out.end_object();
+      continue;
+    }
+    enter(*children[at.next_child++]);
   }
-  out.end_object();
 }
 
 }  // namespace
@@ -688,7 +721,7 @@ bool within(const Control* c, const Control& top) {
 }
 
 Value draw_item_report(const draw::DrawItem& item, const draw::DrawList& drawn) {
-  auto pt = [](double v) { return std::round(v * 100) / 100; };
+  auto pt = [](double v) { return hundredths(v); };
   Record r;
   r.set("kind", std::string(draw::item_kind_name(item.kind)));
   if (item.control && !item.control->name().empty()) r.set("control", item.control->name());

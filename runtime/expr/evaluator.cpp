@@ -784,22 +784,40 @@ class Eval {
     double x = 0, y = 0;
     if (!number(ra, x) || !number(rb, y)) [[unlikely]]
       return arith_other(in, ra, rb);
+    double r;
     switch (in.op) {
       case Op::Add:
-        return Ref::of(x + y);
+        r = x + y;
+        break;
       case Op::Sub:
-        return Ref::of(x - y);
+        r = x - y;
+        break;
       case Op::Mul:
-        return Ref::of(x * y);
+        r = x * y;
+        break;
       case Op::Div:
         if (y == 0) [[unlikely]]
           return arith_fault(in, "division by zero");
-        return Ref::of(x / y);
+        r = x / y;
+        break;
       default:
         if (y == 0) [[unlikely]]
           return arith_fault(in, "remainder of a division by zero");
-        return Ref::of(std::fmod(x, y));
+        r = std::fmod(x, y);
+        break;
     }
+    // Data holds no infinity, so only an overflow makes one: told, as a division by zero is.
+    if (!std::isfinite(r)) [[unlikely]]
+      return overflow_fault(in, x, y);
+    return Ref::of(r);
+  }
+
+  [[gnu::noinline]] Ref overflow_fault(const Instr& in, double x, double y) {
+    static constexpr const char* signs[] = {" + ", " - ", " * ", " / ", " % "};
+    fault(in.pos, "the result of " + number_text(x) +
+                      signs[static_cast<int>(in.op) - static_cast<int>(Op::Add)] + number_text(y) +
+                      " is too large for a number");
+    return {};
   }
 
   // An operand of arithmetic: arithmetic in turn is worked out here, not through `operand`.

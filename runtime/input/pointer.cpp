@@ -164,8 +164,11 @@ std::optional<Rect> Input::screen_rect(const Control& c) {
   r->x += s.x;
   r->y += s.y;
   const Affine t = scene_->transform(c);
-  if (t.is_identity()) return r;
-  return t.bounds(*r);
+  if (!t.is_identity()) r = t.bounds(*r);
+  // Scaled or placed past what a number holds, it is nowhere on screen.
+  if (!(std::isfinite(r->x) && std::isfinite(r->y) && std::isfinite(r->w) && std::isfinite(r->h)))
+    return std::nullopt;
+  return r;
 }
 
 namespace {

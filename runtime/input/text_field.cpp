@@ -12,6 +12,7 @@
 #include "runtime/flow/keys.hpp"
 #include "runtime/flow/triggers.hpp"
 #include "runtime/input/internal.hpp"
+#include "runtime/values/dump.hpp"
 #include "runtime/values/enums.hpp"
 #include "runtime/values/utf8.hpp"
 
@@ -25,12 +26,19 @@ struct FieldState final : ComponentState {
   std::optional<std::string> typed;
 };
 
-std::optional<std::size_t> max_length_of(UiRuntime& rt, const Control& c, std::size_t i) {
+// The field's limit in code points. Typing (`told`) reports a limit that is none (negative, not
+// a number): the text then goes in uncut.
+std::optional<std::size_t> max_length_of(UiRuntime& rt, const Control& c, std::size_t i,
+                                         bool told = false) {
   const Value v = rt.field(c, i, "max_length");
   // A limit past what a length can be is no limit (and no overflowing conversion).
   constexpr double kBeyond = static_cast<double>(std::numeric_limits<std::size_t>::max());
   if (v.is_number() && v.number() >= 0 && v.number() < kBeyond)
     return static_cast<std::size_t>(v.number());
+  if (told && !v.is_absent() && !(v.is_number() && v.number() >= kBeyond))
+    rt.diagnostics().add(component_source(c, i),
+                         "`max_length` is a number of code points, at least 0, not " +
+                             dump_scalar(v) + "; the text is not cut");
   return std::nullopt;
 }
 
@@ -137,7 +145,7 @@ bool set_text(UiRuntime& rt, Control& field, std::string_view text) {
   const auto i = taking_field(rt, field);
   if (!i) return false;
   std::string typed = typed_text(rt, field, *i, text);
-  if (const auto n = max_length_of(rt, field, *i)) typed = truncate_code_points(typed, *n);
+  if (const auto n = max_length_of(rt, field, *i, true)) typed = truncate_code_points(typed, *n);
   show_text(rt, field, *i, typed);
   return true;
 }
@@ -149,7 +157,7 @@ bool insert_text(UiRuntime& rt, Control& field, std::string_view text) {
   std::string added = typed_text(rt, field, *i, text);
   // Only the room left is taken: a text already past the limit (a longer value from the model)
   // stays whole rather than being written back cut.
-  if (const auto n = max_length_of(rt, field, *i)) {
+  if (const auto n = max_length_of(rt, field, *i, true)) {
     const std::size_t have = code_points(now);
     added = have >= *n ? std::string() : truncate_code_points(added, *n - have);
   }

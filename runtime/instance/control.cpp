@@ -3,6 +3,7 @@
 #include <mutex>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace ui {
 
@@ -102,11 +103,22 @@ bool Control::visible_within(int hops) const {
 }
 
 std::string Control::path() const {
-  std::string p = name();
+  // The names are gathered first and joined once: prepending each would copy the whole path
+  // again per ancestor, a cost that grows with the square of the depth.
+  std::vector<const std::string*> names;
+  std::size_t length = name().size();
   for (const Control* c = parent_; c; c = c->parent_) {
     if (c->name().empty()) continue;
-    p = c->name() + "/" + p;
+    names.push_back(&c->name());
+    length += c->name().size() + 1;
   }
+  std::string p;
+  p.reserve(length);
+  for (auto it = names.rbegin(); it != names.rend(); ++it) {
+    p += **it;
+    p += '/';
+  }
+  p += name();
   return p;
 }
 

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <set>
 
 #include "runtime/registry/registry.hpp"
@@ -650,7 +651,9 @@ void UiRuntime::add_ticker(Control& c, std::function<void(double)> tick) {
 }
 
 void UiRuntime::step(double dt) {
-  time_ += dt;
+  // The clock holds at the largest time rather than run to infinity, so that every time read
+  // off it (and every difference of two) stays a number.
+  time_ = std::min(time_ + dt, std::numeric_limits<double>::max());
   settle();
   std::vector<InstanceId> ids;
   ids.reserve(tickers_.size());

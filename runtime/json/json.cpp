@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <deque>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "runtime/client/builtins.hpp"
 #include "runtime/client/transforms.hpp"
@@ -38,7 +42,7 @@ Where where_of(std::string_view text, std::size_t byte) {
 
 // Deeper than any real data; refused before the parser (and the conversion after it, which
 // recurses once per level) goes that deep.
-constexpr std::size_t kMaxDepth = 256;
+constexpr std::size_t kMaxDepth = kMaxDataDepth;
 
 [[noreturn]] void fail_at(std::string_view source, std::string_view text, std::size_t byte,
                           const std::string& what) {
@@ -89,8 +93,11 @@ bool number_char(char c) {
 }
 
 // Refuses, with the place, what the parser would take too deep or could not hold: nesting past
-// kMaxDepth, and numbers too large for a double.
+// kMaxDepth, numbers too large for a double, and a NUL byte, where the parser would end the
+// input silently and run what came before it.
 void check_limits(std::string_view text, std::string_view source) {
+  if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+    fail_at(source, text, nul, "a NUL byte (the file is not JSON text)");
   std::size_t depth = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
@@ -127,14 +134,65 @@ std::string child_path(std::string_view parent, std::string_view key) {
   return parent.empty() ? std::string(key) : std::string(parent) + "." + std::string(key);
 }
 
-Value convert(const json& j, std::string_view source, const std::string& path);
+// The entries of one object as read, before it is known whether it is data or a special form.
+struct ObjectEntries {
+  // In first-appearance order; a deque, so that the index's views of the keys stay put.
+  std::deque<std::pair<std::string, Value>> entries;
+  // Built once an object outgrows a scan, so that reading n keys costs n, not n squared.
+  std::unordered_map<std::string_view, std::size_t> index;
+  static constexpr std::size_t kScanLimit = 16;
 
-Value special(const json& j, const std::string& key, std::string_view source,
+  // Where a key's value goes: a repeated key keeps its first place and takes the last value,
+  // as the parser's own objects do.
+  Value& slot(std::string key) {
+    if (index.empty()) {
+      for (auto& [k, v] : entries)
+        if (k == key) return v;
+    } else if (auto it = index.find(key); it != index.end()) {
+      return entries[it->second].second;
+    }
+    entries.emplace_back(std::move(key), Value());
+    if (!index.empty())
+      index.emplace(entries.back().first, entries.size() - 1);
+    else if (entries.size() == kScanLimit)
+      for (std::size_t i = 0; i < entries.size(); ++i) index.emplace(entries[i].first, i);
+    return entries.back().second;
+  }
+  const Value* find(std::string_view key) const {
+    for (const auto& [k, v] : entries)
+      if (k == key) return &v;
+    return nullptr;
+  }
+};
+
+// Reads a special form from its object's entries; `key` is its "$" key.
+Value special(const ObjectEntries& o, const std::string& key, std::string_view source,
               const std::string& path) {
-  const json& v = j.at(key);
+  // Beside its "$" key a form takes only the fields it names; anything else is a mistake that
+  // would otherwise pass unread.
+  std::string_view allowed;
+  if (key == "$tr") allowed = "context";
+  if (key == "$transform") allowed = "world";
+  for (const auto& [k, v] : o.entries) {
+    if (k == key || (k == allowed && !allowed.empty())) continue;
+    fail(source, path,
+         "\"" + key + "\" takes " +
+             (allowed.empty() ? std::string("no other field")
+                              : "no other field than \"" + std::string(allowed) + "\"") +
+             ", not \"" + k + "\"");
+  }
+  const Value& v = *o.find(key);
+  const auto numbers = [](const Value& list, std::size_t lo, std::size_t hi) {
+    if (!list.is_record() || !list.record().named().empty()) return false;
+    const auto& items = list.record().positional();
+    if (items.size() < lo || items.size() > hi) return false;
+    for (const Value& n : items)
+      if (!n.is_number()) return false;
+    return true;
+  };
   if (key == "$enum") {
-    if (!v.is_string()) fail(source, path, "\"$enum\" takes a text \"Type.MEMBER\"");
-    const std::string s = v.get<std::string>();
+    if (!v.is_text()) fail(source, path, "\"$enum\" takes a text \"Type.MEMBER\"");
+    const std::string& s = v.text();
     const auto dot = s.find('.');
     const EnumType* type =
         dot == std::string::npos ? nullptr : find_enum(std::string_view(s).substr(0, dot));
@@ -147,41 +205,41 @@ Value special(const json& j, const std::string& key, std::string_view source,
     return Value(EnumValue{type, *m});
   }
   if (key == "$tr") {
-    if (!v.is_string()) fail(source, path, "\"$tr\" takes a translation key text");
+    if (!v.is_text()) fail(source, path, "\"$tr\" takes a translation key text");
     std::string ctx;
-    if (j.contains("context")) {
-      if (!j["context"].is_string()) fail(source, path, "a translation context is a text");
-      ctx = j["context"].get<std::string>();
+    if (const Value* c = o.find("context"); c && !c->is_absent()) {
+      if (!c->is_text()) fail(source, path, "a translation context is a text");
+      ctx = c->text();
     }
-    return Value::tr_key(v.get<std::string>(), ctx);
+    return Value::tr_key(v.text(), ctx);
   }
   if (key == "$prototype") {
-    if (!v.is_string()) fail(source, path, "\"$prototype\" takes a prototype key text");
-    return Value::proto_ref(v.get<std::string>());
+    if (!v.is_text()) fail(source, path, "\"$prototype\" takes a prototype key text");
+    return Value::proto_ref(v.text());
   }
   if (key == "$transform") {
-    if (!v.is_string() || v.get<std::string>().empty())
+    if (!v.is_text() || v.text().empty())
       fail(source, path, "\"$transform\" takes the name of a world transform");
     std::string world(kTransformDefaultWorld);
-    if (j.contains("world")) {
-      if (!j["world"].is_string()) fail(source, path, "a transform's world is a text");
-      world = j["world"].get<std::string>();
+    if (const Value* w = o.find("world"); w && !w->is_absent()) {
+      if (!w->is_text()) fail(source, path, "a transform's world is a text");
+      world = w->text();
       bool known = false;
-      for (std::string_view w : ClientData::kWorldNames) known = known || w == world;
+      for (std::string_view name : ClientData::kWorldNames) known = known || name == world;
       if (!known)
         fail(source, path,
              "no world \"" + world + "\" (the worlds are BattleWorld, Flow and BackgroundFxWorld)");
     }
-    return transform_handle(world, v.get<std::string>());
+    return transform_handle(world, v.text());
   }
   if (key == "$vec2") {
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
-      fail(source, path, "\"$vec2\" takes two numbers");
-    return Value(Vec2{v[0].get<double>(), v[1].get<double>()});
+    if (!numbers(v, 2, 2)) fail(source, path, "\"$vec2\" takes two numbers");
+    const auto& xy = v.record().positional();
+    return Value(Vec2{xy[0].number(), xy[1].number()});
   }
   if (key == "$color") {
-    if (v.is_string()) {
-      std::string s = v.get<std::string>();
+    if (v.is_text()) {
+      const std::string& s = v.text();
       std::string_view h(s);
       if (h.starts_with("0x") || h.starts_with("0X")) h.remove_prefix(2);
       std::uint32_t n = 0;
@@ -190,17 +248,18 @@ Value special(const json& j, const std::string& key, std::string_view source,
         fail(source, path, "\"$color\" takes \"0xRRGGBBAA\", not \"" + s + "\"");
       return Value(Color::rgba(n));
     }
-    if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
-      for (const json& c : v)
-        if (!c.is_number()) fail(source, path, "\"$color\" channels are numbers");
-      return Value(Color(v[0].get<double>(), v[1].get<double>(), v[2].get<double>(),
-                         v.size() == 4 ? v[3].get<double>() : 1.0));
+    if (v.is_record() && v.record().named().empty() && v.record().positional().size() >= 3 &&
+        v.record().positional().size() <= 4) {
+      if (!numbers(v, 3, 4)) fail(source, path, "\"$color\" channels are numbers");
+      const auto& c = v.record().positional();
+      return Value(
+          Color(c[0].number(), c[1].number(), c[2].number(), c.size() == 4 ? c[3].number() : 1.0));
     }
     fail(source, path, "\"$color\" takes \"0xRRGGBBAA\" or three or four fractions");
   }
   if (key == "$callable") {
-    if (!v.is_string()) fail(source, path, "\"$callable\" takes the name of a built-in function");
-    const std::string name = v.get<std::string>();
+    if (!v.is_text()) fail(source, path, "\"$callable\" takes the name of a built-in function");
+    const std::string& name = v.text();
     if (std::optional<Value> fn = builtin_function(name)) return *fn;
     std::string known;
     for (std::string_view n : builtin_function_names())
@@ -212,36 +271,114 @@ Value special(const json& j, const std::string& key, std::string_view source,
            "\" (known: $enum, $tr, $prototype, $transform, $vec2, $color, $callable)");
 }
 
-Value convert(const json& j, std::string_view source, const std::string& path) {
-  switch (j.type()) {
-    case json::value_t::null:
-      return Value();
-    case json::value_t::boolean:
-      return Value(j.get<bool>());
-    case json::value_t::number_integer:
-    case json::value_t::number_unsigned:
-    case json::value_t::number_float:
-      return Value(j.get<double>());
-    case json::value_t::string:
-      return Value(j.get<std::string>());
-    case json::value_t::array: {
-      List l;
-      std::size_t i = 0;
-      for (const json& e : j) l.append(convert(e, source, path + "[" + std::to_string(i++) + "]"));
-      return Value(std::move(l));
-    }
-    case json::value_t::object: {
-      for (const auto& [k, v] : j.items())
-        if (!k.empty() && k[0] == '$') return special(j, k, source, path);
-      Record r;
-      r.mark_written_as_object();
-      for (const auto& [k, v] : j.items()) r.set(k, convert(v, source, child_path(path, k)));
-      return Value(std::move(r));
-    }
-    default:
-      fail(source, path, "binary values are not supported");
+// Builds values straight from the parser's events, one open container a level on a stack of its
+// own: no document is built first, and no depth of nesting recurses.
+class ValueReader final : public nlohmann::json_sax<json> {
+ public:
+  ValueReader(std::string_view text, std::string_view source) : text_(text), source_(source) {}
+
+  Value take() { return std::move(done_); }
+
+  bool null() override { return place(Value()); }
+  bool boolean(bool b) override { return place(Value(b)); }
+  bool number_integer(number_integer_t n) override { return place(Value(static_cast<double>(n))); }
+  bool number_unsigned(number_unsigned_t n) override {
+    return place(Value(static_cast<double>(n)));
   }
-}
+  bool number_float(number_float_t n, const string_t&) override { return place(Value(n)); }
+  bool string(string_t& s) override { return place(Value(std::move(s))); }
+  bool binary(binary_t&) override { fail(source_, path(), "binary values are not supported"); }
+  bool start_object(std::size_t) override {
+    open_.push_back(Open{true, {}, {}, {}, 0});
+    return true;
+  }
+  bool key(string_t& k) override {
+    open_.back().key = std::move(k);
+    return true;
+  }
+  bool end_object() override {
+    Open o = std::move(open_.back());
+    open_.pop_back();
+    for (const auto& [k, v] : o.object.entries)
+      if (!k.empty() && k[0] == '$') {
+        open_.push_back(std::move(o));  // so that a fault names the object's own place
+        Value made = special(open_.back().object, k, source_, path_of(open_.size() - 1, false));
+        open_.pop_back();
+        return place(std::move(made));
+      }
+    Record r;
+    r.mark_written_as_object();
+    for (auto& [k, v] : o.object.entries)
+      if (!v.is_absent()) r.add_new(std::move(k), std::move(v));
+    return place(Value(std::move(r)));
+  }
+  bool start_array(std::size_t) override {
+    open_.push_back(Open{false, {}, {}, {}, 0});
+    return true;
+  }
+  bool end_array() override {
+    Open o = std::move(open_.back());
+    open_.pop_back();
+    return place(Value(std::move(o.list)));
+  }
+  bool parse_error(std::size_t position, const std::string&,
+                   const nlohmann::detail::exception& e) override {
+    const std::size_t byte = position > 0 ? position - 1 : 0;
+    const Where w = where_of(text_, byte);
+    std::string what = e.what();
+    // nlohmann's text carries its own error id and position; keep the part that says what was
+    // wrong, since the position is given in lines and columns here.
+    const auto column = what.find("column ");
+    const auto colon = column == std::string::npos ? column : what.find(": ", column);
+    if (colon != std::string::npos) what = what.substr(colon + 2);
+    throw JsonError(std::string(source_) + ":" + std::to_string(w.line) + ":" +
+                    std::to_string(w.column) + ": malformed JSON: " + what);
+  }
+
+ private:
+  struct Open {
+    bool is_object;
+    ObjectEntries object;
+    List list;
+    std::string key;        // objects: the key of the value read next
+    std::size_t items = 0;  // arrays: how many values were read, nulls included
+  };
+
+  bool place(Value v) {
+    if (open_.empty()) {
+      done_ = std::move(v);
+    } else if (Open& o = open_.back(); o.is_object) {
+      o.object.slot(std::move(o.key)) = std::move(v);
+    } else {
+      ++o.items;
+      o.list.append(std::move(v));
+    }
+    return true;
+  }
+
+  // The place of the container at `level` as faults name it ("a.b[2]"); with `inside`, of the
+  // value being read in it.
+  std::string path_of(std::size_t level, bool inside) const {
+    std::string p;
+    const std::size_t upto = inside ? level + 1 : level;
+    for (std::size_t i = 0; i < upto && i < open_.size(); ++i) {
+      const Open& o = open_[i];
+      if (o.is_object)
+        p = child_path(p, o.key);
+      else
+        p += "[" + std::to_string(o.items) + "]";
+    }
+    return p;
+  }
+  std::string path() const {
+    return open_.empty() ? std::string() : path_of(open_.size() - 1, true);
+  }
+
+  std::string_view text_;
+  std::string_view source_;
+  std::vector<Open> open_;
+  Value done_;
+};
 
 const Record& section(const Value& v, std::string_view source, const std::string& path) {
   if (!v.is_record() || !v.record().positional().empty()) fail(source, path, "expected an object");
@@ -252,25 +389,16 @@ const Record& section(const Value& v, std::string_view source, const std::string
 
 Value parse_json(std::string_view text, std::string_view source) {
   check_limits(text, source);
-  json j;
+  ValueReader reader(text, source);
   try {
-    j = json::parse(text.begin(), text.end());
-  } catch (const json::parse_error& e) {
-    const std::size_t byte = e.byte > 0 ? e.byte - 1 : 0;
-    const Where w = where_of(text, byte);
-    std::string what = e.what();
-    // nlohmann's text carries its own error id and position; keep the part that says what was
-    // wrong, since the position is given in lines and columns here.
-    const auto column = what.find("column ");
-    const auto colon = column == std::string::npos ? column : what.find(": ", column);
-    if (colon != std::string::npos) what = what.substr(colon + 2);
-    throw JsonError(std::string(source) + ":" + std::to_string(w.line) + ":" +
-                    std::to_string(w.column) + ": malformed JSON: " + what);
+    json::sax_parse(text.begin(), text.end(), &reader);
+  } catch (const JsonError&) {
+    throw;
   } catch (const json::exception& e) {
     // Whatever else the parser refuses leaves as our own error too; it gives no place.
     throw JsonError(std::string(source) + ": malformed JSON: " + e.what());
   }
-  return convert(j, source, "");
+  return reader.take();
 }
 
 Value load_json_file(const std::string& path) {

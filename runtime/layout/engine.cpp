@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "runtime/expr/format.hpp"
 #include "runtime/flow/driven.hpp"
 #include "runtime/hud/hud.hpp"
 #include "runtime/layout/layout.hpp"
@@ -1211,6 +1212,9 @@ class Engine::Impl {
         return;
       }
     }
+    if (!(std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.w) && std::isfinite(r.h)))
+        [[unlikely]]
+      return unplaceable(b, r);
     ++e_.stats_.placed;
     // A child placed on its own (by anchors or position, not by a layout of the children) goes
     // where it went before when nothing it is placed by changed: the content box, its own size
@@ -1292,6 +1296,24 @@ class Engine::Impl {
     e_.stats_.restructured = true;
     e_.stats_.moved.clear();
   }
+  // Sizes and places past what a number holds (data of 1e308 points, added up) put a control
+  // nowhere: it is told, and it and what it holds have no rectangle until they fit again.
+  [[gnu::noinline]] void unplaceable(Box& b, const Rect& r) {
+    std::vector<Box*> todo{&b};
+    while (!todo.empty()) {
+      Box* at = todo.back();
+      todo.pop_back();
+      if (at->has_rect) note_move(*at);
+      at->has_rect = false;
+      at->dirty = false;
+      for (Box* k : at->kids) todo.push_back(k);
+    }
+    const auto n = [](double v) { return number_text(v); };
+    rt_.diagnostics().add(b.control->path(), "the layout puts the control at no finite place (x " +
+                                                 n(r.x) + ", y " + n(r.y) + ", w " + n(r.w) +
+                                                 ", h " + n(r.h) + "); it has no rectangle");
+  }
+
   void note_move(const Box& b) {
     UpdateStats& st = e_.stats_;
     if (st.restructured) return;

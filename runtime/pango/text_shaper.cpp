@@ -18,6 +18,25 @@ constexpr double kFitPrecision = 1.0 / 64;
 // A text fits when it overflows by no more than this (rounding of Pango units).
 constexpr double kSlack = 0.01;
 
+// Pango wraps a word too long for its line by characters, but finds where in time that grows
+// with the square of the word's length (a file name of 32,000 characters takes a minute). A text
+// holding a word longer than this many characters wraps by characters throughout, which is how
+// such a word shows anyway; it costs what the text's length does.
+constexpr std::size_t kLongestWrappedWord = 512;
+
+bool holds_long_word(std::string_view text) {
+  std::size_t run = 0;
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c == ' ' || c == '\n' || c == '\t' || c == '\r') {
+      run = 0;
+    } else if ((c & 0xC0) != 0x80 && ++run > kLongestWrappedWord) {
+      return true;
+    }
+  }
+  return false;
+}
+
 struct FontDescFree {
   void operator()(PangoFontDescription* d) const { pango_font_description_free(d); }
 };
@@ -73,7 +92,8 @@ LayoutPtr TextShaper::make(std::string_view text, const draw::FontRef& font,
   if (wrap_width) {
     pango_layout_set_width(layout.get(),
                            static_cast<int>(std::max(0.0, *wrap_width) * PANGO_SCALE));
-    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_wrap(layout.get(),
+                          holds_long_word(valid) ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
   }
   return layout;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "runtime/flow/driven.hpp"
 #include "runtime/values/dump.hpp"
@@ -179,10 +180,13 @@ void tick(UiRuntime& rt, Control& c, std::size_t i) {
   if (!st || !st->playing()) return;
   HolderState::Playback& p = *st->play;
   const AnimationManifest& m = *p.manifest;
-  const double t = std::max(0.0, (rt.time() - p.start) * p.speed);
+  // The clock stays finite; a fast playback of a long run may not, and plays to its end.
+  double t = std::max(0.0, (rt.time() - p.start) * p.speed);
+  if (!std::isfinite(t)) t = std::numeric_limits<double>::max();
   double local = t;
   if (m.loop && m.duration > 0) {
-    const auto cycle = static_cast<std::uint64_t>(std::floor(t / m.duration));
+    // Counted in a double: after a long frame the number of runs need not fit an integer.
+    const double cycle = std::floor(t / m.duration);
     if (cycle > p.cycle) {
       // A frame that spans whole runs plays the rest of the run it left, not every run between.
       play_sounds_until(rt, p, m.duration);
@@ -191,7 +195,7 @@ void tick(UiRuntime& rt, Control& c, std::size_t i) {
       p.next_sound = 0;
       p.next_visibility = 0;
     }
-    local = t - static_cast<double>(cycle) * m.duration;
+    local = std::clamp(std::fmod(t, m.duration), 0.0, m.duration);
   } else if (t >= m.duration) {
     play_sounds_until(rt, p, m.duration);
     show_or_hide_until(rt, c, *st, m.duration);

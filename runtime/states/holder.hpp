@@ -54,7 +54,7 @@ class HolderState final : public ComponentState, public StateVarSource, public S
     double speed = 1;
     Values from;
     std::size_t next_sound = 0;
-    std::uint64_t cycle = 0;
+    double cycle = 0;  // whole runs of a looping file played
     std::size_t next_visibility = 0;
     std::optional<bool> end_visible;
   };

@@ -63,6 +63,9 @@ class Record {
   bool has(std::string_view key) const;
   // Replaces or adds a named entry; an absent value does nothing.
   void set(std::string_view key, Value v);
+  // Adds a named entry whose key the caller knows to be new, without the search `set` makes (a
+  // reader that keeps its own index of the keys while it reads); an absent value does nothing.
+  void add_new(std::string key, Value v);
   // Appends a positional entry; an absent value does nothing.
   void append(Value v);
   // Adds one entry the way a node call does.

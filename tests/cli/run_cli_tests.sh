@@ -68,6 +68,23 @@ expect_err_lines "expr with an overflowing number" 1
 if ! grep -q "json:1:19: the number 1e400 is too large" /tmp/uiproto_cli_err.$$; then
   echo "FAIL: expr with an overflowing number: no place in"; cat /tmp/uiproto_cli_err.$$; fail=1
 fi
+# What would pass silently is told: an overflow to infinity, a built-in called wrongly, a field
+# beside a "$" form.
+printf '{"h": 1e308, "hud": {"get_size": {"$callable": "hud.get_size"}}}\n' >"$DATA"
+printf 'h * 10\nhud.get_size(1)\nh + 1\n' >/tmp/uiproto_cli_in.$$
+check "expr faults told" 1 sh -c "\"$UIPROTO\" expr --data \"$DATA\" </tmp/uiproto_cli_in.$$"
+expect_err_lines "expr faults told" 2
+if ! grep -q '^line 1: .*the result of 1e+308 \* 10 is too large for a number' /tmp/uiproto_cli_err.$$ ||
+   ! grep -q '^line 2: .*callable hud.get_size failed: takes 3 arguments' /tmp/uiproto_cli_err.$$; then
+  echo "FAIL: expr faults told:"; cat /tmp/uiproto_cli_err.$$; fail=1
+fi
+expect_out "expr faults told" '^1e+308$'
+echo '{"v": {"$vec2": [1, 2], "x": 1}}' >"$DATA"
+check "a field beside a \$ form" 2 sh -c "\"$UIPROTO\" expr --data \"$DATA\" </dev/null"
+expect_err_lines "a field beside a \$ form" 1
+if ! grep -q 'at v: "\$vec2" takes no other field, not "x"' /tmp/uiproto_cli_err.$$; then
+  echo "FAIL: a field beside a \$ form:"; cat /tmp/uiproto_cli_err.$$; fail=1
+fi
 # Every line written is valid UTF-8: an ill-formed byte in a text becomes U+FFFD.
 printf '"a\377b"\n' >/tmp/uiproto_cli_in.$$
 check "expr with an ill-formed text" 0 sh -c "\"$UIPROTO\" expr </tmp/uiproto_cli_in.$$"
@@ -77,6 +94,40 @@ if ! cmp -s /tmp/uiproto_cli_out.$$ /tmp/uiproto_cli_want.$$; then
   fail=1
 fi
 rm -f "$DATA" /tmp/uiproto_cli_in.$$ /tmp/uiproto_cli_want.$$
+
+# Hostile scenarios: each ends in its status with at most one line on stderr naming the place,
+# never on a signal, however long or deep it is.
+H=/tmp/uiproto_cli_hostile.$$.json
+hostile() {  # description, expected status, expected stderr line fragment ("" for none)
+  check "$1" "$2" "$UIPROTO" run "$H"
+  if [ -z "$3" ]; then
+    expect_err_lines "$1" 0
+  else
+    expect_err_lines "$1" 1
+    if ! grep -qF -- "$3" /tmp/uiproto_cli_err.$$; then
+      echo "FAIL: $1: stderr lacks '$3'"; cat /tmp/uiproto_cli_err.$$; fail=1
+    fi
+  fi
+}
+awk 'BEGIN { printf "{\"open\": \"client_ext.ui.empty\", \"steps\": [{\"set\": \"view_models.v";
+             for (i = 0; i < 100000; i++) printf ".a"; print "\", \"value\": 1}]}" }' >"$H"
+hostile "a set path of 100,000 steps" 2 \
+  "steps[0] (set): the data path has 100002 steps; data nests at most 256 levels"
+awk 'BEGIN { printf "{\"open\": \"client_ext.ui.empty\", \"steps\": [{\"set\": \"view_models.v";
+             for (i = 0; i < 254; i++) printf ".a"; print "\", \"value\": 1}, {\"show\": \"/\"}]}" }' >"$H"
+hostile "a set path of 256 steps" 0 ""
+printf '{"open": "client_ext.ui.empty", "steps": [{"show": "/"}]}\n\000garbage' >"$H"
+hostile "a NUL byte after the scenario" 2 ":2:1: a NUL byte"
+printf '{"open": "client_ext.ui.empty", "steps": [{"show": "/\000"}]}' >"$H"
+hostile "a NUL byte in a text" 2 ":1:54: a NUL byte"
+# Lobby roots, each injected into the content mountpoint of the one before, reported whole.
+awk 'BEGIN { printf "{\"open\": [{\"key\": \"client_ext.ui.lobby.lobby\", \"state\": \"Lobby\"}";
+             for (i = 1; i < 250; i++)
+               printf ", {\"key\": \"client_ext.ui.lobby.lobby\", \"mountpoint\": \"content_tab_mountpoint\"}";
+             print "], \"steps\": [{\"show\": \"/\"}]}" }' >"$H"
+check "250 nested lobby roots" 0 "$UIPROTO" run "$H"
+expect_out "250 nested lobby roots" '^{"show":{"children":\[{"name":"lobby_root"'
+rm -f "$H"
 
 # uiproto render: a PNG for a key; bad input is one line and status 2.
 PNG=/tmp/uiproto_cli_render.$$.png

@@ -125,12 +125,41 @@ TEST(BuiltinFunctions, AnswerByTheFieldsOfTheEntry) {
   EXPECT_EQ(call("hud.get_diam", {descr, state, Value("joypad")}), "220");
   EXPECT_EQ(call("hud.get_size", {descr, state, Value("jump")}), R"({"$vec2":[3,4]})");
   EXPECT_EQ(call("hud.get_position", {descr, state, Value("jump")}), R"({"$vec2":[5,6]})");
-  // A field of the wrong kind, a missing id, a missing argument: nothing.
+  // A field of the wrong kind, a missing id, missing data: nothing.
   EXPECT_EQ(call("hud.get_color", {descr, state, Value("joypad")}), "null");
   EXPECT_EQ(call("hud.get_size", {descr, state, Value("ping")}), "null");
-  EXPECT_EQ(call("hud.get_size", {descr, state}), "null");
+  EXPECT_EQ(call("hud.get_size", {descr, Value(), Value("jump")}), R"({"$vec2":[3,4]})");
+  EXPECT_EQ(call("hud.get_size", {descr, state, Value()}), "null");
   EXPECT_EQ(call("equipment.armor_str", {Value(37.6), Value(100)}), R"("38")");
-  EXPECT_EQ(call("equipment.armor_str", {Value()}), "null");
+  EXPECT_EQ(call("equipment.armor_str", {Value(), Value(100)}), "null");
+}
+
+// A call the function cannot answer is a fault the evaluator reports, not a silent absent.
+TEST(BuiltinFunctions, WrongCallsAreFaultsNamingTheArgument) {
+  const Value descr = parse_json(R"({"controls": {}})");
+  const struct {
+    const char* name;
+    std::vector<Value> args;
+    const char* fault;
+  } cases[] = {
+      {"hud.get_size", {descr, descr}, "takes 3 arguments"},
+      {"hud.get_diam", {descr, descr, Value("a"), Value("b")}, "takes 3 arguments"},
+      {"hud.get_color", {Value(3), descr, Value("a")}, "argument 1 is a layout description, not 3"},
+      {"hud.get_position", {descr, descr, Value(7)}, "argument 3 is a layout id text, not 7"},
+      {"battle.is_tutorial", {}, "takes 1 argument (the battle client state), got 0"},
+      {"battle.before_battle", {Value(3)}, "argument 1 is a phase name text, not 3"},
+      {"equipment.armor_str", {Value(1)}, "takes 2 arguments"},
+      {"equipment.armor_str", {Value("x"), Value(1)}, "argument 1 is a finite number"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      builtin_function(c.name)->callable().fn(c.args);
+      ADD_FAILURE() << "answered";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_NE(std::string(e.what()).find(c.fault), std::string::npos) << e.what();
+    }
+  }
 }
 
 TEST(BuiltinFunctions, ClientStateTestsByPhase) {
@@ -141,7 +170,6 @@ TEST(BuiltinFunctions, ClientStateTestsByPhase) {
       {Value("tutorial"), true, false, false},  {Value("waiting"), false, true, true},
       {Value("countdown"), false, false, true}, {Value("battle"), false, false, false},
       {Value("finished"), false, false, false}, {Value(), false, false, false},
-      {Value(3), false, false, false},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(to_json(r.state));

@@ -145,6 +145,37 @@ TEST(DataTree, BadWritesAreErrorsNamingThePath) {
   EXPECT_THROW(t.push("title", Value(1)), std::invalid_argument);
 }
 
+// A new path as deep as data may nest is made, and read back; one step deeper is refused
+// before anything is made, so that nothing walking the tree by recursion meets a deeper one.
+TEST(DataTree, NewPathsAreMadeUpToTheNestingLimit) {
+  DataTree t("view");
+  Announced heard(t);
+  Path deepest(kMaxDataDepth, "a");
+  EXPECT_TRUE(t.set(deepest, Value(1)));
+  EXPECT_EQ(heard.paths, (std::vector<std::string>{"a", "#size"}));
+  const DataNode* leaf = t.find(deepest);
+  ASSERT_NE(leaf, nullptr);
+  EXPECT_EQ(leaf->value(), Value(1));
+  EXPECT_EQ(leaf->path().size(), kMaxDataDepth);
+  Path deeper(kMaxDataDepth + 1, "b");
+  try {
+    t.set(deeper, Value(1));
+    FAIL();
+  } catch (const std::invalid_argument& e) {
+    EXPECT_NE(std::string(e.what()).find("at most 256 levels"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(t.find(Path{"b"}), nullptr);
+  // A whole value that deep is built without recursion, and merged over what is there.
+  Value nested(7);
+  for (std::size_t i = 0; i < kMaxDataDepth - 1; ++i) {
+    Record r;
+    r.set("a", nested);
+    nested = Value(std::move(r));
+  }
+  EXPECT_TRUE(t.set(Path{"a"}, nested));
+  EXPECT_EQ(t.find(deepest)->value(), Value(7));
+}
+
 TEST(DataTree, SubscriptionsEndWithTheirHandle) {
   DataTree t("t");
   int calls = 0;

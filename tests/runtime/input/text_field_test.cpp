@@ -56,6 +56,28 @@ TEST_F(InputTextFields, TypingAndPastingStopAtMaxLengthInCodePoints) {
   }
 }
 
+// A limit from data that is none takes the whole text and says why, once per typing.
+TEST_F(InputTextFields, ALimitThatIsNoNumberOfCodePointsIsToldAndCutsNothing) {
+  for (const Value& limit : {Value(-3), Value("five"), Value(true)}) {
+    SCOPED_TRACE(dump_scalar(limit));
+    client.data().view_model("login").set("nick", "");
+    client.data().view_model("login").set("limit", limit);
+    const std::size_t before = diagnostics().size();
+    Control& screen = open_field({{"max_length", bind("form.limit")}});
+    input::set_text(rt(), find("nick"), "abcdefgh");
+    settle();
+    EXPECT_EQ(nick(), Value("abcdefgh"));
+    const std::vector<std::string> told = diagnostics();
+    ASSERT_EQ(told.size(), before + 1);
+    EXPECT_NE(told.back().find("`max_length` is a number of code points, at least 0, not " +
+                               dump_scalar(limit)),
+              std::string::npos)
+        << told.back();
+    client.close(screen);
+    settle();
+  }
+}
+
 TEST_F(InputTextFields, ValueChangesOnlyWhenTheTextDoes) {
   client.data().view_model("login").set("nick", "");
   open_field({});

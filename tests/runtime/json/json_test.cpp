@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "runtime/values/enums/bindings.hpp"
 #include "runtime/values/record.hpp"
@@ -37,11 +38,16 @@ TEST(Json, SpecialObjectsMakeTheKindsJsonLacks) {
 }
 
 TEST(Json, ErrorsNameTheSourceAndPosition) {
+  using namespace std::literals;
   const struct {
-    const char* text;
+    std::string_view text;
     const char* fragment;
   } cases[] = {
       {"{\n  \"a\": 1,\n  \"b\": }", "fixture.json:3:8: malformed JSON"},
+      // The parser would end the input at a NUL byte and take what came before it.
+      {"{\"open\": \"a\"}\n\0garbage"sv, "fixture.json:2:1: a NUL byte"},
+      {"{\"open\": \"a\0b\"}"sv, "fixture.json:1:12: a NUL byte"},
+      {"\0"sv, "fixture.json:1:1: a NUL byte"},
       {"[1, 2", "fixture.json:1:6: malformed JSON"},
       {"", "fixture.json:1:1: malformed JSON"},
       {R"({"x": {"$enum": "Nope.A"}})", "at x: unknown enumeration"},
@@ -54,7 +60,7 @@ TEST(Json, ErrorsNameTheSourceAndPosition) {
   for (const auto& c : cases) {
     try {
       parse_json(c.text, "fixture.json");
-      ADD_FAILURE() << c.text;
+      ADD_FAILURE() << std::string(c.text);
     } catch (const JsonError& e) {
       EXPECT_NE(std::string(e.what()).find(c.fragment), std::string::npos) << e.what();
     }

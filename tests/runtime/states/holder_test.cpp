@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "client_ext/ui/stdlib/visibility.hpp"
 #include "tests/runtime/states/fixture.hpp"
 
@@ -259,6 +261,12 @@ TEST_F(StateHolderRuntime, SpeedFactorAndLooping) {
       {"a bad speed plays at 1", "duration 1", "fast", 0.25, 2.5, true},
       {"a loop starts again", "duration 1\nloop", Value(), 1.25, 2.5, true},
       {"a loop never ends", "duration 1\nloop", Value(), 3.0, 0, true},
+      // More runs than an integer holds, and a playback past the largest time.
+      // The clock runs on across the cases: the last two reach the largest time.
+      {"a loop over a frame of 1e20 s", "duration 0.75\nloop", Value(), 1e20, 10.0 / 3, true},
+      {"a fast loop past the largest time", "duration 1\nloop", 4, 1e308, 0, true},
+      {"a frame of 1e308 s ends a transition", "duration 1", Value(), 1e308, 10, false},
+      {"a loop over a frame of 1e308 s", "duration 1\nloop", Value(), 1e308, 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -272,6 +280,17 @@ TEST_F(StateHolderRuntime, SpeedFactorAndLooping) {
     close(screen);
   }
   EXPECT_EQ(data.diagnostics().size(), 1u);  // the bad speed, once
+}
+
+TEST_F(StateHolderRuntime, TheClockHoldsAtTheLargestTime) {
+  add_animation("/t.act", "duration 1\nloop");
+  Control& screen = open(control()({ab_holder({{"previous_state", "a"}, {"state", "b"}},
+                                              transition(Value(), Value(), "/t.act"))}));
+  rt.step(1e308);
+  rt.step(1e308);
+  EXPECT_EQ(rt.time(), std::numeric_limits<double>::max());
+  EXPECT_TRUE(in_transition(screen));
+  EXPECT_TRUE(var(screen, "x").is_number());
 }
 
 TEST_F(StateHolderRuntime, WithoutAManifestTheDefaultPlays) {
