@@ -70,9 +70,29 @@ Value client_state_is(Args args, std::initializer_list<std::string_view> phases)
   return Value(false);
 }
 
+// A team's entry of a score map, keyed by team id (a text; a whole number stands for its
+// text), as a whole number (truncated); absent for a team the map does not hold.
+Value team_score_int(Args args) {
+  const Value& scores = arg(args, 0);
+  const Value& team = arg(args, 1);
+  std::string key;
+  if (team.is_text()) {
+    key = std::string(team.text());
+  } else if (team.is_number() && std::isfinite(team.number())) {
+    key = number_text(team.number());
+  } else {
+    return {};
+  }
+  const Value& v = scores.get(key);
+  if (!v.is_number() || !std::isfinite(v.number())) return {};
+  return Value(std::trunc(v.number()));
+}
+
 struct Builtin {
   std::string_view name;
   Value (*fn)(Args);
+  // The field of the holding component that a method reads first (empty: a plain function).
+  std::string_view holder_field = {};
 };
 
 constexpr Builtin kBuiltins[] = {
@@ -94,6 +114,8 @@ constexpr Builtin kBuiltins[] = {
      [](Args a) {
        return client_state_is(a, {"waiting", "countdown"});
      }},
+    {"scores.get_round_score_int", team_score_int, "round_scores"},
+    {"scores.get_team_score_int", team_score_int, "team_scores"},
     {"equipment.armor_str",
      [](Args a) {
        check_count(a, 2, "the armour and the largest armour");
@@ -109,7 +131,11 @@ constexpr Builtin kBuiltins[] = {
 
 std::optional<Value> builtin_function(std::string_view name) {
   for (const Builtin& b : kBuiltins)
-    if (b.name == name) return Value::callable(std::string(name), b.fn);
+    if (b.name == name) {
+      std::vector<std::string> fields;
+      if (!b.holder_field.empty()) fields.emplace_back(b.holder_field);
+      return Value::callable(std::string(name), b.fn, std::move(fields));
+    }
   return std::nullopt;
 }
 

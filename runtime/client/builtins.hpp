@@ -11,6 +11,11 @@
 // Vectors and colours may be written in data as plain lists ([100, 100], [1, 1, 1, 1]). An id
 // that neither map holds, or an entry without the field, gives absent.
 //   equipment.armor_str(armor, max_armor)  the armour label: the armour as a whole number
+// The score lookups are methods of the score component that holds them: called through it,
+// they read its map (and a binding that calls one is told when the map changes):
+//   scores.get_round_score_int(team)  `round_scores[team]` as a whole number (truncated)
+//   scores.get_team_score_int(team)   `team_scores[team]` as a whole number (truncated)
+// A team id is a text (a whole number stands for its text); a team the map lacks gives absent.
 #pragma once
 
 #include <optional>

@@ -858,10 +858,15 @@ class Eval {
     for (std::uint32_t k = 0; k < in.c; ++k) args.push(value(p_.args[in.b + k]));
     const std::vector<Value> list = args.to_vector();
     const CallableData& c = callee.callable();
+    std::vector<Value> full;
+    if (!c.holder_fields.empty()) {
+      full = holder_values(p_.code[in.a], c.holder_fields);
+      full.insert(full.end(), list.begin(), list.end());
+    }
     Value result;
     std::string failure;
     try {
-      result = c.fn(std::span<const Value>(list));
+      result = c.fn(std::span<const Value>(c.holder_fields.empty() ? list : full));
     } catch (const std::exception& ex) {
       failure = "callable " + c.name + " failed: " + ex.what();
     } catch (...) {
@@ -870,6 +875,25 @@ class Eval {
     if (env_.calls) env_.calls->add({c.name, list, result});
     if (!failure.empty()) return fault(in.pos, failure);
     return Datum(std::move(result));
+  }
+
+  // The fields of the record a method was found in, read through the path that found it (so
+  // the reads are recorded there); a callable reached by no member path has no holder, and its
+  // fields are absent.
+  std::vector<Value> holder_values(const Instr& callee, const std::vector<std::string>& fields) {
+    Datum holder;
+    if (callee.op == Op::Path && callee.c > 0) {
+      holder = members(lookup(p_.names[callee.a], callee.pos), callee.b, callee.c - 1, callee.pos);
+    } else if (callee.op == Op::Members && callee.c > 0) {
+      holder = members(run(callee.a), callee.b, callee.c - 1, callee.pos);
+    }
+    std::vector<Value> out;
+    for (const std::string& f : fields) {
+      Datum d =
+          holder.view ? holder.view->member(f, rec_) : value_member(holder.value, f, callee.pos);
+      out.push_back(to_value(d, rec_));
+    }
+    return out;
   }
 
   // Arguments of format and format_tr: a list literal keeps its absent elements in place; any

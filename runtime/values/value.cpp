@@ -74,9 +74,9 @@ Value Value::expr_object(std::string text, DeclSite site) {
 Value Value::state_var(std::string name) {
   return Value(ValueKind::StateVar, std::make_shared<const std::string>(std::move(name)));
 }
-Value Value::callable(std::string name, CallableFn fn) {
-  return Value(ValueKind::Callable,
-               std::make_shared<const CallableData>(CallableData{std::move(name), std::move(fn)}));
+Value Value::callable(std::string name, CallableFn fn, std::vector<std::string> holder_fields) {
+  return Value(ValueKind::Callable, std::make_shared<const CallableData>(CallableData{
+                                        std::move(name), std::move(fn), std::move(holder_fields)}));
 }
 Value Value::tr_key(std::string key, std::string context) {
   return Value(ValueKind::TrKey,

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "runtime/values/enum_type.hpp"
 #include "runtime/values/trace.hpp"
@@ -141,6 +142,10 @@ struct HandleData {
 struct CallableData {
   std::string name;  // for dumps and diagnostics
   CallableFn fn;
+  // A method of the record that holds it (`scores.get_round_score_int(team)`): these fields of
+  // that record, read where the call finds the callable, come before the call's own arguments,
+  // so that the binding depends on them as on any other field it reads.
+  std::vector<std::string> holder_fields = {};
 };
 
 // A text that is shared, never copied, between the values that hold it.
@@ -234,7 +239,8 @@ class Value {
   static Value binding(std::string text, BindingMode mode = BindingMode::Live, DeclSite site = {});
   static Value expr_object(std::string text, DeclSite site = {});
   static Value state_var(std::string name);
-  static Value callable(std::string name, CallableFn fn);
+  static Value callable(std::string name, CallableFn fn,
+                        std::vector<std::string> holder_fields = {});
   static Value tr_key(std::string key, std::string context = {});
   static Value proto_ref(std::string key);
   static Value handle(std::string type, std::string world, std::string name);

@@ -182,6 +182,88 @@ TEST(BuiltinFunctions, ClientStateTestsByPhase) {
   }
 }
 
+// The score component's methods, called through the component as the end-of-round overlay
+// calls them: each answer follows its map, and a change of a score is heard at once.
+class ScoreMethods : public ::testing::Test {
+ protected:
+  ScoreMethods() {
+    s.set("worlds.BattleWorld.ScoreSingleComponent", parse_json(R"({
+      "get_round_score_int": {"$callable": "scores.get_round_score_int"},
+      "get_team_score_int": {"$callable": "scores.get_team_score_int"},
+      "round_scores": {"blue": 2, "red": 1.9},
+      "team_scores": {"blue": 140, "red": 95, "7": 12}})"));
+    const auto label = [](std::string_view name, const std::string& expression) {
+      return text({{"text", bind("format(\"{}\", [" + expression + "])")}})({
+          {"name", name},
+          Size({{"fixed", 10}}),
+      });
+    };
+    s.client().open(control()({
+                        {"name", "root"},
+                        DBComponentGroup({{"name", "scores"},
+                                          {"world_name", "BattleWorld"},
+                                          {"component_type", "ScoreSingleComponent"}}),
+                        label("blue_round", R"(scores.get_round_score_int("blue"))"),
+                        label("red_round", R"(scores.get_round_score_int("red"))"),
+                        label("blue_team", R"(scores.get_team_score_int("blue"))"),
+                        label("numbered", "scores.get_team_score_int(7)"),
+                        label("missing", R"(scores.get_team_score_int("green"))"),
+                    }),
+                    "tests.scores", "Battle");
+    s.frame(0);
+    s.take_output();
+  }
+  std::string shown(std::string_view name) {
+    const Value t = s.describe(s.get(name)).get("text");
+    return t.is_text() ? std::string(t.text()) : "(none)";
+  }
+  Session s;
+};
+
+TEST_F(ScoreMethods, AnswerFromTheirComponentsMapsAsWholeNumbers) {
+  EXPECT_EQ(shown("blue_round"), "2");
+  EXPECT_EQ(shown("red_round"), "1");  // truncated, never rounded up
+  EXPECT_EQ(shown("blue_team"), "140");
+  EXPECT_EQ(shown("numbered"), "12");  // a whole-number team id stands for its text
+  EXPECT_EQ(shown("missing"), "");     // an absent score formats as nothing
+  // The log holds the call's own arguments and answer.
+  bool logged = false;
+  for (const CallRecord& c : s.data().calls().take())
+    if (c.name == "scores.get_round_score_int" && c.args.size() == 1 && c.args[0] == Value("red")) {
+      EXPECT_EQ(c.result, Value(1));
+      logged = true;
+    }
+  EXPECT_TRUE(logged);
+}
+
+TEST_F(ScoreMethods, AChangeOfAMapIsShownAtOnce) {
+  s.set("worlds.BattleWorld.ScoreSingleComponent.round_scores.red", Value(3));
+  s.set("worlds.BattleWorld.ScoreSingleComponent.team_scores",
+        parse_json(R"({"blue": 150, "green": 4})"));
+  s.frame(0);
+  EXPECT_EQ(shown("red_round"), "3");
+  EXPECT_EQ(shown("blue_round"), "2");
+  EXPECT_EQ(shown("blue_team"), "150");
+  EXPECT_EQ(shown("missing"), "4");
+  EXPECT_EQ(shown("numbered"), "");
+}
+
+TEST(BuiltinFunctions, ScoreLookupsTakeTheMapBeforeTheTeam) {
+  const Value scores = parse_json(R"({"blue": 2.7, "red": "x", "8": -1.5})");
+  const auto call = [&](const std::vector<Value>& args) {
+    return to_json(builtin_function("scores.get_round_score_int")->callable().fn(args));
+  };
+  EXPECT_EQ(call({scores, Value("blue")}), "2");
+  EXPECT_EQ(call({scores, Value(8)}), "-1");
+  // A score that is no number, a team of no id kind, a missing map or team: nothing.
+  EXPECT_EQ(call({scores, Value("red")}), "null");
+  EXPECT_EQ(call({scores, Value(true)}), "null");
+  EXPECT_EQ(call({Value(), Value("blue")}), "null");
+  EXPECT_EQ(call({scores}), "null");
+  EXPECT_EQ(builtin_function("scores.get_team_score_int")->callable().holder_fields,
+            (std::vector<std::string>{"team_scores"}));
+}
+
 TEST(BuiltinFunctions, DataNamesOnlyTheTable) {
   const Value v = parse_json(R"({"f": {"$callable": "hud.get_size"}})");
   ASSERT_TRUE(v.get("f").is_callable());
