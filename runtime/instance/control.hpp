@@ -217,12 +217,28 @@ class Control {
   void set_shown(bool on) {
     if (shown_ == on) return;
     shown_ = on;
-    note_structure_change();
+    note_structure_change(*this);
   }
   // Counts changes to any control's children or shown switch, in every runtime of the process:
   // a layout that saw the same count need not look for them in its tree.
   static std::uint64_t structure_epoch() { return epoch_.load(std::memory_order_relaxed); }
-  static void note_structure_change() { epoch_.fetch_add(1, std::memory_order_relaxed); }
+  // A change at `at` (its children, or its shown switch) is counted, and the generation it came
+  // in is stamped on `at` and its ancestors, so that a layout walking for changes goes only down
+  // the branches that had one since its last walk. The stamping stops at an ancestor stamped in
+  // the same generation already, whose own ancestors all are: within a generation, the changes
+  // of a branch cost its size, not its depth each.
+  static void note_structure_change(Control& at) {
+    epoch_.fetch_add(1, std::memory_order_relaxed);
+    const std::uint64_t g = generation_.load(std::memory_order_relaxed);
+    for (Control* c = &at; c && c->changed_within_ != g; c = c->parent_) c->changed_within_ = g;
+  }
+  // Ends the current generation and returns the one that begins: a layout walks, next time, the
+  // branches stamped with it or later.
+  static std::uint64_t next_generation() {
+    return generation_.fetch_add(1, std::memory_order_relaxed) + 1;
+  }
+  // The generation of the last change within the subtree (0: none since it was made).
+  std::uint64_t changed_within() const { return changed_within_; }
   bool visible() const { return visible_within(kLayerHops); }
   // Hidden by a holder whatever its own switches say (a visibility-stack mountpoint's screens but
   // the last): kept on the control, so that it goes with it and finding it costs no search.
@@ -291,7 +307,9 @@ class Control {
   static constexpr BindingId kNoWatch = ~BindingId{0};
   BindingId first_watch_ = kNoWatch;
   BindingId last_watch_ = kNoWatch;
+  std::uint64_t changed_within_ = 0;
   static inline std::atomic<std::uint64_t> epoch_{0};
+  static inline std::atomic<std::uint64_t> generation_{1};
 };
 
 }  // namespace ui

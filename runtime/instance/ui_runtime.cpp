@@ -118,7 +118,7 @@ Control& UiRuntime::adopt(Control& parent, std::unique_ptr<Control> child, std::
   // siblings), they resolve as they did.
   if (child->parent_ != &parent) child->note_scope_change();
   child->parent_ = &parent;
-  Control::note_structure_change();
+  Control::note_structure_change(parent);
   Control& ref = *child;
   auto& kids = parent.children_;
   const std::size_t at = std::min(position, kids.size());
@@ -161,7 +161,7 @@ void UiRuntime::detach_tree(Control& c) {
 }
 
 void UiRuntime::remove(Control& child) {
-  Control::note_structure_change();
+  Control::note_structure_change(child.parent_ ? *child.parent_ : child);
   Control* parent = child.parent_;
   detach_tree(child);
   if (!parent) return;
@@ -172,7 +172,7 @@ void UiRuntime::remove(Control& child) {
 }
 
 std::unique_ptr<Control> UiRuntime::release(Control& child) {
-  Control::note_structure_change();
+  Control::note_structure_change(child.parent_ ? *child.parent_ : child);
   Control* parent = child.parent_;
   if (!parent) return nullptr;
   auto& kids = parent->children_;
@@ -195,7 +195,7 @@ void UiRuntime::remove_children(Control& parent, const std::vector<Control*>& ch
       any = true;
     }
   if (any) {
-    Control::note_structure_change();
+    Control::note_structure_change(parent);
     std::erase_if(parent.children_, [](const auto& k) { return k->parent_ == nullptr; });
     trim(parent.children_);
   }
@@ -219,7 +219,7 @@ std::vector<std::unique_ptr<Control>> UiRuntime::release_children(
     }
   }
   if (any) {
-    Control::note_structure_change();
+    Control::note_structure_change(parent);
     std::erase(parent.children_, nullptr);
     trim(parent.children_);
   }

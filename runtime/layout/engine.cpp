@@ -139,7 +139,11 @@ struct Engine::Box {
   bool shown = true;
   bool props_dirty = true;
   bool dirty = true;  // sizes may have changed here or below; children need arranging
+  // A box beneath needs arranging, but none of the children's sizes changed: each child stays
+  // where it is, and those marked are arranged there.
+  bool dirty_below = false;
   bool animating = false;
+  bool unwalked = true;  // not yet synced: its first walk goes through the whole branch
   std::uint8_t cache_size = 0, cache_next = 0;
   // Whether a child's length is derived across axes (`sized_across`), per axis: bit 2 * axis
   // says it is known, the next bit what it is. Kept with the sizes, which it goes with.
@@ -335,12 +339,15 @@ class Engine::Impl {
     // look.
     const std::uint64_t epoch = Control::structure_epoch();
     if (epoch != synced_epoch_ || !root_->has_rect) {
+      // The first walk, or one after the root went without a rectangle, goes everywhere; later
+      // ones only down the branches changed since.
+      const bool whole = synced_epoch_ == kNeverSynced || !root_->has_rect;
+      const std::uint64_t since = walked_generation_;
+      walked_generation_ = Control::next_generation();
       synced_epoch_ = epoch;
-      pending_props_.clear();
-      sync(*root_);
-    } else {
-      read_pending();
+      sync(*root_, whole, since);
     }
+    read_pending();
     if (keyboard_.revision() != keyboard_seen_) {
       keyboard_seen_ = keyboard_.revision();
       for (auto& [id, b] : boxes_)
@@ -500,10 +507,17 @@ class Engine::Impl {
   void mark_up(Box& b) {
     b.dirty = true;
     b.clear_cache();
+    // Above a box whose size does not come from its children, no placement changes: those
+    // boxes are only gone through, not laid out again (which would cost the depth of the
+    // change times the children of each box on the way).
     bool resized = true;
     for (Box* p = b.parent; p; p = p->parent) {
+      if (!resized) {
+        p->dirty_below = true;
+        continue;
+      }
       p->dirty = true;
-      if (resized && (resized = sized_by_kids(*p->props))) p->clear_cache();
+      if ((resized = sized_by_kids(*p->props))) p->clear_cache();
     }
   }
 
@@ -559,6 +573,14 @@ class Engine::Impl {
       pending_props_.swap(pending);
   }
 
+  void read_new(Box& b) {
+    const std::shared_ptr<const Props> before = b.props;
+    read(b);
+    if (!same_transform(*before, *b.props)) restructure();
+    b.dirty = true;
+    b.clear_cache();
+  }
+
   // A new transform changes more than the box's own rectangle.
   void reread(Box& b) {
     const std::shared_ptr<const Props> before = b.props;
@@ -567,15 +589,33 @@ class Engine::Impl {
     mark_up(b);
   }
 
-  void sync(Box& b) {
+  // Brings the boxes under `b` in line with the controls: those shown or hidden, made or gone.
+  // Without `whole`, a branch in which nothing changed since the walk at `since` is left alone
+  // (the boxes whose props changed there are read from the pending list); a branch shown again
+  // or new is walked whole, as the marks of its props were kept while it was hidden.
+  void sync(Box& b, bool whole, std::uint64_t since) {
     Control& c = *b.control;
     if (b.shown != c.shown()) {
       b.shown = c.shown();
       mark_up(b);
       restructure();
+      whole = true;
     }
     if (!b.shown) return;
-    if (b.props_dirty) reread(b);
+    const bool fresh = b.unwalked;
+    if (fresh) {
+      b.unwalked = false;
+      whole = true;
+    }
+    if (b.props_dirty) {
+      // A new box is dirty already, and the sync that made it marked its ancestors: its first
+      // reading need not walk to the root again (which costs the depth per new box).
+      if (fresh)
+        read_new(b);
+      else
+        reread(b);
+    }
+    if (!whole && c.changed_within() < since) return;
     const auto& children = c.children();
     bool same = children.size() == b.kids.size();
     for (std::size_t i = 0; same && i < children.size(); ++i)
@@ -598,10 +638,16 @@ class Engine::Impl {
       // A table that held many more boxes gives their room back.
       if (!old.empty() && boxes_.bucket_count() > 4 * boxes_.size() + 1024) boxes_.rehash(0);
       b.kids = kids;
-      mark_up(b);
+      // A new box is dirty already, and its ancestors were marked by the sync that made it.
+      if (fresh) {
+        b.dirty = true;
+        b.clear_cache();
+      } else {
+        mark_up(b);
+      }
       restructure();
     }
-    for (Box* k : b.kids) sync(*k);
+    for (Box* k : b.kids) sync(*k, whole, since);
   }
 
   // Live fields of one box's reading: each is watched the first time a reading consults it.
@@ -1206,9 +1252,13 @@ class Engine::Impl {
       r = keyboard_.clear_of(given);
     }
     if (b.has_rect && !b.dirty) {
-      if (b.rect == r) return;
+      if (b.rect == r) {
+        if (b.dirty_below) arrange_below(b, given);
+        return;
+      }
       if (b.rect.w == r.w && b.rect.h == r.h) {
         translate(b, r.x - b.rect.x, r.y - b.rect.y);
+        if (b.dirty_below) arrange_below(b, given);
         return;
       }
     }
@@ -1224,6 +1274,7 @@ class Engine::Impl {
     b.rect = r;
     b.has_rect = true;
     b.dirty = false;
+    b.dirty_below = false;
     b.props_read = false;
     const Rect cb = content_box(b, r);
     Level level(*this, b);
@@ -1247,10 +1298,27 @@ class Engine::Impl {
       if (!k.control->shown()) continue;
       if (b.props->container == Props::Container::None || k.props->exempt) k.line = Box::kNoLine;
       if (!placed[i]) {
-        if (same_box && k.has_rect && !k.dirty && !k.props->map_marker) continue;
+        if (same_box && k.has_rect && !k.dirty && !k.dirty_below && !k.props->map_marker) continue;
         placed[i] = place_free(k, cb);
       }
       show(b, k, *placed[i]);
+    }
+  }
+
+  // Arranges the marked boxes beneath `b` where they stand. A child marked for more (its size may
+  // have changed), or a layout that animates, has `b` laid out again instead.
+  void arrange_below(Box& b, const Rect& given) {
+    b.dirty_below = false;
+    bool in_place = !b.props->animate;
+    for (const Box* k : b.kids)
+      if (k->control->shown() && k->dirty) in_place = false;
+    if (!in_place) {
+      b.dirty = true;
+      return arrange(b, given);
+    }
+    for (Box* k : b.kids) {
+      if (!k->control->shown() || !k->dirty_below || !k->has_rect) continue;
+      arrange(*k, k->props->avoids_keyboard && k->rare ? k->rare->given : k->rect);
     }
   }
 
@@ -1306,6 +1374,7 @@ class Engine::Impl {
       if (at->has_rect) note_move(*at);
       at->has_rect = false;
       at->dirty = false;
+      at->dirty_below = false;
       for (Box* k : at->kids) todo.push_back(k);
     }
     const auto n = [](double v) { return number_text(v); };
@@ -1626,7 +1695,9 @@ class Engine::Impl {
   std::vector<InstanceId> map_markers_;  // boxes placed on a map (`follow_maps`)
   std::unordered_set<InstanceId> animating_;
   bool remeasured_ = false;
-  std::uint64_t synced_epoch_ = ~std::uint64_t{0};
+  static constexpr std::uint64_t kNeverSynced = ~std::uint64_t{0};
+  std::uint64_t synced_epoch_ = kNeverSynced;
+  std::uint64_t walked_generation_ = 0;  // the generation that began at the last walk
   std::vector<InstanceId> pending_props_;
   std::shared_ptr<const Props> empty_props_ = std::make_shared<const Props>();
   Box* root_ = nullptr;

@@ -409,6 +409,48 @@ TEST_F(FreshLayoutTest, AnySequenceOfChangesEndsWhereAFreshLayoutPutsEverything)
   expect_as_fresh(tree, changes);
 }
 
+// Changes inside boxes of fixed size nested in boxes of fixed size, which are gone through
+// without being laid out again, beside siblings that are shown, hidden and resized: every
+// rectangle must agree with a fresh layout.
+TEST_F(FreshLayoutTest, ChangesUnderFixedBoxesEndWhereAFreshLayoutPutsEverything) {
+  const auto tree = [] {
+    return hbox({})(
+        {{"name", "outer"},
+         Size({{"hfixed", 300}, {"vfixed", 200}}),
+         view("m"),
+         hbox({})(
+             {{"name", "mid"},
+              Size({{"hfixed", 250}, {"vfixed", 150}}),
+              control()(
+                  {{"name", "left"},
+                   Size({{"hfixed", 100}, {"vfixed", 100}}),
+                   vbox({})({{"name", "stack"},
+                             Size({{"hmax_child", 1}, {"vchildren_sum", 1}}),
+                             box("cell", 10, 10,
+                                 {Size({{"hfixed", bind("vm.a")}, {"vfixed", bind("vm.b")}})}),
+                             box("two", 10, 10, {Visibility({{"visible", bind("vm.shown")}})})})}),
+              box("right", 10, 10,
+                  {Size({{"hfixed", bind("vm.b")}, {"vfill", 1}}),
+                   Visibility({{"visible", bind("!vm.shown")}})})}),
+         box("beside", 10, 10, {Size({{"hfixed", bind("vm.a")}, {"vfixed", 20}})})});
+  };
+  DataTree& m = data.view_model("m");
+  const struct {
+    const char* field;
+    std::vector<Value> values;
+  } fields[] = {{"shown", {Value(true), Value(false)}},
+                {"a", {Value(5), Value(25), Value(90)}},
+                {"b", {Value(), Value(8), Value(35)}}};
+  for (const auto& f : fields) m.set(f.field, f.values.back());
+  std::mt19937 pick(41);
+  std::vector<Change> changes;
+  for (int i = 0; i < 120; ++i) {
+    const auto& f = fields[pick() % std::size(fields)];
+    changes.push_back({f.field, f.values[pick() % f.values.size()]});
+  }
+  expect_as_fresh(tree, changes);
+}
+
 // One control with many bound props, and one datum read by two of them, changed one at a time:
 // the props that did not change are read as they were, the changed ones as they are now.
 TEST_F(FreshLayoutTest, BoundPropsOfOneControlChangedOneAtATimeMatchAFreshLayout) {
