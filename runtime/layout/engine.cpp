@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "runtime/data/data_tree.hpp"
 #include "runtime/expr/format.hpp"
 #include "runtime/flow/driven.hpp"
 #include "runtime/hud/hud.hpp"
@@ -337,6 +338,9 @@ class Engine::Impl {
     remeasured_ = false;
     // Without a change to any tree since the last walk, only boxes whose props changed need a
     // look.
+    if (translated_ && language_moved())
+      for (auto& [id, b] : boxes_)
+        if (b.props->translated) props_changed(id);
     const std::uint64_t epoch = Control::structure_epoch();
     if (epoch != synced_epoch_ || !root_->has_rect) {
       // The first walk, or one after the root went without a rectangle, goes everywhere; later
@@ -687,8 +691,13 @@ class Engine::Impl {
     std::string text;
     read_props(rt_, *b.control, &live, p, text);
     b.text = p.has_text ? std::make_shared<const std::string>(std::move(text)) : nullptr;
-    // A reading that reported a bad value is not shared, so that each instance is named.
-    if (p.reported) {
+    if (p.translated && !translated_) {
+      translated_ = true;
+      language_moved();
+    }
+    // A reading that reported a bad value is not shared, so that each instance is named; nor is
+    // a translated text, which another language changes under the same template.
+    if (p.reported || p.translated) {
       b.props = std::make_shared<const Props>(p);
     } else if (!p.needs_watch && b.watched.empty()) {
       b.props = std::make_shared<const Props>(p);
@@ -699,6 +708,21 @@ class Engine::Impl {
       b.props = std::make_shared<const Props>(p);
       shared_.set_last(decl, b.props);
     }
+  }
+
+  // Whether the client's language or its translations changed since the last look. Translated
+  // texts have no binding to tell the layout so; the language setting's revision does.
+  bool language_moved() {
+    const DataNode* lang = rt_.env().language;
+    const DataNode* rev = lang ? lang->find("revision") : nullptr;
+    const DataNode* name = lang ? lang->find("name") : nullptr;
+    const double revision = rev && rev->value().is_number() ? rev->value().number() : 0;
+    const std::string_view language =
+        name && name->value().is_text() ? std::string_view(name->value().text()) : "";
+    if (revision == language_revision_ && language == language_name_) return false;
+    language_revision_ = revision;
+    language_name_ = language;
+    return true;
   }
 
   double inset(int axis, bool lead) const {
@@ -1689,6 +1713,10 @@ class Engine::Impl {
   const DrivenParts& driven_;
   const KeyboardCover& keyboard_;
   std::uint64_t keyboard_seen_ = 0;
+  // Set once a box shows a translated text: until then a frame need not look at the language.
+  bool translated_ = false;
+  double language_revision_ = 0;
+  std::string language_name_;
   LiveEngines& live_;
   // Nodes of an unordered map never move, so boxes point at each other.
   std::unordered_map<InstanceId, Box> boxes_;

@@ -337,6 +337,7 @@ void read_grid(Reader& r, const Record& f, Props& p) {
 void read_text(Reader& r, const Record& f, Props& p, std::string& out, bool field) {
   p.has_text = true;
   const Value text = r.get(f, "text");
+  p.translated = text.is_tr_key();
   out = display_text(text, r.rt().env());
   const Value& raw_font = f.get("font");
   const Value font = r.eval(raw_font);

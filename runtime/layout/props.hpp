@@ -116,6 +116,9 @@ struct Props {
 
   // Own content. The text itself is read beside the props (see `read_props`).
   bool has_text = false;
+  // The text is a translation key, looked up in the client's language as it is read, so it is
+  // read again when the translations change.
+  bool translated = false;
   Record font;
   bool wrap = false;
   bool has_sprite = false;

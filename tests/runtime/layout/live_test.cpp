@@ -38,6 +38,26 @@ TEST_F(LayoutTest, ABoundSizeFollowsItsData) {
   EXPECT_EQ(rect("after").x, 50);
 }
 
+// A translated text has no binding, yet its size follows the client's translations and
+// language, as what it shows does; two instances of one template each follow.
+TEST_F(LayoutTest, ATranslatedTextIsMeasuredAgainWhenItsTranslationChanges) {
+  data.set_translation("title", "abcd");
+  const Node label =
+      control()({Text({{"text", Value::tr_key("title")}, {"font", Record{{"size", 10}}}})});
+  open_in(200, 100,
+          {label({{"name", "first"}}), box("after", 10, 10, {Anchor({{"top", 20}})}),
+           label({{"name", "second"}})});
+  EXPECT_EQ(rect("first"), (Rect{0, 0, 20, 12.5}));
+  data.set_translation("title", "abcdefgh");
+  frame();
+  EXPECT_EQ(rect("first"), (Rect{0, 0, 40, 12.5}));
+  EXPECT_EQ(rect("second").w, 40);
+  data.clear_translations();
+  frame();
+  // A key without a translation shows as itself.
+  EXPECT_EQ(rect("first").w, 25);
+}
+
 // A pop-up's body grows with its holder's scale and a bar's fill takes the share its holder
 // gives, through the transition between the two states.
 TEST_F(LayoutTest, StateVariablesDriveSizesAndWeightsThroughTransitions) {
