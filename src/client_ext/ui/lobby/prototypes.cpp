@@ -49,9 +49,10 @@ Node label(const Value& shown) {
   return text({{"text", shown}, {"font", fonts.REGULAR}});
 }
 
-// The mirrored copy of a frame piece, turned over where it stands.
-Node mirrored() {
-  return Scale({{"x_value", -1}});
+// The mirrored copy of a frame piece, turned over where it stands (about its right edge, which
+// a flip leaves in place).
+Value mirrored() {
+  return list(Pivot({{"x_value", 1}, {"y_value", 0}}), Scale({{"x_value", -1}}));
 }
 
 // The frame corners along the bottom of character, avatar, chest and currency cells.

@@ -26,6 +26,7 @@
 
 #include <string_view>
 
+#include "client_ext/ui/lobby/awards/thumbnail/avatar.hpp"
 #include "runtime/values/node.hpp"
 #include "runtime/values/record.hpp"
 #include "runtime/values/trace.hpp"
@@ -40,8 +41,7 @@ inline constexpr std::string_view WEAPON_FRAME_SPRITE =
     "/client_ext/sprites/lobby/weapon-frame.sprite";
 inline constexpr std::string_view SKIN_FRAME_SPRITE = "/client_ext/sprites/lobby/skin-frame.sprite";
 inline constexpr std::string_view SKIN_ICON_SPRITE = "/client_ext/sprites/shared/skin_icon.sprite";
-inline constexpr std::string_view AVATAR_FRAME_SPRITE =
-    "/battle/sprites/thumbnails/avatars/frame_default.sprite";
+using awards::thumbnail::AVATAR_FRAME_SPRITE;
 inline constexpr std::string_view MAP_FRAME_SPRITE = "/client_ext/sprites/lobby/map-frame.sprite";
 inline constexpr std::string_view MAP_MASK_SPRITE =
     "/client_ext/sprites/lobby/masks/skin-mask.sprite";

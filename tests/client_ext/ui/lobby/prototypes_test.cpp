@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "client_ext/ui/battle/class_selection/class_button.hpp"
 #include "client_ext/ui/battle/weapon/cell.hpp"
 #include "client_ext/ui/fonts.hpp"
 #include "client_ext/ui/shared/character_cell-dark.hpp"
@@ -645,6 +646,9 @@ TEST(LobbyItemCells, TheBattlesCellsOfTheSameNamesStayTheirOwn) {
       lobby::character_cell({})({{"name", "lobby_character"}}),
       lobby::weapon_cell({})({{"name", "lobby_weapon"}}),
       character_cell_dark::character_cell({{"event", "character"}})({{"name", "dark_character"}}),
+      battle::class_selection::character_cell(
+          {{"state", "normal"}, {"refill_action_name", "refill_ability"}})(
+          {{"name", "class_card"}}),
       battle::weapon::weapon_cell({{"normal_color", COLOR.WHITE},
                                    {"selected_color", COLOR.YELLOW},
                                    {"selection_color", COLOR.BLACK_ALPHA_05}})(
@@ -654,6 +658,8 @@ TEST(LobbyItemCells, TheBattlesCellsOfTheSameNamesStayTheirOwn) {
   EXPECT_TRUE(panel.has("lobby_weapon/body/thumbnail_holder"));
   EXPECT_FALSE(panel.has("dark_character/title_panel"));
   EXPECT_FALSE(panel.has("battle_weapon/title_panel"));
+  EXPECT_TRUE(panel.has("class_card/face/content"));
+  EXPECT_FALSE(panel.has("class_card/title_panel"));
   EXPECT_TRUE(panel.get("dark_character").find_component("Button") != nullptr);
 }
 
