@@ -98,6 +98,13 @@ void add_text_field_behaviors(BehaviorTable& table);
 void add_look_behaviors(BehaviorTable& table);
 void add_joystick_behaviors(BehaviorTable& table);
 void add_region_behaviors(BehaviorTable& table);
+void add_pin_behaviors(BehaviorTable& table);
+
+// Keep-in-rect pins (pin.cpp): whether the runtime has any, and how far the pin on `c` (none:
+// zero) moves it beyond `shift`, what the scroll areas around it move it by, to keep it inside
+// the rectangle on screen of its target, the nearest control of that name around it.
+bool has_pins(UiRuntime& rt);
+Vec2 pin_correction(UiRuntime& rt, Input& in, const Control& c, Vec2 shift);
 
 // Tells the client port of every screen region link whose rectangle or world changed
 // (region.cpp); `laid_out`: the scene changed since the last call.

@@ -148,6 +148,22 @@ void Input::set_scene(const Scene* scene) {
 
 Vec2 Input::scroll_shift(const Control& c) {
   Vec2 shift;
+  if (rt_ && has_pins(*rt_)) {
+    // A pin moves its control on top of what the areas above it give, so the chain is summed
+    // from the top down.
+    std::vector<const Control*> chain;
+    for (const Control* at = &c; at; at = at->parent()) chain.push_back(at);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+      if (const ScrollAreaState* s = area_of_content(**it)) {
+        shift.x += s->shift.x;
+        shift.y += s->shift.y;
+      }
+      const Vec2 by = pin_correction(*rt_, *this, **it, shift);
+      shift.x += by.x;
+      shift.y += by.y;
+    }
+    return shift;
+  }
   for (const Control* at = &c; at; at = at->parent())
     if (const ScrollAreaState* s = area_of_content(*at)) {
       shift.x += s->shift.x;
@@ -186,7 +202,8 @@ Rect widened(const Rect& r, const Rect& m) {
 
 class Builder {
  public:
-  Builder(UiRuntime& rt, Input& in, Input::Impl& impl) : rt_(rt), in_(in), impl_(impl) {}
+  Builder(UiRuntime& rt, Input& in, Input::Impl& impl)
+      : rt_(rt), in_(in), impl_(impl), pins_(has_pins(rt)) {}
 
   void screen(Control& root) {
     const int clip = root.parent() ? declared_clips(root) : -1;
@@ -224,6 +241,11 @@ class Builder {
     if (const ScrollAreaState* s = area_of_content(c)) {
       shift.x += s->shift.x;
       shift.y += s->shift.y;
+    }
+    if (pins_) {
+      const Vec2 by = pin_correction(rt_, in_, c, shift);
+      shift.x += by.x;
+      shift.y += by.y;
     }
     std::optional<Rect> rect;
     bool looked = false;
@@ -312,6 +334,7 @@ class Builder {
   UiRuntime& rt_;
   Input& in_;
   Input::Impl& impl_;
+  const bool pins_;
   bool copying_ = false;
 };
 
