@@ -118,6 +118,10 @@ Node button(const Record& props, const Site& site) {
                StateEntry({{"bg_color", D.BOX_OPAQUE_BG}, {"text_color", D.SECTION_CONTENT}})},
               {"pressed",
                StateEntry({{"bg_color", D.BOX_BRIGHT_BG}, {"text_color", COLOR.WHITE_ALPHA_075}})},
+              // Beneath a control whose input is off (a row that cannot open its menu) the
+              // entry keeps its resting look.
+              {"disabled",
+               StateEntry({{"bg_color", D.BOX_OPAQUE_BG}, {"text_color", D.SECTION_CONTENT}})},
           }),
       }),
       ButtonStateSwitch(),
