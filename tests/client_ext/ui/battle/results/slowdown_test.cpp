@@ -232,6 +232,13 @@ TEST(Slowdown, TheServiceButtonStandsWhereTheHudsDoes) {
   const std::optional<layout::Rect> r = o.rect("service_button");
   ASSERT_TRUE(r);
   EXPECT_EQ(*r, (layout::Rect{1280 - 20 - 80, 20, 80, 80}));
+  // A layout entry without anchors takes the default ones, from the top left corner.
+  Overlay plain({{std::string("worlds.BattleWorld.HudConfigSingleComponent.layout_descr."
+                              "controls.service"),
+                  std::string(R"({"size": [80, 80], "color": [1, 1, 1, 1]})")}});
+  const std::optional<layout::Rect> p = plain.rect("service_button");
+  ASSERT_TRUE(p);
+  EXPECT_EQ(*p, (layout::Rect{20, 20, 80, 80}));
 }
 
 TEST(Slowdown, SendsOnlyTheServiceEvent) {
