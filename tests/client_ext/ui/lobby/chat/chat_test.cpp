@@ -170,6 +170,28 @@ TEST(ChatDialog, TheBodyHidesWhileAccountOrModesAreOpenAndKeepsTheTypedText) {
   }
 }
 
+TEST(ChatDialog, OnAPhoneTheMessagePaneKeepsClearOfTheKeyboard) {
+  Session s;
+  s.set_device(Device{.platform = "ios"});
+  s.set("translations.chat_send_message", Value("Send"));
+  open_chat(s);
+  s.scene().update();
+  const double full = s.scene().rect(s.get("message_pane"))->h;
+  s.click("input_field");
+  Lines lines = sent(s);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines.back().find(R"("confirm_label":"Send","return_key":"SEND")"), std::string::npos)
+      << lines.back();
+  s.scene().update();
+  const layout::Rect pane = *s.scene().rect(s.get("message_pane"));
+  EXPECT_LE(pane.y + pane.h, 720 * 0.6) << "cut at the keyboard's top edge";
+  EXPECT_LT(pane.h, full);
+  // Confirming keeps the keyboard up: the chat goes on.
+  s.key("Enter");
+  for (const std::string& line : sent(s))
+    EXPECT_EQ(line.find(R"("shown":false)"), std::string::npos) << line;
+}
+
 TEST(ChatMessages, TheChooserMakesACellByKindAndUnknownOnesTakeNoRoom) {
   Session s;
   open_chat(s);
