@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -247,6 +248,32 @@ TEST(AwardNotificationTest, ModelTextsAreShownAsTheyCome) {
   EXPECT_EQ(d.part_text("reward_0", {"heading", "reason"}), R"("{} {:n} 100%")");
   EXPECT_TRUE(shared_test::descendant(d.s, "reward_0", {"potential"}).visible());
   EXPECT_EQ(d.part_text("reward_0", {"potential", "potential_reason"}), R"("{0}")");
+}
+
+// Over the lobby, which has a lesson layer of its own beneath the dialog, the raised discover
+// button goes into the dialog's layer: there it lies above both dimmings and still takes its tap.
+TEST(AwardNotificationTest, ItsLessonsRiseIntoItsOwnLayerOverTheLobby) {
+  Session s;
+  s.client().flow().add_state("Lobby");
+  s.set("view_models.dialog_close_view.state", Value("normal"));
+  s.set("view_models.awards_notification_view",
+        Value(Record{{"records", two_records()},
+                     {"discoverEvent", std::string(aw::TROPHY_ROAD_EVENT)}}));
+  s.set(std::string(kLessons) + "check_awards", Value(true));
+  s.set("worlds.Flow.TutorialModelSingleComponent.top_lesson", Value("check_awards"));
+  s.open("client_ext.ui.lobby.lobby", "Lobby");
+  s.open(aw::NOTIFICATION_KEY, "Lobby");
+  s.frame(1);
+  s.take_output();
+  EXPECT_EQ(to_json(s.describe(s.get("check_awards_tutorial")).get("layer")),
+            R"("tutorial_layer")");
+  s.click("check_button");
+  const std::vector<std::string> lines = shared_test::sent(s);
+  EXPECT_NE(
+      std::find(
+          lines.begin(), lines.end(),
+          R"({"flow_event":{"name":"lobby.trophy_road","target":"default","state":"Lobby"}})"),
+      lines.end());
 }
 
 }  // namespace
