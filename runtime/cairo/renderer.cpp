@@ -346,6 +346,7 @@ void paint_item(cairo_t* cr, const DrawItem& item, const pango::TextShaper& shap
       break;
     case ItemKind::Particles:
     case ItemKind::Prefab:
+    case ItemKind::Skeleton:
       placeholder(cr, *item.sprite, item.rect, item.color, shaper);
       break;
   }

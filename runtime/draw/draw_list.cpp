@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "runtime/effects/particles.hpp"
+#include "runtime/effects/skeletal.hpp"
 #include "runtime/flow/layers.hpp"
 #include "runtime/flow/triggers.hpp"
 #include "runtime/hud/hud.hpp"
@@ -503,6 +504,21 @@ class Builder {
           out_.items.push_back(std::move(item));
         }
         last_shape = kNone;
+      } else if (kind == "SkeletalAnimation") {
+        if (const auto status = effects::skeletal_status(rt_, c); status && status->started) {
+          DrawItem item = make_item(c, i, rect, t, ctx);
+          item.kind = ItemKind::Skeleton;
+          item.color = base.forced.value_or(base.color);
+          SpriteRef skeleton;
+          skeleton.path = status->skeleton;
+          skeleton.atlas = status->atlas;
+          skeleton.box = rect;
+          item.sprite = std::move(skeleton);
+          for (const auto& [mode, path] : status->materials)
+            if (mode == "normal") item.material = path;
+          out_.items.push_back(std::move(item));
+        }
+        last_shape = kNone;
       } else if (kind == "PrefabInstance") {
         if (std::string path = Fields(rt_, c, i).text("prefab"); !path.empty()) {
           DrawItem item = make_item(c, i, rect, t, ctx);
@@ -735,6 +751,8 @@ std::string_view item_kind_name(ItemKind k) {
       return "Particles";
     case ItemKind::Prefab:
       return "Prefab";
+    case ItemKind::Skeleton:
+      return "Skeleton";
   }
   return "?";
 }
@@ -767,6 +785,7 @@ std::string describe(const DrawItem& item) {
     out << " texture=" << item.sprite->texture;
   else if (item.sprite)
     out << " sprite=" << item.sprite->path;
+  if (item.kind == ItemKind::Skeleton && item.sprite) out << " atlas=" << item.sprite->atlas;
   for (const auto& [set, v] : item.shader_params)
     out << " param" << set << "=(" << format_number(v.x) << ' ' << format_number(v.y) << ')';
   if (item.kind == ItemKind::Text) out << " \"" << item.text.text << '"';

@@ -68,7 +68,10 @@ class Geometry {
 // effect file (the stand-in has no particles to draw, so painters show a placeholder).
 // Prefab: an instance of a prefab over the control's rectangle, its `sprite` naming the prefab
 // file; likewise a placeholder. A prefab instance given the empty path draws nothing.
-enum class ItemKind { Rect, NinePatch, Radial, Polygon, Chart, Text, Particles, Prefab };
+// Skeleton: a skeletal animation that has started (runtime/effects/skeletal.hpp), over the
+// control's rectangle, its `sprite` naming the skeleton file and its atlas, its material the
+// renderer's normal blend; a placeholder too.
+enum class ItemKind { Rect, NinePatch, Radial, Polygon, Chart, Text, Particles, Prefab, Skeleton };
 std::string_view item_kind_name(ItemKind k);
 // A colour as reports write it: "#rrggbbaa".
 std::string hex_color(Color c);

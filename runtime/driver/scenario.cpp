@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <stdexcept>
 #include <utility>
 
 #include "runtime/data/data_tree.hpp"
+#include "runtime/effects/world_loaded.hpp"
 #include "runtime/values/record.hpp"
 
 namespace ui {
@@ -249,6 +251,7 @@ const std::vector<OpInfo>& ops() {
       {"key", Op::Key, {"edge"}},
       {"type", Op::Type, {"into", "confirm"}},
       {"world_event", Op::WorldEvent, {}},
+      {"world_loaded", Op::WorldLoaded, {"loaded"}},
       {"inject", Op::Inject, {"mountpoint", "state"}},
       {"show", Op::Show, {}},
       {"draw", Op::Draw, {}},
@@ -277,9 +280,9 @@ ScenarioStep read_step(const Value& v, std::size_t index) {
   known.insert(info->name);
   only_keys(r, known, where);
 
-  ScenarioStep s{info->op, where, {}, {}, 0,  {}, false, {},
-                 {},       {},    {}, {}, {}, {}, {},    Session::kDragSteps,
-                 0,        {}};
+  ScenarioStep s{info->op, where, {},  {}, 0,  {}, false, {},
+                 {},       {},    {},  {}, {}, {}, {},    Session::kDragSteps,
+                 0,        {},    true};
   const Value& arg = r[info->name];
   if (r.has("finger")) {
     const double n = number(r["finger"], where, "\"finger\"");
@@ -361,6 +364,13 @@ ScenarioStep read_step(const Value& v, std::size_t index) {
       if (present(s.value)) object(s.value, where + ".fields");
       break;
     }
+    case Op::WorldLoaded:
+      s.world = text(arg, where, "the world's name");
+      if (present(r["loaded"])) {
+        if (!r["loaded"].is_flag()) malformed(where, "\"loaded\" is true or false");
+        s.loaded = r["loaded"].flag();
+      }
+      break;
     case Op::Inject:
       if (is_object(arg)) {
         if (r.has("mountpoint") || r.has("state"))
@@ -464,6 +474,14 @@ void perform(const ScenarioStep& s, Session& session) {
       break;
     case Op::WorldEvent:
       session.world_event(s.world, s.event_type, s.value);
+      break;
+    case Op::WorldLoaded:
+      try {
+        effects::report_world_loaded(session.runtime(), s.world, s.loaded);
+      } catch (const std::invalid_argument& e) {
+        throw DriverError(e.what());
+      }
+      session.frame(0);
       break;
     case Op::Inject:
       session.inject(s.subject, s.mountpoint, s.state);

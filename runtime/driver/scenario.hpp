@@ -49,6 +49,7 @@ struct ScenarioStep {
     Key,
     Type,
     WorldEvent,
+    WorldLoaded,
     Inject,
     Show,
     Draw,
@@ -73,6 +74,7 @@ struct ScenarioStep {
   int moves = Session::kDragSteps;
   int finger = 0;    // pointer steps: which finger
   std::string edge;  // key: "press" or "release" alone; empty for both
+  bool loaded = true;  // world_loaded: loaded, or unloaded
 };
 
 struct Scenario {

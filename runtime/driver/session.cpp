@@ -12,6 +12,7 @@
 #include "runtime/data/data_tree.hpp"
 #include "runtime/draw/draw_list.hpp"
 #include "runtime/effects/particles.hpp"
+#include "runtime/effects/skeletal.hpp"
 #include "runtime/flow/autotest.hpp"
 #include "runtime/flow/keys.hpp"
 #include "runtime/flow/layers.hpp"
@@ -597,6 +598,22 @@ void describe_fields(UiRuntime& rt, const Control& c, Out& out) {
   }
   if (const auto particles = effects::particle_status(c))
     field(out, "particles", Record{{"effect", particles->effect}, {"playing", particles->playing}});
+  if (const auto skeleton = effects::skeletal_status(rt, c)) {
+    Record materials;
+    for (const auto& [mode, path] : skeleton->materials) materials.set(mode, path);
+    Record r{{"atlas", skeleton->atlas},
+             {"skeleton", skeleton->skeleton},
+             {"animation", skeleton->animation},
+             {"loop", skeleton->loop},
+             {"scale", Value(list(skeleton->scale.x, skeleton->scale.y))},
+             {"offset", Value(list(skeleton->offset.x, skeleton->offset.y))},
+             {"started", skeleton->started}};
+    if (!skeleton->sampler.empty()) {
+      r.set("sampler", skeleton->sampler);
+      r.set("materials", std::move(materials));
+    }
+    field(out, "skeletal_animation", std::move(r));
+  }
   // Hundredths keep reports stable across the last bits of floating-point layout arithmetic.
   if (const std::optional<input::Rect> rect = input::input(rt).screen_rect(c)) {
     out.key("rect");
@@ -737,6 +754,7 @@ Value draw_item_report(const draw::DrawItem& item, const draw::DrawList& drawn) 
     r.set("sprite", item.sprite->path);
     if (item.sprite->frame != 0) r.set("frame", item.sprite->frame);
     if (!(item.sprite->box == item.rect)) r.set("picture", bounds(item.sprite->box));
+    if (item.kind == draw::ItemKind::Skeleton) r.set("atlas", item.sprite->atlas);
   }
   if (item.kind == draw::ItemKind::Text) {
     r.set("text", item.text.text);

@@ -1,5 +1,6 @@
 #include "runtime/effects/particles.hpp"
 
+#include "runtime/effects/registration.hpp"
 #include "runtime/instance/areas.hpp"
 #include "runtime/values/enums/drawing.hpp"
 
@@ -84,6 +85,8 @@ namespace ui {
 
 void register_effect_behaviors(BehaviorTable& table) {
   table.add(effects::kKind, std::make_unique<effects::ParticleEffectBehavior>());
+  effects::add_skeletal_behaviors(table);
+  effects::add_world_loaded_behavior(table);
 }
 
 }  // namespace ui

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
+#include "runtime/effects/skeletal.hpp"
 #include "runtime/flow/driven.hpp"
 #include "runtime/flow/triggers.hpp"
 #include "runtime/states/holder.hpp"
@@ -32,6 +35,12 @@ struct RunnerState final : ComponentState {
   const DataTree* events = nullptr;  // the world events it answers, when it names a type
   std::size_t seen = 0;
   bool poses = false;  // the playing file moves a scale, position or rotation track
+  // The playing file's visibility marks and skeletal starts done in the current run, and which
+  // run of a looping file that is.
+  std::size_t next_visibility = 0;
+  std::size_t next_start = 0;
+  std::uint64_t cycle = 0;
+  bool drove_visibility = false;
   // State variables the playing file holds: the variable, its holder's component, and the
   // value it showed when the file started (where its keys start from and end).
   struct Held {
@@ -69,9 +78,13 @@ Vec2 scale_at(const AnimationManifest& m, double t) {
 
 class ActionRunnerBehavior final : public Behavior {
  public:
-  void ready(UiRuntime& rt, Control& c, std::size_t i) const override {
+  // The state is there before any component of the control is ready, so that a trigger raised
+  // while they are readied finds every runner able to play.
+  void attach(UiRuntime& rt, Control& c, std::size_t i) const override {
     c.set_state(i, std::make_unique<RunnerState>());
     rt.add_ticker(c, [&rt, &c, i](double) { pose(rt, c, i); });
+  }
+  void ready(UiRuntime& rt, Control& c, std::size_t i) const override {
     const Value& type = c.component(i).field("event_type");
     if (type.is_text()) {
       watch_events(rt, c, i, type.text());
@@ -83,6 +96,7 @@ class ActionRunnerBehavior final : public Behavior {
     auto* s = c.state_as<RunnerState>(i);
     if (!s) return;
     if (s->poses) rt.service<DrivenParts>().set_pose(c, {});
+    if (s->drove_visibility) rt.service<DrivenParts>().forget_shown(c.id());
     release(rt, c, *s);
     s->playing = nullptr;
   }
@@ -146,6 +160,8 @@ class ActionRunnerBehavior final : public Behavior {
     s->playing = found.manifest;
     s->started = rt.time();
     s->poses = false;
+    s->next_visibility = s->next_start = 0;
+    s->cycle = 0;
     for (const auto& [track, keys] : s->playing->keys) {
       if (track == "*" || std::find(kTracks.begin(), kTracks.end(), track) != kTracks.end()) {
         s->poses = s->poses || is_pose_track(track);
@@ -171,9 +187,47 @@ class ActionRunnerBehavior final : public Behavior {
 
   // Puts the control where the file stands now: its scale, position and rotation on top of the
   // control's own transform, its state variables at their keys; at rest once it has played out.
+  // Shows or hides the control and starts its skeletal animations as the file's marks up to
+  // `until` seconds of the current run say.
+  static void marks_until(UiRuntime& rt, Control& c, RunnerState& s, double until) {
+    const AnimationManifest& m = *s.playing;
+    std::optional<bool> shown;
+    while (s.next_visibility < m.visibility.size() && m.visibility[s.next_visibility].time <= until)
+      shown = m.visibility[s.next_visibility++].shown;
+    if (shown) {
+      s.drove_visibility = true;
+      rt.service<DrivenParts>().set_shown(rt, c, *shown);
+    }
+    bool start = false;
+    while (s.next_start < m.skeletal_starts.size() && m.skeletal_starts[s.next_start] <= until) {
+      ++s.next_start;
+      start = true;
+    }
+    if (start) effects::start_skeletal(rt, c);
+  }
+
+  static void run_marks(UiRuntime& rt, Control& c, RunnerState& s) {
+    const AnimationManifest& m = *s.playing;
+    if (m.visibility.empty() && m.skeletal_starts.empty()) return;
+    const double t = std::max(0.0, rt.time() - s.started);
+    if (m.loop && m.duration > 0) {
+      const auto cycle = static_cast<std::uint64_t>(std::floor(t / m.duration));
+      if (cycle > s.cycle) {
+        // A frame that spans whole runs finishes the run it left, not every run between.
+        marks_until(rt, c, s, m.duration);
+        s.cycle = cycle;
+        s.next_visibility = s.next_start = 0;
+      }
+      marks_until(rt, c, s, t - static_cast<double>(cycle) * m.duration);
+      return;
+    }
+    marks_until(rt, c, s, std::min(t, m.duration));
+  }
+
   static void pose(UiRuntime& rt, Control& c, std::size_t i) {
     auto* s = c.state_as<RunnerState>(i);
     if (!s || !s->playing) return;
+    run_marks(rt, c, *s);
     const std::optional<double> t = point_of_play(rt, *s);
     if (s->poses) {
       DrivenParts::Pose p;

@@ -241,9 +241,12 @@ AnimationManifest parse_animation(std::string_view text, std::string_view source
       for (const AnimationVisibility& v : m.visibility)
         if (v.time == t) p.fail("the control is shown or hidden a second time at " + w[1]);
       m.visibility.push_back({t, op == "show"});
+    } else if (op == "start") {
+      arity(1, "start TIME");
+      m.skeletal_starts.push_back(p.time(w[1]));
     } else {
       p.fail("unknown statement \"" + op +
-             "\" (expected duration, loop, key, sound, show or hide)");
+             "\" (expected duration, loop, key, sound, show, hide or start)");
     }
   }
   const LineParser end(source, last_line);
@@ -265,6 +268,9 @@ AnimationManifest parse_animation(std::string_view text, std::string_view source
       [](const AnimationVisibility& a, const AnimationVisibility& b) { return a.time < b.time; });
   if (!m.visibility.empty() && late(m.visibility.back().time))
     end.fail("a show or hide lies past the duration");
+  std::sort(m.skeletal_starts.begin(), m.skeletal_starts.end());
+  if (!m.skeletal_starts.empty() && late(m.skeletal_starts.back()))
+    end.fail("a start lies past the duration");
   return m;
 }
 

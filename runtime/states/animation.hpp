@@ -59,6 +59,8 @@ struct AnimationManifest {
   std::map<std::string, std::vector<AnimationKey>, std::less<>> keys;
   std::vector<AnimationSound> sounds;           // sorted by time
   std::vector<AnimationVisibility> visibility;  // sorted by time, at most one a time
+  // When the control's skeletal animations start (runtime/effects/skeletal.hpp), sorted.
+  std::vector<double> skeletal_starts;
 
   const std::vector<AnimationKey>* keys_of(std::string_view variable) const;
 
