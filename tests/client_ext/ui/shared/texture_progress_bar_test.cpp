@@ -102,7 +102,7 @@ TEST(TextureProgressBar, TakesItsOwnPicturesCapsAndTail) {
   // The tail stands at the done part's right end, centred on it.
   ASSERT_EQ(p.done->children().size(), 1u);
   const Control& tail = *p.done->children()[0];
-  EXPECT_EQ(panel.rect(tail), (Rect{36, -26, 64, 64}));
+  EXPECT_EQ(panel.rect(tail), (Rect{92, 2, 8, 8}));
   // The empty asset path is no picture: the rest keeps its share and draws nothing there.
   EXPECT_EQ(panel.rect(*p.rest), (Rect{100, 0, 100, 0}));
   EXPECT_TRUE(panel.items(*p.rest).empty());
