@@ -41,6 +41,7 @@ constexpr FunctionInfo kFunctions[] = {
     {"max", Fn::Max, 2, -1},
     {"abs", Fn::Abs, 1, 1},
     {"truncate", Fn::Truncate, 2, 2},
+    {"interned_name", Fn::InternedName, 1, 1},
     {"parent", Fn::Parent, 0, 0},
     {"prototype", Fn::Prototype, 1, 1},
 };
@@ -739,6 +740,7 @@ bool reads_only_paths(const Program& p, std::uint32_t i, std::vector<std::uint32
         case Fn::Floor:
         case Fn::Ceil:
         case Fn::Abs:
+        case Fn::InternedName:
         case Fn::Clamp:
         case Fn::Min:
         case Fn::Max:

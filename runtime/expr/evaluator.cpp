@@ -1088,6 +1088,16 @@ class Eval {
           return fault(in.pos, "truncate needs a number of characters, not " + a_kind(n));
         return Datum(Value(truncate_text(t.text(), n.number())));
       }
+      case Fn::InternedName: {
+        // The name a setting's value goes by among a switch's option keys: flags as "true" and
+        // "false", numbers as they print ("60", "0.5"), enumeration members by name.
+        const Value v = value(arg(0));
+        if (v.is_absent()) return {};
+        if (v.is_text()) return Datum(v);
+        if (v.is_flag() || v.is_number() || v.is_enum()) return Datum(Value(display_text(v, env_)));
+        return fault(in.pos, "interned_name needs a flag, number, text or enumeration member, not " +
+                                 a_kind(v));
+      }
       case Fn::Parent:
         if (!env_.parent_size) return fault(in.pos, "parent() has no parent size here");
         return Datum(Value(*env_.parent_size));

@@ -65,6 +65,7 @@ enum class Fn : std::uint8_t {
   Max,
   Abs,
   Truncate,
+  InternedName,
   Parent,
   Prototype,
 };

@@ -46,6 +46,7 @@ void register_input_behaviors(BehaviorTable& table) {
   input::detail::add_joystick_behaviors(table);
   input::detail::add_region_behaviors(table);
   input::detail::add_pin_behaviors(table);
+  input::detail::add_slider_behaviors(table);
 }
 
 }  // namespace ui

@@ -314,6 +314,27 @@ struct JoystickReport {
 };
 std::optional<JoystickReport> joystick_report(UiRuntime& rt, const Control& c);
 
+// Sliders: a `Slider` on a control that takes touches (a button, or its own pointer input)
+// holds a value between `min_value` and `max_value` (numbers, bounds in either order) along
+// `axis` (Vec2::X, the default, or Vec2::Y). It shows `value`, the bound value (a model field, as
+// a rule), held within the bounds (the minimum when it is no number), and follows it as it
+// changes, except while a finger drags the slider. A drag moves the held value by the finger's
+// travel along the axis from where it went down (a press alone changes nothing): the room the
+// child "thumb" leaves in the slider's length is the whole range, rightwards on the horizontal
+// axis and upwards on the vertical one; past either end it stays at the bound. Every change a
+// drag makes raises the value-changed trigger (Trigger.VALUE_CHANGED) on the slider, after the
+// state variable kSliderValue took the new value, so that an emitter there sends it. Layout
+// places "thumb" and sizes "progress_fill" by the value's share of the range
+// (layout::SliderTracks). Bounds that are not numbers hold no value and take no drag, with a
+// diagnostic.
+inline constexpr std::string_view kSliderValue = "slider_value";
+struct SliderReport {
+  double value = 0, min = 0, max = 0;
+  bool vertical = false;
+  bool dragging = false;
+};
+std::optional<SliderReport> slider_report(UiRuntime& rt, const Control& c);
+
 // Whether the control's input is switched off by an input switch on it or an ancestor.
 bool input_disabled(UiRuntime& rt, const Control& c);
 

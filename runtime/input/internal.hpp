@@ -99,6 +99,7 @@ void add_look_behaviors(BehaviorTable& table);
 void add_joystick_behaviors(BehaviorTable& table);
 void add_region_behaviors(BehaviorTable& table);
 void add_pin_behaviors(BehaviorTable& table);
+void add_slider_behaviors(BehaviorTable& table);
 
 // Keep-in-rect pins (pin.cpp): whether the runtime has any, and how far the pin on `c` (none:
 // zero) moves it beyond `shift`, what the scroll areas around it move it by, to keep it inside

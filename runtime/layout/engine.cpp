@@ -309,6 +309,7 @@ class Engine::Impl {
         shared_(rt_.service<SharedProps>()),
         driven_(rt_.service<DrivenParts>()),
         keyboard_(rt_.service<KeyboardCover>()),
+        sliders_(rt_.service<SliderTracks>()),
         live_(rt_.service<LiveEngines>()) {
     live_.engines.push_back(this);
     // Sized for the tree at hand, so that the first update does not grow the tables as it goes.
@@ -356,6 +357,12 @@ class Engine::Impl {
       keyboard_seen_ = keyboard_.revision();
       for (auto& [id, b] : boxes_)
         if (b.props->avoids_keyboard) mark_up(b);
+    }
+    // A slider that moved its value places its parts again.
+    if (sliders_.revision() != sliders_seen_) {
+      sliders_seen_ = sliders_.revision();
+      for (const auto& [id, track] : sliders_.all())
+        if (auto it = boxes_.find(id); it != boxes_.end()) mark_up(it->second);
     }
     if (!root_->control->shown()) return;
     const Rect screen{0, 0, e_.device_.width, e_.device_.height};
@@ -1317,14 +1324,17 @@ class Engine::Impl {
       case Props::Container::None:
         break;
     }
+    const SliderTracks::Track* track = sliders_.track(b.id);
     for (std::size_t i = 0; i < b.kids.size(); ++i) {
       Box& k = *b.kids[i];
       if (!k.control->shown()) continue;
       if (b.props->container == Props::Container::None || k.props->exempt) k.line = Box::kNoLine;
       if (!placed[i]) {
-        if (same_box && k.has_rect && !k.dirty && !k.dirty_below && !k.props->map_marker) continue;
+        if (same_box && k.has_rect && !k.dirty && !k.dirty_below && !k.props->map_marker &&
+            !track) continue;
         placed[i] = place_free(k, cb);
       }
+      if (track) slide(*track, *k.control, cb, *placed[i]);
       show(b, k, *placed[i]);
     }
   }
@@ -1343,6 +1353,27 @@ class Engine::Impl {
     for (Box* k : b.kids) {
       if (!k->control->shown() || !k->dirty_below || !k->has_rect) continue;
       arrange(*k, k->props->avoids_keyboard && k->rare ? k->rare->given : k->rect);
+    }
+  }
+
+  // A slider's thumb stands at its share of the room the thumb leaves; its fill takes that share
+  // of the length, from the start (a vertical slider's values grow upwards).
+  static void slide(const SliderTracks::Track& t, const Control& part, const Rect& area, Rect& r) {
+    const bool thumb = part.name() == "thumb";
+    if (!thumb && part.name() != "progress_fill") return;
+    const double share = std::clamp(t.share, 0.0, 1.0);
+    if (!t.vertical) {
+      if (thumb) {
+        r.x = area.x + share * std::max(0.0, area.w - r.w);
+      } else {
+        r.x = area.x;
+        r.w = share * area.w;
+      }
+    } else if (thumb) {
+      r.y = area.y + (1 - share) * std::max(0.0, area.h - r.h);
+    } else {
+      r.h = share * area.h;
+      r.y = area.bottom() - r.h;
     }
   }
 
@@ -1717,6 +1748,8 @@ class Engine::Impl {
   bool translated_ = false;
   double language_revision_ = 0;
   std::string language_name_;
+  const SliderTracks& sliders_;
+  std::uint64_t sliders_seen_ = 0;
   LiveEngines& live_;
   // Nodes of an unordered map never move, so boxes point at each other.
   std::unordered_map<InstanceId, Box> boxes_;
@@ -1764,6 +1797,17 @@ void KeyboardCover::set(std::optional<Rect> covered) {
   if (covered == covered_) return;
   covered_ = covered;
   ++revision_;
+}
+
+void SliderTracks::set(const Control& slider, Track track) {
+  const auto it = tracks_.find(slider.id());
+  if (it != tracks_.end() && it->second == track) return;
+  tracks_.insert_or_assign(slider.id(), track);
+  ++revision_;
+}
+
+void SliderTracks::forget(InstanceId slider) {
+  if (tracks_.erase(slider)) ++revision_;
 }
 
 Rect KeyboardCover::clear_of(const Rect& r) const {

@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "runtime/instance/ui_runtime.hpp"
 #include "runtime/layout/sprites.hpp"
@@ -95,6 +96,35 @@ class KeyboardCover final : public UiRuntime::Service {
 
  private:
   std::optional<Rect> covered_;
+  std::uint64_t revision_ = 0;
+};
+
+// Where the sliders hold their values (runtime/input, `Slider`): each slider's axis and the
+// share of its range its value stands at. Layout places the slider's child "thumb" at that share
+// of the room along the axis (its leading edge at the start for 0, its trailing edge at the end
+// for 1) and gives the child "progress_fill" that share of the slider's length, from the start:
+// the left edge on the horizontal axis, the bottom edge on the vertical one (a vertical slider's
+// values grow upwards). Both keep their own size and place on the other axis. The slider's side
+// sets it; every engine of the runtime follows it at its next update.
+class SliderTracks final : public UiRuntime::Service {
+ public:
+  struct Track {
+    bool vertical = false;
+    double share = 0;  // 0 to 1
+    friend bool operator==(const Track&, const Track&) = default;
+  };
+  void set(const Control& slider, Track track);
+  void forget(InstanceId slider);
+  const Track* track(InstanceId slider) const {
+    if (tracks_.empty()) return nullptr;
+    const auto it = tracks_.find(slider);
+    return it == tracks_.end() ? nullptr : &it->second;
+  }
+  const std::unordered_map<InstanceId, Track>& all() const { return tracks_; }
+  std::uint64_t revision() const { return revision_; }
+
+ private:
+  std::unordered_map<InstanceId, Track> tracks_;
   std::uint64_t revision_ = 0;
 };
 

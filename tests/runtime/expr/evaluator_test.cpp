@@ -424,6 +424,27 @@ TEST(ExprEval, TruncateCountsCodePoints) {
   });
 }
 
+TEST(ExprEval, InternedNamesOfSettingValues) {
+  run_cases({
+      {"interned_name(v)", R"({"v": true})", "\"true\""},
+      {"interned_name(v)", R"({"v": false})", "\"false\""},
+      {"interned_name(v)", R"({"v": 60})", "\"60\""},
+      {"interned_name(v)", R"({"v": 60.0})", "\"60\""},
+      {"interned_name(v)", R"({"v": 0.5})", "\"0.5\""},
+      {"interned_name(v)", R"({"v": -2})", "\"-2\""},
+      {"interned_name(v)", R"({"v": "high"})", "\"high\""},
+      {"interned_name(v)", R"({"v": ""})", "\"\""},
+      {"interned_name(DevicePlatform.IOS)", "{}", "\"IOS\""},
+      {"interned_name(missing)", "{}", "null"},
+      {"interned_name(v)", R"({"v": {"a": 1}})", "null", true},
+      {"interned_name(v)", R"({"v": [1, 2]})", "null", true},
+      // What a switch compares: a flag and its option key, a number and a key read from a map.
+      {"interned_name(v) == \"true\"", R"({"v": true})", "true"},
+      {"interned_name(v) == interned_name(k)", R"({"v": 60, "k": "60"})", "true"},
+      {"interned_name(v) == interned_name(k)", R"({"k": "60"})", "false"},
+  });
+}
+
 Node test_prototype() {
   return Node(node_kind("control", NodeCategory::Control));
 }
