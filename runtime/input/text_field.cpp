@@ -53,13 +53,6 @@ std::string shown_text(UiRuntime& rt, const Control& c, std::size_t i) {
   return display_text(v, rt.env());
 }
 
-std::size_t code_points(std::string_view s) {
-  std::size_t n = 0;
-  for (std::size_t i = 0; i < s.size(); ++n)
-    i += std::max<std::size_t>(1, utf8_sequence_length(s, i));
-  return n;
-}
-
 // The field's text becomes `text`: into its two-way target, or kept by the field, and the
 // value-changed trigger when it changed.
 void show_text(UiRuntime& rt, Control& c, std::size_t i, const std::string& text) {
@@ -158,7 +151,7 @@ bool insert_text(UiRuntime& rt, Control& field, std::string_view text) {
   // Only the room left is taken: a text already past the limit (a longer value from the model)
   // stays whole rather than being written back cut.
   if (const auto n = max_length_of(rt, field, *i, true)) {
-    const std::size_t have = code_points(now);
+    const std::size_t have = count_code_points(now);
     added = have >= *n ? std::string() : truncate_code_points(added, *n - have);
   }
   show_text(rt, field, *i, now + added);

@@ -65,6 +65,13 @@ std::string truncate_code_points(std::string_view s, std::size_t code_points) {
   return std::string(s.substr(0, i));
 }
 
+std::size_t count_code_points(std::string_view s) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < s.size(); ++n)
+    i += std::max<std::size_t>(1, utf8_sequence_length(s, i));
+  return n;
+}
+
 std::size_t sequence_start(std::string_view s, std::size_t i) {
   if (i >= s.size()) return s.size();
   while (i > 0 && continuation(static_cast<unsigned char>(s[i]))) --i;

@@ -21,6 +21,10 @@ std::string valid_utf8(std::string_view s);
 // starts no valid sequence counts as one character of its own.
 std::string truncate_code_points(std::string_view s, std::size_t code_points);
 
+// How many characters `s` holds, counted as `truncate_code_points` counts them, so that the
+// room a count leaves is what a cut takes.
+std::size_t count_code_points(std::string_view s);
+
 // The start of the sequence holding byte `i` of valid UTF-8 `s`.
 std::size_t sequence_start(std::string_view s, std::size_t i);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -57,8 +58,11 @@ TEST(Utf8, TruncationKeepsWholeCharactersOnly) {
       {"a cut-off sequence is cut byte by byte", "ab\xE2\x82", 3, "ab\xE2"},
       {"empty", "", 5, ""},
   };
-  for (const auto& [name, in, n, want] : cases)
+  for (const auto& [name, in, n, want] : cases) {
     EXPECT_EQ(truncate_code_points(in, n), want) << name;
+    // A count tells what a cut keeps: a field takes only the room its text leaves.
+    EXPECT_EQ(count_code_points(want), std::min(n, count_code_points(in))) << name;
+  }
 }
 
 TEST(Utf8, QuotedTextsEscapeWhatJsonMustAndKeepTheRest) {
